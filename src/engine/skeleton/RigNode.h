@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonPose.h"
+
+namespace engine {
+
+class Texture;
+
+/// What SkeletonAnimation and Armature share: a node that plays one animation of a rig at a time and draws it. Colour
+/// and opacity reach every slot; a negative scale mirrors it.
+///
+/// Events and completions are reported in time order, however long the step. A listener may do anything, such as start
+/// another animation (which drops what the old one had left to report) or remove the node.
+class RigNode : public Node {
+public:
+    using EventListener = std::function<void(const std::string& event)>;
+
+    ~RigNode() override;
+
+    /// Hears the named events of the animations ("attack").
+    void setEventListener(EventListener listener) { eventListener_ = std::move(listener); }
+
+    /// The speed of play: 1 is as drawn.
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float getTimeScale() const { return timeScale_; }
+
+    bool hasAnimation(std::string_view name) const { return data_->findAnimation(name) != SkeletonData::kNone; }
+    /// Empty until one has been started; an animation that has run out remains the current one.
+    const std::string& getAnimationName() const;
+    bool isLooping() const { return loop_; }
+
+    /// Seconds of animation since the current one began, all passes counted.
+    float getTrackTime() const;
+    /// Jumps there without reporting anything on the way.
+    void setTrackTime(float time);
+
+    /// Called every frame while the node runs. The pose always matches the track time, so a step of 0 is never needed.
+    void update(float dt) override;
+
+    const SkeletonDataPtr& getData() const { return data_; }
+    const SkeletonPose& getPose();
+
+protected:
+    explicit RigNode(SkeletonDataPtr data);
+
+    /// Starts an animation from its beginning, fading over from the present pose for `mixDuration` seconds.
+    void start(int animation, bool loop, float mixDuration);
+    /// Moves on by seconds of animation time. False when a listener changed what is playing.
+    bool advance(float seconds);
+    /// The index of an animation; kNone, with an error logged, when the rig lacks it.
+    int requireAnimation(std::string_view name) const;
+    int currentAnimation() const { return current_; }
+    SkeletonPose& wardrobe() { return pose_; }
+    /// Where in the node's own space the rig's origin lies.
+    void setRigOrigin(Vec2 origin) { origin_ = origin; }
+
+    virtual void onPassCompleted() = 0;
+
+private:
+    SkeletonDataPtr data_;
+    RefPtr<Texture> texture_;
+    SkeletonPose pose_;
+    EventListener eventListener_;
+    Vec2 origin_;
+
+    int current_ = SkeletonData::kNone;
+    bool loop_ = false;
+    float timeScale_ = 1;
+    float passTime_ = 0;
+    int passes_ = 0;
+    size_t nextEvent_ = 0;
+    float mixDuration_ = 0;
+    bool poseIsStale_ = true;
+    unsigned restarts_ = 0;  ///< Lets `advance` notice that a listener has taken over.
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+struct SkeletonData;
+using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
+
+/// A parsed rig (docs/content/rigs.md describes the files). It is immutable and holds no texture, so it can be read on
+/// any thread and shared by any number of nodes.
+///
+/// A pose is one flat array of numbers, its channels: five for each bone, then five for each slot. Every timeline
+/// drives one channel, which makes sampling and mixing the same loop for all that can be animated.
+struct SkeletonData {
+    /// The answer of every find function for a name that the rig does not have.
+    static constexpr int kNone = -1;
+
+    enum BoneChannel { kX, kY, kRotation, kScaleX, kScaleY, kBoneChannels };
+    /// kShown holds the index of the placeholder that the slot shows, or kNone.
+    enum SlotChannel { kRed, kGreen, kBlue, kAlpha, kShown, kSlotChannels };
+
+    /// How a value travels from the key before to this one.
+    enum class Ease : std::uint8_t { Linear, Step, In, Out, Smooth, Snap, Back };
+
+    struct Bone {
+        std::string name;
+        int parent = kNone;  ///< Always earlier in the list.
+    };
+
+    /// Slots are drawn in list order.
+    struct Slot {
+        std::string name;
+        int bone = 0;
+        int swapsWith = kNone;  ///< Changes skin together with that slot: hair with the head, a trail with its sword.
+        bool additive = false;
+    };
+
+    /// A name within a slot, which each skin may fill with a picture of its own.
+    struct Placeholder {
+        int slot = 0;
+        std::string name;
+    };
+
+    /// A region of the atlas. An empty box draws nothing: a skin's way of saying "no helmet".
+    struct Attachment {
+        Rect box;  ///< In the bone's space.
+        Rect uv;   ///< In fractions of the atlas picture, from its top left corner.
+    };
+
+    struct Skin {
+        std::string name;
+        std::vector<int> attachments;  ///< By placeholder; kNone where the skin has nothing to say.
+    };
+
+    struct Key {
+        float time = 0;
+        float value = 0;
+        Ease ease = Ease::Linear;
+    };
+
+    struct Timeline {
+        int channel = 0;
+        std::vector<Key> keys;  ///< Never empty; in time order.
+
+        float valueAt(float time) const;
+    };
+
+    struct Event {
+        float time = 0;
+        std::string name;
+    };
+
+    struct Animation {
+        std::string name;
+        float duration = 0;  ///< Above zero.
+        bool loop = false;   ///< What an armature does; a skeleton is told by its caller.
+        std::vector<Timeline> timelines;
+        std::vector<Event> events;  ///< In time order.
+    };
+
+    /// Reads both files; safe on any thread. Null, with an error logged, when one is missing or malformed.
+    static SkeletonDataPtr load(const std::string& jsonFile, const std::string& atlasFile);
+    /// The same from memory; the file names serve the error messages and locate the atlas picture.
+    static SkeletonDataPtr parse(std::string_view json, const std::string& jsonFile, std::string_view atlas,
+                                 const std::string& atlasFile);
+
+    int findBone(std::string_view name) const;
+    int findSlot(std::string_view name) const;
+    int findSkin(std::string_view name) const;
+    int findAnimation(std::string_view name) const;
+    int findPlaceholder(int slot, std::string_view name) const;
+
+    int boneChannel(int bone, BoneChannel channel) const { return bone * kBoneChannels + channel; }
+    int slotChannel(int slot, SlotChannel channel) const {
+        return static_cast<int>(bones.size()) * kBoneChannels + slot * kSlotChannels + channel;
+    }
+
+    std::string file;
+    std::string picture;  ///< The path of the atlas picture.
+    Rect bounds;          ///< What the rig covers, relative to its origin.
+    std::vector<Bone> bones;
+    std::vector<Slot> slots;
+    std::vector<Placeholder> placeholders;
+    std::vector<Attachment> attachments;
+    std::vector<Skin> skins;  ///< The one named "default" lies under whichever is worn.
+    std::vector<Animation> animations;
+    std::vector<float> setupPose;
+};
+
+}  // namespace engine

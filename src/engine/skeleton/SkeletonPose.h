@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/skeleton/SkeletonData.h"
+
+namespace engine {
+
+/// What one instance of a rig wears and how it stands. It knows nothing of time passing or of drawing, and allocates
+/// only when it is made.
+class SkeletonPose {
+public:
+    /// Takes a bone's space to the rig's.
+    struct BoneTransform {
+        float a = 1, b = 0, c = 0, d = 1, x = 0, y = 0;
+
+        Vec2 apply(float localX, float localY) const {
+            return {a * localX + c * localY + x, b * localX + d * localY + y};
+        }
+    };
+
+    explicit SkeletonPose(const SkeletonData& data);
+
+    /// Puts on a whole skin (kNone: the default one alone), undoing every swap.
+    void wear(int skin);
+    /// Takes what the skin has for this slot, and for the slots that swap with it.
+    void swap(int skin, int slot);
+
+    /// Poses the rig at a moment of an animation, or as set up when there is none. A weight below 1 leaves it part of
+    /// the way there from the pose that `hold` kept.
+    void sample(const SkeletonData::Animation* animation, float time, float weight);
+    void hold() { held_ = channels_; }
+
+    const BoneTransform& bone(int index) const { return bones_[index]; }
+    float slotValue(int slot, SkeletonData::SlotChannel channel) const {
+        return channels_[data_.slotChannel(slot, channel)];
+    }
+    /// Null when the slot shows nothing.
+    const SkeletonData::Attachment* attachment(int slot) const;
+
+private:
+    void mixWithHeld(float weight);
+    void placeBones();
+
+    const SkeletonData& data_;
+    std::vector<int> worn_;
+    std::vector<float> channels_;
+    std::vector<float> held_;
+    std::vector<BoneTransform> bones_;
+};
+
+}  // namespace engine
