@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shows its children only where its stencil would draw or, inverted, everywhere else. Touches are not affected.
+class ClippingNode : public Node {
+public:
+    static ClippingNode* create(Node* stencil = nullptr);
+
+    explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) {}
+
+    /// The stencil is placed like a child but is not one: it runs no actions.
+    void setStencil(Node* stencil) { stencil_ = stencil; }
+    Node* getStencil() const { return stencil_.get(); }
+    void setInverted(bool inverted) { inverted_ = inverted; }
+    /// Only stencil pixels with more alpha than this (0 to 1) count. The default, 1, takes whole rectangles.
+    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+
+private:
+    RefPtr<Node> stencil_;
+    float alphaThreshold_ = 1;
+    bool inverted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// One picture: a whole texture, or a part of a sheet whose transparent margins may have been trimmed away.
+class SpriteFrame : public Ref {
+public:
+    explicit SpriteFrame(Texture* texture);
+    /// All in pixels, y down. `trim` is what was cut off at the left and the top; `sourceSize` the size before that.
+    SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize);
+
+    Texture& getTexture() const { return *texture_; }
+    const Rect& getTexels() const { return texels_; }
+    /// The untrimmed size, in points.
+    Size getSize() const { return size_; }
+    /// Where the texels lie in the untrimmed box, in points, y up.
+    const Rect& getTrimmedRect() const { return trimmed_; }
+    /// The texture pixel that shows at a point of the untrimmed box.
+    Vec2 texelAt(Vec2 point) const;
+
+private:
+    RefPtr<Texture> texture_;
+    Rect texels_;
+    Rect trimmed_;
+    Size size_;
+};
+
+/// Finds pictures by name, whether they are files or frames of a sheet, and loads what is missing on demand.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    /// Null, with a logged error, when there is no such picture. Keep the result in a `RefPtr`.
+    SpriteFrame* get(const std::string& name);
+    /// Whether `get` would find something. Cheap: loads nothing.
+    bool exists(const std::string& name) const;
+    /// Loads the frames of a sheet (".plist") ahead of their use. False, with a logged error, for a bad file.
+    bool addSheet(const std::string& path);
+
+    /// Forgets the frames that nothing uses. `TextureCache::purgeUnused` calls this.
+    void purgeUnused();
+
+private:
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class OpacityMap;
+class Texture;
+
+/// The graphics backend's copy of a texture.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+    virtual void write(int x, int y, const Image& premultiplied) = 0;
+};
+
+/// The graphics backend, as textures see it. There is none in a headless run.
+class TextureDevice {
+public:
+    static TextureDevice* current() { return current_; }
+    virtual std::unique_ptr<DeviceTexture> upload(const Image& premultiplied) = 0;
+
+protected:
+    TextureDevice() { current_ = this; }
+    ~TextureDevice() { current_ = nullptr; }
+
+private:
+    static inline TextureDevice* current_ = nullptr;
+};
+
+/// What a picture file holds, read on any thread and then handed to a `Texture`.
+struct TextureData {
+    std::string name;
+    PixelSize size;
+    std::string encoded;  ///< The file's bytes, until they are decoded.
+    Image pixels;         ///< Premultiplied.
+    std::shared_ptr<const OpacityMap> opacity;
+
+    void decode();
+};
+
+/// A picture to draw from. It knows its size at once, decodes its pixels only when they are needed, and keeps no copy
+/// of them once the backend has them. Get one from `TextureCache`.
+class Texture : public Ref {
+public:
+    Texture(TextureData data, float density);
+    /// From pixels with straight alpha.
+    explicit Texture(Image image, float density = 1);
+
+    const std::string& getName() const { return data_.name; }
+    PixelSize getPixelSize() const { return data_.size; }
+    /// Pixels per point.
+    float getDensity() const { return density_; }
+    /// In points.
+    Size getSize() const { return {data_.size.width / density_, data_.size.height / density_}; }
+
+    /// Decodes the picture and hands it to the backend, unless that is done already.
+    void prepare();
+    /// Replaces a block of pixels. Does nothing without a backend.
+    void write(int x, int y, const Image& premultiplied);
+
+    DeviceTexture* getDeviceTexture() const { return deviceTexture_.get(); }
+    /// Where a prepared picture is solid and where empty; null for small ones, which are not worth the trouble.
+    const OpacityMap* getOpacityMap() const { return data_.opacity.get(); }
+
+private:
+    TextureData data_;
+    float density_;
+    std::unique_ptr<DeviceTexture> deviceTexture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The picture files that are loaded, by asset path.
+class TextureCache {
+public:
+    using Completion = std::function<void(Texture*)>;
+
+    static TextureCache& instance();
+
+    /// Null, with a logged error, for a missing or malformed file.
+    Texture* load(const std::string& path);
+    /// Loads on a worker thread. `done` runs exactly once on the engine thread, never inline; with null on failure.
+    void loadAsync(const std::string& path, Completion done);
+    /// An autoreleased texture from a PNG or JPEG in memory, not cached. Null, with an error, when it is neither.
+    static Texture* createFromBytes(std::string_view bytes, const std::string& name);
+
+    bool contains(const std::string& path) const;
+    /// Frees every picture and sheet that no node uses.
+    void purgeUnused();
+
+private:
+    Texture* adopt(TextureData data);
+
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;
+};
+
+}  // namespace engine
