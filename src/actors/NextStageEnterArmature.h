@@ -1,0 +1,14 @@
+#pragma once
+
+#include "actors/ActorBase.h"
+
+namespace zeko {
+
+// The exit of a cleared map. It only shows itself; the hero's tick notices touching it.
+class NextStageEnterArmature : public ActorBase {
+public:
+    // Not yet added to a parent.
+    static NextStageEnterArmature* createNextStageEnterArmature(FightScene* scene, Vec2 position);
+};
+
+}  // namespace zeko

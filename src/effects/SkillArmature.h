@@ -1,0 +1,44 @@
+#pragma once
+
+#include "effects/Projectile.h"
+
+namespace zeko {
+
+class ActorSkillDataTable;
+class HeroArmature;
+
+// One strike of a hero's skill. It hits on its armature's "attack" events and, while travelling, on every tick.
+class SkillArmature : public Projectile {
+public:
+    SkillArmature();
+    ~SkillArmature() override;
+
+    // Stands pointTypeX steps ahead of heroPoint and pointTypeY steps above it, 50 points a step; hurtPercent 1 is full
+    // damage. The caller adds it to the effect layer. Null for a skill that has no strike.
+    static SkillArmature* createSkill(FightScene* scene, HeroArmature* hero, ActorSkillDataTable* skillData, int dir,
+                                      int pointTypeX, int pointTypeY, Vec2 heroPoint, float hurtPercent);
+    void checkStatus(float dt) override;
+    void checkAttack();
+
+    PROPERTY(ActorSkillDataTable*, SkillData, nullptr);
+    PROPERTY(int, PointTypeX, 0);
+    PROPERTY(float, HurtPercent, 1);
+
+    struct Traits;
+
+private:
+    void initEventListener();
+    void onFrameEvent(const std::string& event);
+    void findGround();
+    void fall(float dt);
+    bool canHit(const ActorBase& foe) const;
+    void explodeAt(const ActorBase& foe);
+    void strike(ActorBase& foe);
+
+    const Traits* traits_ = nullptr;
+    RefPtr<HeroArmature> ParentHero_;
+    bool isTravelling_ = false;
+    bool isCastSoundDue_ = true;
+};
+
+}  // namespace zeko
