@@ -1,0 +1,72 @@
+"""From SVG to pixels, and from pixels to PNG. Images are Pillow RGBA with straight alpha."""
+
+import io
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+
+import numpy as np
+from PIL import Image
+
+from . import cache
+
+DEFAULT_DENSITY = 1.5
+_CONVERTERS_AT_ONCE = 4
+
+
+class SvgError(ValueError):
+    """The rasteriser refused a document."""
+
+
+def pixels(points, density):
+    return max(1, round(points * density))
+
+
+def rasterise(document, width, height):
+    """Draws a whole SVG document into width x height pixels. Cached by the document's hash."""
+
+    def convert():
+        command = ["rsvg-convert", "--width", str(width), "--height", str(height)]
+        result = subprocess.run(command, input=document.encode(), capture_output=True)
+        if result.returncode != 0:
+            raise SvgError(result.stderr.decode(errors="replace").strip())
+        return result.stdout
+
+    data = cache.remember(cache.digest("svg", f"{width}x{height}", document), convert)
+    return Image.open(io.BytesIO(data)).convert("RGBA")
+
+
+def in_parallel(function, items):
+    """`map` on a few threads, for a job that rasterises many documents."""
+    with ThreadPoolExecutor(_CONVERTERS_AT_ONCE) as pool:
+        return list(pool.map(function, items))
+
+
+def trim(image):
+    """Cuts off the transparent margins. Returns (image, pixels cut from the left, pixels cut from the top)."""
+    box = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+    return image.crop(box), box[0], box[1]
+
+
+def _bleed(image):
+    """Gives clear pixels the colour of a drawn neighbour, or filtering would darken every edge."""
+    data = np.array(image)
+    packed = data.view(np.uint32)[..., 0]
+    drawn = data[..., 3] > 0
+    for axis in (0, 1):
+        colours, known = np.swapaxes(packed, 0, axis), np.swapaxes(drawn, 0, axis)
+        before = known.copy()
+        for target, source in ((slice(1, None), slice(None, -1)), (slice(None, -1), slice(1, None))):
+            taking = before[source] & ~known[target]
+            colours[target][taking] = colours[source][taking]
+            known[target] |= taking
+    data[..., 3] = np.asarray(image.getchannel("A"))
+    return Image.fromarray(data)
+
+
+def png(image):
+    """The bytes of a PNG: RGB when fully opaque, so that the game can draw it without blending."""
+    image = image.convert("RGBA")
+    image = image.convert("RGB") if image.getchannel("A").getextrema()[0] == 255 else _bleed(image)
+    stream = io.BytesIO()
+    image.save(stream, "PNG", compress_level=3)
+    return stream.getvalue()
