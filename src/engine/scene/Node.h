@@ -139,8 +139,8 @@ public:
     void cleanup();
 
     /// Holds this node's timers, actions and listeners, not its children's. Entering a scene resumes.
-    void pause() { paused_ = true; }
-    void resume() { paused_ = false; }
+    virtual void pause() { paused_ = true; }
+    virtual void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
     // ---- Actions and timers. Those started off-scene wait for entry. ----
