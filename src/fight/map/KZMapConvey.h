@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/scene/Node.h"
 
 namespace zeko {
 
@@ -9,7 +10,7 @@ class KZMapConvey : public Node {
 public:
     static KZMapConvey* create() { return make<KZMapConvey>(); }
 
-    PROPERTY(Vec2, StartPoint, {});
+    PROPERTY(Vec2, StartPoint);
     PROPERTY(int, ConveyID, 0);
 };
 

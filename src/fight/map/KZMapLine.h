@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/scene/Node.h"
 
 namespace zeko {
 
@@ -14,8 +15,8 @@ public:
     /// Whether the segment is long and flat enough for enemies to appear on.
     bool isEnemyCreateLine() const;
 
-    PROPERTY(Vec2, PointOne, {});
-    PROPERTY(Vec2, PointTwo, {});
+    PROPERTY(Vec2, PointOne);
+    PROPERTY(Vec2, PointTwo);
     /// Degrees: 0 is level, 90 upright. Drawn left to right, a segment rises below 90 and falls above it.
     PROPERTY(float, Angle, 0.0f);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/scene/Node.h"
 
 namespace zeko {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Prelude.h"
+#include "engine/scene/Node.h"
 
 namespace zeko {
 
@@ -11,11 +12,11 @@ class KZMapNpc : public Node {
 public:
     static KZMapNpc* create() { return make<KZMapNpc>(); }
 
-    PROPERTY(Vec2, StartPoint, {});
+    PROPERTY(Vec2, StartPoint);
     PROPERTY(int, NpcType, 0);
     PROPERTY(int, NpcDir, 0);
-    PROPERTY(std::string, MsgStart, {});
-    PROPERTY(std::string, MsgEnd, {});
+    PROPERTY(std::string, MsgStart);
+    PROPERTY(std::string, MsgEnd);
 };
 
 }  // namespace zeko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/scene/Node.h"
 
 namespace zeko {
 
@@ -9,7 +10,7 @@ class KZMapRect : public Node {
 public:
     static KZMapRect* create() { return make<KZMapRect>(); }
 
-    PROPERTY(Rect, CollisionRect, {});
+    PROPERTY(Rect, CollisionRect);
 };
 
 }  // namespace zeko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/scene/Node.h"
 
 namespace zeko {
 
@@ -9,7 +10,7 @@ class KZMapXJ : public Node {
 public:
     static KZMapXJ* create() { return make<KZMapXJ>(); }
 
-    PROPERTY(Vec2, StartPoint, {});
+    PROPERTY(Vec2, StartPoint);
     PROPERTY(int, ActorType, 0);
     PROPERTY(int, HurtValue, 0);
     PROPERTY(int, HurtPercent, 5);

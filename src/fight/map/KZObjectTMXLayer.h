@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Prelude.h"
+#include "engine/scene/Scene.h"
 #include "fight/map/KZMapConvey.h"
 #include "fight/map/KZMapLine.h"
 #include "fight/map/KZMapMoveTile.h"
@@ -45,7 +47,7 @@ public:
     static KZObjectTMXLayer* create(int stageID, const std::string& tmxFile, bool withObjects, FightScene* scene);
 
     /// The first layer whose LayerName matches, or null.
-    KZTMXLayer* getChildByName(std::string_view name) const;
+    KZTMXLayer* getChildByName(std::string_view name) const override;
     /// One tick of the moving platforms and the clouds.
     void CheckUpdate(FightScene* scene, float dt);
 
@@ -54,22 +56,20 @@ public:
     const std::map<std::string, TmxGroup>& getImgObjectGroupValueMaps() const { return ImgObjectGroupValueMaps_; }
 
     PROPERTY(int, StageID, 0);
-    PROPERTY(Size, MapSize, {});
+    PROPERTY(Size, MapSize);
     /// Floors and walls: the polylines of every layer but the collision layer.
-    PROPERTY(List<KZMapLine>, LinePointVector, {});
-    PROPERTY(List<KZMapLine>, EnemyCreateLineVector, {});
-    PROPERTY(List<KZMapRect>, CollisionRectVector, {});
+    PROPERTY(List<KZMapLine>, LinePointVector);
+    PROPERTY(List<KZMapLine>, EnemyCreateLineVector);
+    PROPERTY(List<KZMapRect>, CollisionRectVector);
     /// Ceilings: the polylines of the collision layer.
-    PROPERTY(List<KZMapLine>, CollisionLineVector, {});
-    PROPERTY(List<KZMapMoveTile>, MoveTileVector, {});
-    PROPERTY(List<KZMapXJ>, XJVector, {});
-    PROPERTY(List<KZMapNpc>, NPCVector, {});
-    PROPERTY(List<KZMapConvey>, MapConveyVector, {});
-    PROPERTY(Vec2, StartPoint, {});
+    PROPERTY(List<KZMapLine>, CollisionLineVector);
+    PROPERTY(List<KZMapMoveTile>, MoveTileVector);
+    PROPERTY(List<KZMapXJ>, XJVector);
+    PROPERTY(List<KZMapNpc>, NPCVector);
+    PROPERTY(List<KZMapConvey>, MapConveyVector);
+    PROPERTY(Vec2, StartPoint);
     /// Where the exit portal and the bosses appear.
-    PROPERTY(Vec2, EndPoint, {});
-
-public:
+    PROPERTY(Vec2, EndPoint);
     const List<KZMapCloud>& getCloudVector() const { return CloudVector_; }
 
 private:

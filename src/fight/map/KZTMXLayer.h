@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Prelude.h"
+#include "engine/scene/Scene.h"
 
 namespace zeko {
 
@@ -11,7 +12,7 @@ class KZTMXLayer : public Layer {
 public:
     static KZTMXLayer* create() { return make<KZTMXLayer>(); }
 
-    PROPERTY(std::string, LayerName, {});
+    PROPERTY(std::string, LayerName);
     PROPERTY(float, ScrollSpeedX, 1.0f);
     PROPERTY(float, ScrollSpeedY, 1.0f);
 };

@@ -1,0 +1,37 @@
+#include "fight/map/KZMapLine.h"
+
+#include <cmath>
+
+namespace zeko {
+
+namespace {
+
+constexpr int kSteepestSpawnAngle = 74;
+constexpr float kShortestSpawnLength = 252;
+
+/// From 0 (rightwards) to 180 (leftwards), whether the segment climbs or sinks.
+float rawAngle(Vec2 from, Vec2 to) {
+    const Vec2 direction = (to - from).normalized();
+    return std::abs(toDegrees(std::atan2(direction.y, direction.x)));
+}
+
+}  // namespace
+
+KZMapLine* KZMapLine::create(Vec2 pointOne, Vec2 pointTwo) {
+    float angle = rawAngle(pointOne, pointTwo);
+    if (pointOne.y > pointTwo.y) angle = 180 - angle;
+    if (pointOne.x > pointTwo.x) angle = static_cast<float>(static_cast<int>(angle) % 90);
+
+    auto* line = create();
+    line->setPointOne(pointOne);
+    line->setPointTwo(pointTwo);
+    line->setAngle(angle);
+    return line;
+}
+
+bool KZMapLine::isEnemyCreateLine() const {
+    return static_cast<int>(rawAngle(PointOne_, PointTwo_)) % 180 <= kSteepestSpawnAngle &&
+           PointOne_.distance(PointTwo_) > kShortestSpawnLength;
+}
+
+}  // namespace zeko
