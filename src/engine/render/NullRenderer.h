@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Draws nothing, for headless runs.
-class NullRenderer final : public Renderer {
+class NullRenderer : public Renderer {
 public:
     void beginFrame(const Viewport&) override {}
     void endFrame() override {}

@@ -33,7 +33,7 @@ public:
     void play(std::string_view movement);
     void playWithIndex(int index);
     /// Holds a moment (a track time) of the current movement until the next is played.
-    void pauseAt(float time);
+    void pauseAt(double time);
 
     void setMovementListener(MovementListener listener) { movementListener_ = std::move(listener); }
     /// For one-shot effects: the armature leaves its parent, outside any update, once a movement completes.

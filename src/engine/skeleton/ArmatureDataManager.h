@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Worker.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
 
 private:
     std::unordered_map<std::string, SkeletonDataPtr> loaded_;  ///< Null for a file that could not be read.
+    Worker worker_;
 };
 
 }  // namespace engine

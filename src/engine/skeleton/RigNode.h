@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Node.h"
+#include "engine/render/PaintedNode.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
@@ -17,7 +17,7 @@ class Texture;
 ///
 /// Events and completions are reported in time order, however long the step. A listener may do anything, such as start
 /// another animation (which drops what the old one had left to report) or remove the node.
-class RigNode : public Node {
+class RigNode : public PaintedNode {
 public:
     using EventListener = std::function<void(const std::string& event)>;
 
@@ -36,12 +36,14 @@ public:
     bool isLooping() const { return loop_; }
 
     /// Seconds of animation since the current one began, all passes counted.
-    float getTrackTime() const;
+    double getTrackTime() const { return trackTime_; }
     /// Jumps there without reporting anything on the way.
-    void setTrackTime(float time);
+    void setTrackTime(double time);
 
     /// Called every frame while the node runs. The pose always matches the track time, so a step of 0 is never needed.
     void update(float dt) override;
+    void onEnter() override;
+    void draw(Renderer& renderer, const Affine& toWorld) override;
 
     const SkeletonDataPtr& getData() const { return data_; }
     const SkeletonPose& getPose();
@@ -51,10 +53,11 @@ protected:
 
     /// Starts an animation from its beginning, fading over from the present pose for `mixDuration` seconds.
     void start(int animation, bool loop, float mixDuration);
-    /// Moves on by seconds of animation time. False when a listener changed what is playing.
-    bool advance(float seconds);
+    /// Moves on to a later track time. False when a listener changed what is playing.
+    bool advanceTo(double time);
     /// The index of an animation; kNone, with an error logged, when the rig lacks it.
     int requireAnimation(std::string_view name) const;
+    void reportMissing(std::string_view animation) const;
     int currentAnimation() const { return current_; }
     SkeletonPose& wardrobe() { return pose_; }
     /// Where in the node's own space the rig's origin lies.
@@ -62,7 +65,16 @@ protected:
 
     virtual void onPassCompleted() = 0;
 
+    /// Takes a copy of the listener, which may replace itself while it runs.
+    template <typename Listener, typename... Args>
+    static void notify(Listener listener, const Args&... args) {
+        if (listener) listener(args...);
+    }
+
 private:
+    const SkeletonData::Animation& animation() const { return data_->animations[current_]; }
+    double passStart() const { return passes_ * static_cast<double>(animation().duration); }
+
     SkeletonDataPtr data_;
     RefPtr<Texture> texture_;
     SkeletonPose pose_;
@@ -72,12 +84,12 @@ private:
     int current_ = SkeletonData::kNone;
     bool loop_ = false;
     float timeScale_ = 1;
-    float passTime_ = 0;
+    double trackTime_ = 0;
     int passes_ = 0;
     size_t nextEvent_ = 0;
     float mixDuration_ = 0;
     bool poseIsStale_ = true;
-    unsigned restarts_ = 0;  ///< Lets `advance` notice that a listener has taken over.
+    unsigned restarts_ = 0;  ///< Lets `advanceTo` notice that a listener has taken over.
 };
 
 }  // namespace engine

@@ -50,8 +50,8 @@ struct SkeletonData {
 
     /// A region of the atlas. An empty box draws nothing: a skin's way of saying "no helmet".
     struct Attachment {
-        Rect box;  ///< In the bone's space.
-        Rect uv;   ///< In fractions of the atlas picture, from its top left corner.
+        Rect box;     ///< In the bone's space.
+        Rect texels;  ///< In pixels of the atlas picture, y down.
     };
 
     struct Skin {

@@ -10,15 +10,6 @@ namespace engine {
 /// only when it is made.
 class SkeletonPose {
 public:
-    /// Takes a bone's space to the rig's.
-    struct BoneTransform {
-        float a = 1, b = 0, c = 0, d = 1, x = 0, y = 0;
-
-        Vec2 apply(float localX, float localY) const {
-            return {a * localX + c * localY + x, b * localX + d * localY + y};
-        }
-    };
-
     explicit SkeletonPose(const SkeletonData& data);
 
     /// Puts on a whole skin (kNone: the default one alone), undoing every swap.
@@ -31,7 +22,8 @@ public:
     void sample(const SkeletonData::Animation* animation, float time, float weight);
     void hold() { held_ = channels_; }
 
-    const BoneTransform& bone(int index) const { return bones_[index]; }
+    /// Takes a bone's space to the rig's.
+    const Affine& bone(int index) const { return bones_[index]; }
     float slotValue(int slot, SkeletonData::SlotChannel channel) const {
         return channels_[data_.slotChannel(slot, channel)];
     }
@@ -39,6 +31,7 @@ public:
     const SkeletonData::Attachment* attachment(int slot) const;
 
 private:
+    void take(int skin, size_t placeholder);
     void mixWithHeld(float weight);
     void placeBones();
 
@@ -46,7 +39,7 @@ private:
     std::vector<int> worn_;
     std::vector<float> channels_;
     std::vector<float> held_;
-    std::vector<BoneTransform> bones_;
+    std::vector<Affine> bones_;
 };
 
 }  // namespace engine

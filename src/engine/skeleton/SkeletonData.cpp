@@ -1,0 +1,67 @@
+#include "engine/skeleton/SkeletonData.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kBackOvershoot = 1.70158f;
+
+// The content builder's previews use the same curves (tools/content/rig/motion.py).
+float eased(SkeletonData::Ease ease, float t) {
+    const float left = 1 - t;
+    switch (ease) {
+        case SkeletonData::Ease::Linear: break;
+        case SkeletonData::Ease::Step: return 0;
+        case SkeletonData::Ease::In: return t * t;
+        case SkeletonData::Ease::Out: return 1 - left * left;
+        case SkeletonData::Ease::Smooth: return t * t * (3 - 2 * t);
+        case SkeletonData::Ease::Snap: return 1 - left * left * left * left;
+        case SkeletonData::Ease::Back: return 1 + left * left * (kBackOvershoot - (kBackOvershoot + 1) * left);
+    }
+    return t;
+}
+
+template <class List, class Predicate>
+int indexWhere(const List& list, Predicate matches) {
+    const auto found = std::ranges::find_if(list, matches);
+    return found == list.end() ? SkeletonData::kNone : static_cast<int>(found - list.begin());
+}
+
+template <class List>
+int indexOfName(const List& list, std::string_view name) {
+    return indexWhere(list, [name](const auto& item) { return item.name == name; });
+}
+
+}  // namespace
+
+float SkeletonData::Timeline::valueAt(float time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return next->value;
+    const Key& previous = next[-1];
+    if (next == keys.end()) return previous.value;
+    const float progress = (time - previous.time) / (next->time - previous.time);
+    return previous.value + (next->value - previous.value) * eased(next->ease, progress);
+}
+
+int SkeletonData::findBone(std::string_view name) const {
+    return indexOfName(bones, name);
+}
+
+int SkeletonData::findSlot(std::string_view name) const {
+    return indexOfName(slots, name);
+}
+
+int SkeletonData::findSkin(std::string_view name) const {
+    return indexOfName(skins, name);
+}
+
+int SkeletonData::findAnimation(std::string_view name) const {
+    return indexOfName(animations, name);
+}
+
+int SkeletonData::findPlaceholder(int slot, std::string_view name) const {
+    return indexWhere(placeholders, [&](const Placeholder& each) { return each.slot == slot && each.name == name; });
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/skeleton/SkeletonPose.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using Data = SkeletonData;
+
+constexpr std::string_view kDefaultSkin = "default";
+constexpr float kFullTurn = 360;
+
+}  // namespace
+
+SkeletonPose::SkeletonPose(const SkeletonData& data)
+    : data_(data),
+      worn_(data.placeholders.size()),
+      channels_(data.setupPose),
+      held_(data.setupPose),
+      bones_(data.bones.size()) {
+    wear(Data::kNone);
+}
+
+void SkeletonPose::wear(int skin) {
+    std::ranges::fill(worn_, Data::kNone);
+    for (const int layer : {data_.findSkin(kDefaultSkin), skin}) {
+        if (layer == Data::kNone) continue;
+        for (size_t placeholder = 0; placeholder < worn_.size(); ++placeholder) take(layer, placeholder);
+    }
+}
+
+void SkeletonPose::swap(int skin, int slot) {
+    for (size_t placeholder = 0; placeholder < worn_.size(); ++placeholder) {
+        const int owner = data_.placeholders[placeholder].slot;
+        if (owner == slot || data_.slots[owner].swapsWith == slot) take(skin, placeholder);
+    }
+}
+
+void SkeletonPose::take(int skin, size_t placeholder) {
+    const int attachment = data_.skins[skin].attachments[placeholder];
+    if (attachment != Data::kNone) worn_[placeholder] = attachment;
+}
+
+void SkeletonPose::sample(const Data::Animation* animation, float time, float weight) {
+    channels_ = data_.setupPose;
+    if (animation) {
+        for (const Data::Timeline& timeline : animation->timelines)
+            channels_[timeline.channel] = timeline.valueAt(time);
+    }
+    if (weight < 1) mixWithHeld(weight);
+    placeBones();
+}
+
+void SkeletonPose::mixWithHeld(float weight) {
+    const auto mix = [&](int channel) { channels_[channel] = std::lerp(held_[channel], channels_[channel], weight); };
+    for (int bone = 0; bone < std::ssize(data_.bones); ++bone) {
+        for (const auto channel : {Data::kX, Data::kY, Data::kScaleX, Data::kScaleY}) {
+            mix(data_.boneChannel(bone, channel));
+        }
+        // The short way round: a somersault that ended on 360 degrees must not unwind.
+        const int rotation = data_.boneChannel(bone, Data::kRotation);
+        channels_[rotation] += std::remainder(held_[rotation] - channels_[rotation], kFullTurn) * (1 - weight);
+    }
+    for (int slot = 0; slot < std::ssize(data_.slots); ++slot) {
+        for (const auto channel : {Data::kRed, Data::kGreen, Data::kBlue, Data::kAlpha}) {
+            mix(data_.slotChannel(slot, channel));
+        }
+    }
+}
+
+void SkeletonPose::placeBones() {
+    for (int index = 0; index < std::ssize(bones_); ++index) {
+        const float* local = &channels_[data_.boneChannel(index, Data::kX)];
+        const Affine toParent = Affine::placement({local[Data::kX], local[Data::kY]}, local[Data::kRotation],
+                                                  local[Data::kScaleX], local[Data::kScaleY]);
+        const int parent = data_.bones[index].parent;
+        bones_[index] = parent == Data::kNone ? toParent : bones_[parent] * toParent;
+    }
+}
+
+const Data::Attachment* SkeletonPose::attachment(int slot) const {
+    const int placeholder = static_cast<int>(slotValue(slot, Data::kShown));
+    if (placeholder == Data::kNone || worn_[placeholder] == Data::kNone) return nullptr;
+    const Data::Attachment& attachment = data_.attachments[worn_[placeholder]];
+    return attachment.box.size.width > 0 ? &attachment : nullptr;
+}
+
+}  // namespace engine
