@@ -36,6 +36,10 @@ private:
         std::vector<Claim> claims;
     };
 
+    /// Callbacks may add and remove listeners, so each event works on a list made beforehand.
+    std::vector<Claim> collectListeners() const;
+    /// Empty when the listener has been removed meanwhile.
+    static Node::Listener resolve(const Claim& claim);
     void beginTouch(int id, Vec2 location);
     void cancelTouches();
     static void notify(const Finger& finger, TouchPhase phase);

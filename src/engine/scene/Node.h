@@ -85,7 +85,7 @@ public:
     /// Colour and opacity with what the ancestors cascade: what `draw` should use.
     Color4 getDisplayedColor() const { return displayed_; }
 
-    /// Siblings are drawn by z, then by arrival; negative z is drawn behind the parent. Setting it counts as arriving.
+    /// Siblings are drawn by z, then by arrival; negative z is drawn behind the parent. A change counts as arriving.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
     /// Lifts this node alone, not its children, above everything of a lower global z, for drawing and for touches.
@@ -127,6 +127,8 @@ public:
         return dynamic_cast<T*>(getChildByTag(tag));
     }
     void sortChildren();
+    /// The order of two siblings.
+    static bool isDrawnBefore(const Node* first, const Node* second);
 
     // ---- Life ----
 
@@ -194,12 +196,14 @@ private:
     friend class NodeActivity;
 
     struct Listener {
-        ListenerId id;
+        ListenerId id = 0;
         std::shared_ptr<const TouchListener> touch;
         std::shared_ptr<const KeyListener> key;
     };
 
     NodeActivity& activity();
+    ListenerId addListener(Listener listener);
+    void forEachChild(void (*call)(Node&));
     void refreshDisplayedColor();
 
     Vec2 position_;

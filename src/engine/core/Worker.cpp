@@ -1,0 +1,104 @@
+#include "engine/core/Worker.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<Worker*> workers;
+};
+
+Registry& registry() {
+    static auto* instance = new Registry;
+    return *instance;
+}
+
+std::atomic<bool> inLockstep = false;
+
+}  // namespace
+
+struct Worker::State {
+    bool mayRun() const { return !jobs.empty() && (!inLockstep || waiters > 0 || stopping); }
+
+    void serve() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return mayRun() || stopping; });
+            if (jobs.empty()) return;
+            auto job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            busy = false;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> jobs;
+    int waiters = 0;
+    bool busy = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
+Worker::Worker() : state_(std::make_unique<State>()) {
+    const std::lock_guard lock(registry().mutex);
+    registry().workers.push_back(this);
+}
+
+Worker::~Worker() {
+    {
+        const std::scoped_lock lock(registry().mutex, state_->mutex);
+        std::erase(registry().workers, this);
+        state_->stopping = true;
+    }
+    state_->changed.notify_all();
+    if (state_->thread.joinable()) state_->thread.join();
+}
+
+void Worker::run(std::function<void()> job) {
+    const std::lock_guard lock(state_->mutex);
+    state_->jobs.push_back(std::move(job));
+    if (!state_->thread.joinable()) state_->thread = std::thread(&State::serve, state_.get());
+    state_->changed.notify_all();
+}
+
+void Worker::wait() {
+    std::unique_lock lock(state_->mutex);
+    const auto idle = [this] { return state_->jobs.empty() && !state_->busy; };
+    if (idle()) return;
+    ++state_->waiters;
+    state_->changed.notify_all();
+    state_->changed.wait(lock, idle);
+    --state_->waiters;
+}
+
+void Worker::waitForAll() {
+    // The registry is not held while waiting, since a job may create a worker.
+    for (size_t i = 0;; ++i) {
+        std::unique_lock lock(registry().mutex);
+        if (i >= registry().workers.size()) return;
+        Worker* worker = registry().workers[i];
+        lock.unlock();
+        worker->wait();
+    }
+}
+
+void Worker::setLockstep(bool lockstep) {
+    waitForAll();
+    inLockstep = lockstep;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/scene/NodeActivity.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+/// Sums of frame times fall a hair short of round deadlines.
+constexpr float kTimeTolerance = 1e-5f;
+
+/// Counts the passes over actions and over timers, to tell what was started during the present one.
+uint64_t currentPass = 0;
+
+/// Every activity with something to do, oldest first.
+std::vector<NodeActivity*>& roster() {
+    static auto* activities = new std::vector<NodeActivity*>;
+    return *activities;
+}
+
+}  // namespace
+
+NodeActivity::~NodeActivity() {
+    if (enlisted_) std::erase(roster(), this);
+}
+
+void NodeActivity::advanceAll(float dt) {
+    std::vector<RefPtr<Node>> nodes;
+    nodes.reserve(roster().size());
+    for (NodeActivity* activity : roster()) nodes.emplace_back(&activity->node_);
+
+    ++currentPass;
+    for (const auto& node : nodes) node->activity_->advanceActions(dt);
+    for (const auto& node : nodes) {
+        if (node->activity_->updating_ && node->activity_->isAwake()) node->update(dt);
+    }
+    ++currentPass;
+    for (const auto& node : nodes) node->activity_->advanceTimers(dt);
+
+    for (const auto& node : nodes) node->activity_->enlisted_ = node->activity_->sweep();
+    std::erase_if(roster(), [](const NodeActivity* activity) { return !activity->enlisted_; });
+}
+
+bool NodeActivity::isAwake() const { return node_.isRunning() && !node_.isPaused(); }
+
+void NodeActivity::enlist() {
+    if (!std::exchange(enlisted_, true)) roster().push_back(this);
+}
+
+bool NodeActivity::sweep() {
+    std::erase_if(runs_, [](const Run& run) { return run.stopped; });
+    std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
+    return updating_ || !runs_.empty() || !timers_.empty();
+}
+
+void NodeActivity::runAction(ActionPtr action, int tag) {
+    stopAction(action);
+    action->start(node_);
+    runs_.push_back({std::move(action), tag, currentPass});
+    enlist();
+}
+
+void NodeActivity::advanceActions(float dt) {
+    for (size_t i = 0; i < runs_.size() && isAwake(); ++i) {
+        if (runs_[i].stopped || runs_[i].startedInPass == currentPass) continue;
+        Action& action = *runs_[i].action;
+        const auto elapsed = static_cast<float>(runs_[i].elapsed += dt);
+        const bool ends = elapsed + kTimeTolerance >= action.getDuration();
+        action.seek(node_, ends ? action.getDuration() : elapsed);
+        if (ends) runs_[i].stopped = true;
+    }
+}
+
+void NodeActivity::stopAction(const Action* action) {
+    for (Run& run : runs_) run.stopped |= run.action.get() == action;
+}
+
+void NodeActivity::stopActionByTag(int tag) {
+    const auto run = std::ranges::find_if(runs_, [tag](const Run& run) { return !run.stopped && run.tag == tag; });
+    if (run != runs_.end()) run->stopped = true;
+}
+
+void NodeActivity::stopAllActions() {
+    for (Run& run : runs_) run.stopped = true;
+}
+
+int NodeActivity::countActions() const { return static_cast<int>(std::ranges::count(runs_, false, &Run::stopped)); }
+
+NodeActivity::Timer* NodeActivity::findTimer(std::string_view key) const {
+    for (const auto& timer : timers_) {
+        if (!timer->stopped && timer->key == key) return timer.get();
+    }
+    return nullptr;
+}
+
+void NodeActivity::schedule(std::string_view key, float interval, bool repeats, std::function<void(float)> callback) {
+    if (Timer* pending = findTimer(key)) {
+        if (pending->repeats) pending->interval = interval;
+        return;
+    }
+    timers_.push_back(
+        std::make_unique<Timer>(Timer{std::string(key), interval, repeats, std::move(callback), currentPass}));
+    enlist();
+}
+
+void NodeActivity::advanceTimers(float dt) {
+    for (size_t i = 0; i < timers_.size() && isAwake(); ++i) {
+        Timer& timer = *timers_[i];
+        if (timer.stopped || timer.startedInPass == currentPass) continue;
+        timer.elapsed += dt;
+        if (timer.elapsed + kTimeTolerance < timer.interval) continue;
+        timer.stopped = !timer.repeats;
+        timer.callback(std::exchange(timer.elapsed, 0));
+    }
+}
+
+void NodeActivity::unschedule(std::string_view key) {
+    if (Timer* timer = findTimer(key)) timer->stopped = true;
+}
+
+bool NodeActivity::isScheduled(std::string_view key) const { return findTimer(key) != nullptr; }
+
+void NodeActivity::unscheduleAll() {
+    for (const auto& timer : timers_) timer->stopped = true;
+    updating_ = false;
+}
+
+void NodeActivity::setUpdating(bool updating) {
+    updating_ = updating;
+    if (updating) enlist();
+}
+
+}  // namespace engine
