@@ -131,7 +131,9 @@ ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps) {
     });
 }
 
-ActionPtr scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+ActionPtr scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, [=](const Node& node) { return scaleTowards(node, {scaleX, scaleY}); });
@@ -139,7 +141,8 @@ ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
 
 ActionPtr scaleBy(float seconds, float factor) {
     return change(
-        seconds, [=](const Node& node) { return scaleTowards(node, Vec2(node.getScaleX(), node.getScaleY()) * factor); },
+        seconds,
+        [=](const Node& node) { return scaleTowards(node, Vec2(node.getScaleX(), node.getScaleY()) * factor); },
         [=] { return scaleBy(seconds, 1 / factor); });
 }
 
@@ -164,8 +167,12 @@ ActionPtr fadeTo(float seconds, int opacity) {
     });
 }
 
-ActionPtr fadeIn(float seconds) { return fadeTo(seconds, 255); }
-ActionPtr fadeOut(float seconds) { return fadeTo(seconds, 0); }
+ActionPtr fadeIn(float seconds) {
+    return fadeTo(seconds, 255);
+}
+ActionPtr fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 ActionPtr tintTo(float seconds, Color3 color) {
     return change(seconds, [=](const Node& node) {
@@ -197,7 +204,9 @@ ActionPtr delay(float seconds) {
         seconds, [](const Node&) { return [](Node&, float) {}; }, [=] { return delay(seconds); });
 }
 
-ActionPtr callWith(std::function<void(Node*)> callback) { return makeRef<Call>(std::move(callback)); }
+ActionPtr callWith(std::function<void(Node*)> callback) {
+    return makeRef<Call>(std::move(callback));
+}
 
 ActionPtr call(std::function<void()> callback) {
     return callWith([callback = std::move(callback)](Node*) {

@@ -141,9 +141,13 @@ private:
 
 }  // namespace
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return makeRef<Sequence>(std::move(steps)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+    return makeRef<Sequence>(std::move(steps));
+}
 
-ActionPtr spawn(std::vector<ActionPtr> parts) { return makeRef<Spawn>(parts); }
+ActionPtr spawn(std::vector<ActionPtr> parts) {
+    return makeRef<Spawn>(parts);
+}
 
 ActionPtr repeat(ActionPtr body, int times) {
     return makeRef<Repeat>(std::move(body), static_cast<float>(std::max(times, 0)));
@@ -156,6 +160,8 @@ ActionPtr forever(ActionPtr body) {
     return makeRef<Repeat>(std::move(body), kForever);
 }
 
-ActionPtr ease(Ease ease, ActionPtr body) { return makeRef<Eased>(ease, std::move(body)); }
+ActionPtr ease(Ease ease, ActionPtr body) {
+    return makeRef<Eased>(ease, std::move(body));
+}
 
 }  // namespace engine::act

@@ -13,13 +13,25 @@ constexpr float kBackOvershoot = 1.70158f;
 // Each curve is written once, as its "in" form; the other forms mirror it.
 using Curve = float (*)(float);
 
-float sine(float t) { return 1 - std::cos(t * kPi / 2); }
-float quad(float t) { return t * t; }
-float expo(float t) { return std::exp2(10 * (t - 1)); }
-float back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
-float back(float t) { return back(t, kBackOvershoot); }
+float sine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float quad(float t) {
+    return t * t;
+}
+float expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+float back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+float back(float t) {
+    return back(t, kBackOvershoot);
+}
 /// For the in-out form, whose halves are half as tall.
-float deepBack(float t) { return back(t, kBackOvershoot * 1.525f); }
+float deepBack(float t) {
+    return back(t, kBackOvershoot * 1.525f);
+}
 
 float elastic(float t) {
     constexpr float kPeriod = 0.3f;
@@ -39,8 +51,12 @@ float bounceOut(float t) {
     return 1;
 }
 
-float out(Curve curve, float t) { return 1 - curve(1 - t); }
-float inOut(Curve curve, float t) { return t < 0.5f ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2; }
+float out(Curve curve, float t) {
+    return 1 - curve(1 - t);
+}
+float inOut(Curve curve, float t) {
+    return t < 0.5f ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
+}
 
 }  // namespace
 

@@ -33,6 +33,8 @@ void Clock::inject(std::time_t time) {
     injected = true;
 }
 
-void Clock::advance(double seconds) { injectedMicros += std::llround(seconds * kMicrosPerSecond); }
+void Clock::advance(double seconds) {
+    injectedMicros += std::llround(seconds * kMicrosPerSecond);
+}
 
 }  // namespace engine

@@ -40,13 +40,17 @@ uint32_t Random::next() {
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
-double Random::unit() { return next() / 4294967296.0; }
+double Random::unit() {
+    return next() / 4294967296.0;
+}
 
 int Random::between(int low, int high) {
     const double span = static_cast<double>(high) - low + 1;
     return static_cast<int>(low + std::trunc(unit() * span));
 }
 
-float Random::uniform(float low, float high) { return low + static_cast<float>(unit()) * (high - low); }
+float Random::uniform(float low, float high) {
+    return low + static_cast<float>(unit()) * (high - low);
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ void Ref::release() const {
     delete this;
 }
 
-void Ref::autorelease() const { pool().push_back(this); }
+void Ref::autorelease() const {
+    pool().push_back(this);
+}
 
 void Ref::drainAutoreleasePool() {
     // By index: destructors may add to the pool.

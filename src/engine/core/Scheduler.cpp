@@ -40,6 +40,8 @@ bool Scheduler::hasPosted() {
     return !queue().tasks.empty();
 }
 
-void Scheduler::discardPosted() { takeTasks(); }
+void Scheduler::discardPosted() {
+    takeTasks();
+}
 
 }  // namespace engine

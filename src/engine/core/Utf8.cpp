@@ -9,8 +9,12 @@ constexpr char32_t kReplacement = 0xfffd;
 /// The least character that needs 2, 3 and 4 bytes.
 constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 
-bool isContinuation(char byte) { return (byte & 0xc0) == 0x80; }
-bool isCharacter(char32_t value) { return value <= 0x10ffff && (value < 0xd800 || value > 0xdfff); }
+bool isContinuation(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+bool isCharacter(char32_t value) {
+    return value <= 0x10ffff && (value < 0xd800 || value > 0xdfff);
+}
 
 }  // namespace
 

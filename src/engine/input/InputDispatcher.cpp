@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-bool canHear(const Node& node) { return node.isRunning() && !node.isPaused(); }
+bool canHear(const Node& node) {
+    return node.isRunning() && !node.isPaused();
+}
 
 void forEachInDrawingOrder(Node& node, const std::function<void(Node&)>& call) {
     // Sorts a copy: the tree itself is put in order only when it is drawn.

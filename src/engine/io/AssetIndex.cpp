@@ -51,9 +51,13 @@ const T* find(const Section<T>& section, std::string_view key) {
 
 }  // namespace
 
-const std::string* AssetIndex::findSheet(std::string_view frameName) { return find(index().frames, frameName); }
+const std::string* AssetIndex::findSheet(std::string_view frameName) {
+    return find(index().frames, frameName);
+}
 
-const std::string* AssetIndex::findArmature(std::string_view name) { return find(index().armatures, name); }
+const std::string* AssetIndex::findArmature(std::string_view name) {
+    return find(index().armatures, name);
+}
 
 float AssetIndex::getDensity(std::string_view picturePath) {
     const float* density = find(index().densities, picturePath);

@@ -29,14 +29,18 @@ Folders& folders() {
     return *instance;
 }
 
-std::string withSlash(const std::string& folder) { return folder.ends_with('/') ? folder : folder + '/'; }
+std::string withSlash(const std::string& folder) {
+    return folder.ends_with('/') ? folder : folder + '/';
+}
 
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
 }
 
-std::string lastError() { return std::generic_category().message(errno); }
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
 
 class Descriptor {
 public:
@@ -95,7 +99,9 @@ void Files::setWritablePath(const std::string& folder) {
     folders().writable = withSlash(fs::absolute(folder, ignored).string());
 }
 
-const std::string& Files::getWritablePath() { return folders().writable; }
+const std::string& Files::getWritablePath() {
+    return folders().writable;
+}
 
 std::string_view Files::canonical(std::string_view path) {
     constexpr std::string_view kPrefix = "res/";

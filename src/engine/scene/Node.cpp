@@ -68,11 +68,15 @@ Affine Node::getNodeToWorld() const {
     return parent_ ? parent_->getNodeToWorld() * getNodeToParent() : getNodeToParent();
 }
 
-Rect Node::getBoundingBox() const { return getNodeToParent().apply(Rect({}, contentSize_)); }
+Rect Node::getBoundingBox() const {
+    return getNodeToParent().apply(Rect({}, contentSize_));
+}
 
 // ---- Looks ----
 
-bool Node::isVisibleInTree() const { return visible_ && (!parent_ || parent_->isVisibleInTree()); }
+bool Node::isVisibleInTree() const {
+    return visible_ && (!parent_ || parent_->isVisibleInTree());
+}
 
 void Node::setOpacity(int opacity) {
     opacity_ = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
@@ -158,9 +162,13 @@ void Node::removeAllChildren() {
     while (!children_.empty()) Node::removeChild(children_.back());
 }
 
-void Node::removeChildByName(std::string_view name) { removeChild(getChildByName(name)); }
+void Node::removeChildByName(std::string_view name) {
+    removeChild(getChildByName(name));
+}
 
-void Node::removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
+void Node::removeChildByTag(int tag) {
+    removeChild(getChildByTag(tag));
+}
 
 void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -250,7 +258,9 @@ void Node::stopAllActions() {
     if (activity_) activity_->stopAllActions();
 }
 
-int Node::getNumberOfRunningActions() const { return activity_ ? activity_->countActions() : 0; }
+int Node::getNumberOfRunningActions() const {
+    return activity_ ? activity_->countActions() : 0;
+}
 
 void Node::schedule(std::string_view key, float interval, std::function<void(float)> callback) {
     activity().schedule(key, interval, true, std::move(callback));
@@ -264,13 +274,17 @@ void Node::unschedule(std::string_view key) {
     if (activity_) activity_->unschedule(key);
 }
 
-bool Node::isScheduled(std::string_view key) const { return activity_ && activity_->isScheduled(key); }
+bool Node::isScheduled(std::string_view key) const {
+    return activity_ && activity_->isScheduled(key);
+}
 
 void Node::unscheduleAll() {
     if (activity_) activity_->unscheduleAll();
 }
 
-void Node::scheduleUpdate() { activity().setUpdating(true); }
+void Node::scheduleUpdate() {
+    activity().setUpdating(true);
+}
 
 void Node::unscheduleUpdate() {
     if (activity_) activity_->setUpdating(false);

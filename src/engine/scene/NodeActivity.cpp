@@ -43,7 +43,9 @@ void NodeActivity::advanceAll(float dt) {
     std::erase_if(roster(), [](const NodeActivity* activity) { return !activity->enlisted_; });
 }
 
-bool NodeActivity::isAwake() const { return node_.isRunning() && !node_.isPaused(); }
+bool NodeActivity::isAwake() const {
+    return node_.isRunning() && !node_.isPaused();
+}
 
 void NodeActivity::enlist() {
     if (!std::exchange(enlisted_, true)) roster().push_back(this);
@@ -86,7 +88,9 @@ void NodeActivity::stopAllActions() {
     for (Run& run : runs_) run.stopped = true;
 }
 
-int NodeActivity::countActions() const { return static_cast<int>(std::ranges::count(runs_, false, &Run::stopped)); }
+int NodeActivity::countActions() const {
+    return static_cast<int>(std::ranges::count(runs_, false, &Run::stopped));
+}
 
 NodeActivity::Timer* NodeActivity::findTimer(std::string_view key) const {
     for (const auto& timer : timers_) {
@@ -120,7 +124,9 @@ void NodeActivity::unschedule(std::string_view key) {
     if (Timer* timer = findTimer(key)) timer->stopped = true;
 }
 
-bool NodeActivity::isScheduled(std::string_view key) const { return findTimer(key) != nullptr; }
+bool NodeActivity::isScheduled(std::string_view key) const {
+    return findTimer(key) != nullptr;
+}
 
 void NodeActivity::unscheduleAll() {
     for (const auto& timer : timers_) timer->stopped = true;
