@@ -43,6 +43,7 @@ public:
     void setShadow(Color4 color, Vec2 offset);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    std::string getShownText() const override { return text_; }
 
 private:
     struct PlacedGlyph {

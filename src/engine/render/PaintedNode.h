@@ -15,7 +15,7 @@ public:
 
 protected:
     /// The displayed colour and opacity, with the shader and the blend mode.
-    Paint getPaint() const;
+    Paint getPaint() const { return {getDisplayedColor(), blend_, shader_}; }
 
 private:
     const Shader* shader_ = nullptr;

@@ -42,7 +42,8 @@ struct TextureData {
     Image pixels;         ///< Premultiplied.
     std::shared_ptr<const OpacityMap> opacity;
 
-    void decode();
+    /// False, with a logged error, when the pixels turn out to be damaged.
+    bool decode();
 };
 
 /// A picture to draw from. It knows its size at once, decodes its pixels only when they are needed, and keeps no copy
@@ -55,6 +56,7 @@ public:
 
     const std::string& getName() const { return data_.name; }
     PixelSize getPixelSize() const { return data_.size; }
+    Rect getTexels() const { return {0, 0, data_.size.width, data_.size.height}; }
     /// Pixels per point.
     float getDensity() const { return density_; }
     /// In points.

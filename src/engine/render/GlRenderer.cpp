@@ -1,0 +1,233 @@
+#include "engine/render/GlRenderer.h"
+
+#include <unordered_map>
+
+#include "engine/render/BatchingRenderer.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// As many as 16-bit indices can reach.
+constexpr size_t kQuadsPerCall = 16384;
+constexpr int kStencilBits = 8;
+
+constexpr const char* kVertexSource = R"(
+attribute vec2 aPosition;
+attribute vec4 aColor;
+attribute vec2 aTexCoord;
+uniform vec2 uScreenSize;
+varying vec4 vColor;
+varying vec2 vTexCoord;
+void main() {
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+    vColor = aColor;
+    vTexCoord = aTexCoord;
+})";
+
+// Medium precision cannot address the texels of a large sheet, and a software rasteriser is slower with it.
+constexpr const char* kFragmentInputs = R"(
+precision highp float;
+uniform highp sampler2D uTexture;
+uniform float uAlphaThreshold;
+varying vec4 vColor;
+varying vec2 vTexCoord;
+)";
+
+Shader builtIn(const std::string& name, const std::string& body) {
+    return {name, kVertexSource, kFragmentInputs + ("void main() {" + body + "}")};
+}
+
+class GlTexture final : public DeviceTexture {
+public:
+    GlTexture(const Image& image, std::weak_ptr<void> context) : context_(std::move(context)) {
+        glGenTextures(1, &id_);
+        bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.row(0));
+    }
+
+    // Caches outlive the window, and by then their textures have gone with its context.
+    ~GlTexture() override {
+        if (!context_.expired()) glDeleteTextures(1, &id_);
+    }
+
+    void write(int x, int y, const Image& image) override {
+        bind();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.row(0));
+    }
+
+    void bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
+
+private:
+    GLuint id_ = 0;
+    std::weak_ptr<void> context_;
+};
+
+void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+class GlRenderer final : public BatchingRenderer, private TextureDevice {
+public:
+    GlRenderer();
+    ~GlRenderer() override { glDeleteBuffers(1, &indexBuffer_); }
+
+    Image capture() override;
+
+private:
+    std::unique_ptr<DeviceTexture> upload(const Image& image) override {
+        return std::make_unique<GlTexture>(image, context_);
+    }
+    int submit(const DrawList& list, const PixelBox& area) override;
+
+    void applyScissor(const PixelBox& box);
+    void applyMask(const DrawList& list, int index);
+    const GlProgram& programFor(const DrawState& state);
+    void use(const GlProgram& program);
+    void draw(const Batch& batch);
+
+    std::shared_ptr<void> context_ = std::make_shared<bool>();
+    GlProgram flat_{builtIn("flat", "gl_FragColor = vColor;")};
+    GlProgram textured_{builtIn("textured", "gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;")};
+    GlProgram alphaTest_{builtIn("alpha test",
+                                 "gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;"
+                                 "if (gl_FragColor.a <= uAlphaThreshold) discard;")};
+    std::unordered_map<const Shader*, GlProgram> custom_;
+    GLuint indexBuffer_ = 0;
+
+    PixelBox area_;
+    const GlProgram* program_ = nullptr;
+    int drawCalls_ = 0;
+};
+
+GlRenderer::GlRenderer() {
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kColor, GlProgram::kTexCoord}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
+    area_ = area;
+    program_ = nullptr;
+    drawCalls_ = 0;
+    glViewport(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    int clipIndex = 0;
+    int maskInStencil = Mask::kNone;
+    for (const Batch& batch : list.batches) {
+        if (batch.state.clip != clipIndex) {
+            clipIndex = batch.state.clip;
+            const Clip& clip = list.clips[clipIndex];
+            setEnabled(GL_STENCIL_TEST, clip.mask != Mask::kNone);
+            if (clip.mask != Mask::kNone && clip.mask != maskInStencil) {
+                applyMask(list, clip.mask);
+                maskInStencil = clip.mask;
+            }
+            applyScissor(clip.scissor);
+        }
+        setEnabled(GL_BLEND, batch.state.blended);
+        use(programFor(batch.state));
+        draw(batch);
+    }
+    return drawCalls_;
+}
+
+void GlRenderer::applyScissor(const PixelBox& box) {
+    setEnabled(GL_SCISSOR_TEST, box.area() < area_.area());
+    glScissor(area_.left + box.left, area_.bottom + box.bottom, box.right - box.left, box.top - box.bottom);
+}
+
+/// Draws a mask and those around it into one stencil bit each, and sets the test that they add up to.
+void GlRenderer::applyMask(const DrawList& list, int index) {
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+
+    GLuint used = 0;
+    GLint wanted = 0;
+    for (int bit = 0; index != Mask::kNone && bit < kStencilBits; ++bit) {
+        const Mask& mask = list.masks[index];
+        glStencilMask(1u << bit);
+        for (const Batch& shape : mask.shapes) {
+            const bool testAlpha = shape.state.texture && mask.alphaThreshold < 1;
+            use(testAlpha ? alphaTest_ : flat_);
+            if (testAlpha) alphaTest_.setAlphaThreshold(mask.alphaThreshold);
+            draw(shape);
+        }
+        used |= 1u << bit;
+        if (!mask.inverted) wanted |= 1 << bit;
+        index = mask.parent;
+    }
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, wanted, used);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+const GlProgram& GlRenderer::programFor(const DrawState& state) {
+    if (!state.texture) return flat_;
+    if (!state.shader) return textured_;
+    const GlProgram& program = custom_.try_emplace(state.shader, *state.shader).first->second;
+    return program.isValid() ? program : textured_;
+}
+
+void GlRenderer::use(const GlProgram& program) {
+    if (program_ == &program) return;
+    program_ = &program;
+    program.use(static_cast<float>(area_.right - area_.left), static_cast<float>(area_.top - area_.bottom));
+}
+
+void GlRenderer::draw(const Batch& batch) {
+    if (const Texture* texture = batch.state.texture) static_cast<GlTexture*>(texture->getDeviceTexture())->bind();
+    for (size_t first = 0; first < batch.quads.size(); first += kQuadsPerCall) {
+        const Vertex& vertex = batch.quads[first][0];
+        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
+        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
+        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertex.color);
+        const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+    }
+}
+
+Image GlRenderer::capture() {
+    if (area_.isEmpty()) return {};
+    const int width = area_.right - area_.left;
+    const int height = area_.top - area_.bottom;
+    Image image(width, height);
+    glReadPixels(area_.left, area_.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.row(0));
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(image.row(y), image.row(y) + width, image.row(height - 1 - y));
+    return image;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> createGlRenderer() {
+    return std::make_unique<GlRenderer>();
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/render/Label.h"
+
+#include "engine/core/Utf8.h"
+
+namespace engine {
+namespace {
+
+using Text = std::u32string_view;
+
+constexpr Text kNeverStartsLine = U" ，。、！？：；）》」』】”’…～%,.!?:;)";
+constexpr Text kNeverEndsLine = U"（《「『【“‘(";
+constexpr char32_t kFirstIdeographic = U'\u2E80';
+/// A box sized to fit its own text must not wrap it for a rounding error.
+constexpr float kWrapSlack = 0.01f;
+
+bool canBreakBetween(char32_t before, char32_t after) {
+    if (kNeverStartsLine.find(after) != Text::npos || kNeverEndsLine.find(before) != Text::npos) return false;
+    return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+float widthOf(Text text, Font& font) {
+    float width = 0;
+    for (const char32_t character : text) width += font.getAdvance(character);
+    return width;
+}
+
+/// How many characters go on the first line: at least one, and all of them when `maxWidth` is 0.
+size_t firstLineLength(Text paragraph, Font& font, float maxWidth) {
+    if (maxWidth <= 0) return paragraph.size();
+    float width = 0;
+    size_t lastBreak = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        if (i > 0 && canBreakBetween(paragraph[i - 1], paragraph[i])) lastBreak = i;
+        width += font.getAdvance(paragraph[i]);
+        if (i > 0 && paragraph[i] != U' ' && width > maxWidth + kWrapSlack) return lastBreak > 0 ? lastBreak : i;
+    }
+    return paragraph.size();
+}
+
+std::vector<Text> breakIntoLines(Text text, Font& font, float maxWidth) {
+    std::vector<Text> lines;
+    while (!text.empty()) {
+        const Text paragraph = text.substr(0, text.find(U'\n'));
+        const size_t length = firstLineLength(paragraph, font, maxWidth);
+        const bool wrapped = length < paragraph.size();
+        const Text line = paragraph.substr(0, length);
+        lines.push_back(wrapped ? line.substr(0, line.find_last_not_of(U' ') + 1) : line);
+        text.remove_prefix(std::min(wrapped ? length : length + 1, text.size()));
+    }
+    return lines;
+}
+
+/// Both alignments count 0, 1, 2 from the top left.
+float leadingShare(auto alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
+}  // namespace
+
+Label* Label::create(Font* font, const std::string& text) {
+    return make<Label>(font, text);
+}
+
+Label::Label(Font* font, const std::string& text) : font_(font), text_(text) {
+    setAnchorPoint(kAnchorCenter);
+    layOut();
+}
+
+void Label::setFont(Font* font) {
+    font_ = font;
+    layOut();
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    layOut();
+}
+
+void Label::setDimensions(Size dimensions) {
+    dimensions_ = dimensions;
+    layOut();
+}
+
+void Label::setAlignment(HAlign horizontal, VAlign vertical) {
+    hAlign_ = horizontal;
+    vAlign_ = vertical;
+    layOut();
+}
+
+void Label::setLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    layOut();
+}
+
+void Label::setOutline(Color4 color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+}
+
+void Label::setShadow(Color4 color, Vec2 offset) {
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
+
+void Label::layOut() {
+    const std::u32string characters = utf8::decode(text_);
+    const std::vector<Text> lines = font_ ? breakIntoLines(characters, *font_, dimensions_.width) : std::vector<Text>();
+    const float linePitch = font_ ? font_->getLineHeight() + lineSpacing_ : 0;
+
+    lineCount_ = static_cast<int>(lines.size());
+    textSize_ = {0, lines.empty() ? 0 : lineCount_ * linePitch - lineSpacing_};
+    for (const Text line : lines) textSize_.width = std::max(textSize_.width, widthOf(line, *font_));
+    const Size box(dimensions_.width > 0 ? dimensions_.width : textSize_.width,
+                   dimensions_.height > 0 ? dimensions_.height : textSize_.height);
+    setContentSize(box);
+
+    glyphs_.clear();
+    Vec2 pen(0, box.height - (box.height - textSize_.height) * leadingShare(vAlign_));
+    for (const Text line : lines) {
+        pen.x = (box.width - widthOf(line, *font_)) * leadingShare(hAlign_);
+        for (const char32_t character : line) {
+            glyphs_.push_back({character, pen});
+            pen.x += font_->getAdvance(character);
+        }
+        pen.y -= linePitch;
+    }
+}
+
+void Label::draw(Renderer& renderer, const Affine& toWorld) {
+    const Paint paint = getPaint();
+    const auto faded = [&](Color4 color) {
+        color.a = static_cast<uint8_t>(color.a * paint.color.a / 255);
+        return Paint{color, paint.blend, paint.shader};
+    };
+    drawGlyphs(renderer, toWorld, faded(shadowColor_), shadowOffset_, outlineWidth_);
+    if (outlineWidth_ > 0) drawGlyphs(renderer, toWorld, faded(outlineColor_), {}, outlineWidth_);
+    drawGlyphs(renderer, toWorld, paint, {}, 0);
+}
+
+void Label::drawGlyphs(Renderer& renderer, const Affine& toWorld, const Paint& paint, Vec2 offset,
+                       float outline) const {
+    if (paint.color.a == 0) return;
+    for (const auto& [character, pen] : glyphs_) {
+        const GlyphPicture glyph = outline > 0 ? font_->getOutline(character, outline) : font_->getPicture(character);
+        if (!glyph.texture) continue;
+        renderer.drawQuad(*glyph.texture, glyph.texels, {glyph.box.origin + pen + offset, glyph.box.size}, toWorld,
+                          paint);
+    }
+}
+
+}  // namespace engine

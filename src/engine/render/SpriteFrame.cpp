@@ -1,0 +1,94 @@
+#include "engine/render/SpriteFrame.h"
+
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/io/AssetIndex.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+/// Null when a figure is missing or the frame is not on its texture.
+RefPtr<SpriteFrame> readFrame(const PropertyList& entry, Texture* texture) {
+    const auto figure = [&](std::string_view key) { return entry[key].number.value_or(-1); };
+    const Rect texels(figure("x"), figure("y"), figure("w"), figure("h"));
+    const Vec2 trim(figure("offsetX"), figure("offsetY"));
+    const Size source(figure("sourceW"), figure("sourceH"));
+    const Rect all = texture->getTexels();
+    const bool sound = texels.size.width > 0 && texels.size.height > 0 && all.contains(texels.origin) &&
+                       all.contains({texels.maxX(), texels.maxY()}) && trim.x >= 0 && trim.y >= 0 && source.width > 0 &&
+                       source.height > 0;
+    return sound ? makeRef<SpriteFrame>(texture, texels, trim, source) : nullptr;
+}
+
+}  // namespace
+
+SpriteFrame::SpriteFrame(Texture* texture) : SpriteFrame(texture, texture->getTexels(), {}, texture->getTexels().size) {}
+
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize)
+    : texture_(texture), texels_(texels), size_(sourceSize / texture->getDensity()) {
+    const Vec2 corner(trim.x, sourceSize.height - trim.y - texels.size.height);
+    trimmed_ = {corner / texture->getDensity(), texels.size / texture->getDensity()};
+}
+
+Vec2 SpriteFrame::texelAt(Vec2 point) const {
+    return texels_.origin + Vec2(point.x - trimmed_.minX(), trimmed_.maxY() - point.y) * texture_->getDensity();
+}
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+SpriteFrame* SpriteFrameCache::get(const std::string& name) {
+    if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+    if (const std::string_view canonical = Files::canonical(name); canonical != name) return get(std::string(canonical));
+
+    if (const std::string* sheet = AssetIndex::findSheet(name)) {
+        addSheet(*sheet);
+        if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+        logError("{}: the picture is not in its sheet {}", name, *sheet);
+        return nullptr;
+    }
+    Texture* texture = TextureCache::instance().load(name);
+    if (!texture) return nullptr;
+    return frames_[name] = makeRef<SpriteFrame>(texture);
+}
+
+bool SpriteFrameCache::exists(const std::string& name) const {
+    return frames_.contains(name) || AssetIndex::findSheet(Files::canonical(name)) || Files::exists(name);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& path) {
+    const std::optional<PropertyList> sheet = PropertyList::load(path);
+    if (!sheet) return false;
+    const std::string& picture = (*sheet)["texture"].text;
+    Texture* texture = picture.empty() ? nullptr : TextureCache::instance().load(picture);
+    if (!texture) {
+        logError("{}: the sheet has no usable texture", path);
+        return false;
+    }
+    for (const PropertyList& entry : (*sheet)["frames"].items) {
+        RefPtr<SpriteFrame> frame = readFrame(entry, texture);
+        if (!frame) {
+            logError("{}: frame \"{}\" is incomplete or not on the texture", path, entry.key);
+            return false;
+        }
+        frames_.try_emplace(entry.key, std::move(frame));
+    }
+    return true;
+}
+
+void SpriteFrameCache::purgeUnused() {
+    // A sheet that stays in memory for one frame's sake keeps them all, which saves reading it again.
+    std::unordered_set<const Texture*> used;
+    for (const auto& [name, frame] : frames_) {
+        if (frame->getReferenceCount() > 1) used.insert(&frame->getTexture());
+    }
+    std::erase_if(frames_, [&](const auto& entry) { return !used.contains(&entry.second->getTexture()); });
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/OpacityMap.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestMappedArea = 32 * 32;
+
+void takePixels(TextureData& data, Image image) {
+    image.premultiplyAlpha();
+    if (image.getWidth() * image.getHeight() >= kSmallestMappedArea) data.opacity = std::make_shared<OpacityMap>(image);
+    data.pixels = std::move(image);
+}
+
+}  // namespace
+
+bool TextureData::decode() {
+    Image image = Image::decode(std::exchange(encoded, {}), name);
+    const bool decoded = !image.isEmpty();
+    takePixels(*this, std::move(image));
+    return decoded;
+}
+
+Texture::Texture(TextureData data, float density) : data_(std::move(data)), density_(density) {}
+
+Texture::Texture(Image image, float density) : density_(density) {
+    data_.size = {image.getWidth(), image.getHeight()};
+    takePixels(data_, std::move(image));
+}
+
+void Texture::prepare() {
+    if (deviceTexture_ || !TextureDevice::current()) return;
+    if (!data_.encoded.empty()) data_.decode();
+    const Image pixels = std::exchange(data_.pixels, {});
+    deviceTexture_ = pixels.isEmpty() ? TextureDevice::current()->upload(Image(1, 1))
+                                      : TextureDevice::current()->upload(pixels);
+}
+
+void Texture::write(int x, int y, const Image& premultiplied) {
+    prepare();
+    data_.opacity.reset();
+    if (deviceTexture_) deviceTexture_->write(x, y, premultiplied);
+}
+
+}  // namespace engine
