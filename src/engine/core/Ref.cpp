@@ -17,6 +17,7 @@ void Ref::release() const {
     // A destructor may briefly take a reference to its own object; that must not delete it again.
     constexpr int kBeingDeleted = 1 << 30;
     references_ = kBeingDeleted;
+    lifeToken_.reset();
     delete this;
 }
 

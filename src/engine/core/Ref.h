@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -25,7 +26,11 @@ public:
     static void drainAutoreleasePool();
 
 private:
+    template <typename T>
+    friend class WeakPtr;
+
     mutable int references_ = 1;
+    mutable std::shared_ptr<void> lifeToken_;  ///< Made for the first `WeakPtr`.
 };
 
 /// Shared ownership of a `Ref`. Converts to and from the plain pointer.
@@ -66,6 +71,26 @@ private:
     T* object_ = nullptr;
     // The same object as a Ref, so that a header can hold a RefPtr to a class that it only declares.
     const Ref* counted_ = nullptr;
+};
+
+/// Refers to a `Ref` without owning it, and reads null once that is gone: for pointing back at an owner.
+template <typename T>
+class WeakPtr {
+public:
+    WeakPtr() = default;
+    WeakPtr(T* object) : object_(object) {
+        if (!object) return;
+        if (!object->lifeToken_) object->lifeToken_ = std::make_shared<char>();
+        life_ = object->lifeToken_;
+    }
+
+    T* get() const { return life_.expired() ? nullptr : object_; }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+
+private:
+    T* object_ = nullptr;
+    std::weak_ptr<void> life_;
 };
 
 /// A new object that lives to the end of the frame unless something takes a reference.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "Prelude.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class PictureWidget;
+}
+}  // namespace engine
+
+namespace zeko {
+
+/// Darkens everything but one button and points at it, the first time that the player is to press it.
+///
+///     Spotlight{.target = button, .point = button->getPosition(), .tipID = 2013}.show(this);
+///     ...
+///     Spotlight::remove(this, button);
+struct Spotlight {
+    static constexpr float kRaisedZ = 100;
+
+    /// Its picture cuts the hole.
+    ui::PictureWidget* target = nullptr;
+    /// What the player is to touch, when that is not the target. It is raised above the shade.
+    Node* touched = nullptr;
+    /// In the host's coordinates.
+    Vec2 point;
+    /// 0 points down from above.
+    float pointerRotation = 0;
+    Vec2 bob{0, 48};
+    /// For a close button: the hole is wider and the target pulses with every beat.
+    bool closeVariant = false;
+    /// The dialogue row of a one-line tip.
+    std::optional<int> tipID;
+    /// By default it undoes the host's shift on a wide screen.
+    std::optional<float> tipOffsetX;
+    float tipOffsetY = 0;
+
+    void show(Node* host) const;
+    /// The pointer alone, with no shade and no tip.
+    void showPointer(Node* host) const;
+
+    static bool isShowing(const Node* host);
+    /// Harmless when there is none. `touched` goes back down to its usual place.
+    static void remove(Node* host, Node* touched = nullptr);
+};
+
+}  // namespace zeko
