@@ -69,32 +69,50 @@ std::string CommonUtil::fillMarks(std::string_view pattern, std::initializer_lis
 
 std::string CommonUtil::getSystemTime() {
     const std::tm now = Clock::localTime();
-    return fmt::format("{}年{:02}月{:02}日{:02}:{:02}:{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
-                       now.tm_min, now.tm_sec);
+    return fmt::format("{}年{:02}月{:02}日{:02}:{:02}:{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
+                       now.tm_hour, now.tm_min, now.tm_sec);
 }
 
-int CommonUtil::getRand(int low, int high) { return Random::gameplay().between(low, high); }
+int CommonUtil::getRand(int low, int high) {
+    return Random::gameplay().between(low, high);
+}
 
 int CommonUtil::rollDropCount() {
     const int roll = getRand(1, DropCountRates.front());
     return static_cast<int>(std::ranges::count_if(DropCountRates, [roll](int rate) { return rate >= roll; }));
 }
 
-Size CommonUtil::getVisibleSize() { return Director::getInstance()->getVisibleSize(); }
+Size CommonUtil::getVisibleSize() {
+    return Director::getInstance()->getVisibleSize();
+}
 
-float CommonUtil::getScreenBorderSpacing() { return (getVisibleSize().width - kDesignSize.width) / 2; }
+float CommonUtil::getScreenBorderSpacing() {
+    return (getVisibleSize().width - kDesignSize.width) / 2;
+}
 
-float CommonUtil::getlongScreenScaleValue() { return getVisibleSize().width / kDesignSize.width; }
+float CommonUtil::getlongScreenScaleValue() {
+    return getVisibleSize().width / kDesignSize.width;
+}
 
-Scene* CommonUtil::getRunningScene() { return Director::getInstance()->getRunningScene(); }
+Scene* CommonUtil::getRunningScene() {
+    return Director::getInstance()->getRunningScene();
+}
 
-void CommonUtil::changeScene(Scene* scene) { Director::getInstance()->replaceScene(scene, kSceneFadeSeconds); }
+void CommonUtil::changeScene(Scene* scene) {
+    Director::getInstance()->replaceScene(scene, kSceneFadeSeconds);
+}
 
-void CommonUtil::showToast(const std::string& text, float seconds) { message_bar::showToast(text, seconds); }
+void CommonUtil::showToast(const std::string& text, float seconds) {
+    message_bar::showToast(text, seconds);
+}
 
-void CommonUtil::AddColorGray(Node* node) { setShader(node, Shader::get("shader/gray")); }
+void CommonUtil::AddColorGray(Node* node) {
+    setShader(node, Shader::get("shader/gray"));
+}
 
-void CommonUtil::RemoveColorGray(Node* node) { setShader(node, nullptr); }
+void CommonUtil::RemoveColorGray(Node* node) {
+    setShader(node, nullptr);
+}
 
 void CommonUtil::setTextOutLine(ui::Text* text, Color4 color, float width) {
     text->getRenderer()->setOutline(color, width);

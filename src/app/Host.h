@@ -16,7 +16,7 @@ enum class HostAction {
     ToMoreGame,
     ShowAboutDialog,
     ExitGame,
-    ShowShare,          ///< Success comes back through `HostBridge::shareSuccessCallBack`.
+    ShowShare,  ///< Success comes back through `HostBridge::shareSuccessCallBack`.
     ShowTPlay,
     ShowKTLeaderBoard,  ///< The rows come back through `HostBridge::createRankingScene`.
 };

@@ -27,14 +27,18 @@ Answer logged(Answer answer) {
 
 }  // namespace
 
-void HostBridge::setHost(std::unique_ptr<Host> host) { currentHost() = std::move(host); }
+void HostBridge::setHost(std::unique_ptr<Host> host) {
+    currentHost() = std::move(host);
+}
 
 bool HostBridge::call(HostAction action) {
     publishHeroFightScore();
     return logged(currentHost()->perform(action));
 }
 
-bool HostBridge::ask(HostQuestion question) { return logged(currentHost()->ask(question)).value_or(false); }
+bool HostBridge::ask(HostQuestion question) {
+    return logged(currentHost()->ask(question)).value_or(false);
+}
 
 std::optional<bool> HostBridge::isMusicEnabled() {
     constexpr int kNoPreference = -1;
@@ -42,9 +46,13 @@ std::optional<bool> HostBridge::isMusicEnabled() {
     return answer == kNoPreference ? std::nullopt : std::optional(answer != 0);
 }
 
-std::string HostBridge::getChannelID() { return logged(currentHost()->getChannelID()).value_or(""); }
+std::string HostBridge::getChannelID() {
+    return logged(currentHost()->getChannelID()).value_or("");
+}
 
-void HostBridge::onTCEvent(std::span<const std::string> texts) { logged(currentHost()->onTCEvent(texts)); }
+void HostBridge::onTCEvent(std::span<const std::string> texts) {
+    logged(currentHost()->onTCEvent(texts));
+}
 
 void HostBridge::shareSuccessCallBack() {
     Scheduler::post([] {
@@ -52,11 +60,14 @@ void HostBridge::shareSuccessCallBack() {
     });
 }
 
-int HostBridge::getHeroFightScore() { return heroFightScore; }
+int HostBridge::getHeroFightScore() {
+    return heroFightScore;
+}
 
 void HostBridge::createRankingScene(Rankings rankings) {
     Scheduler::post([rankings = std::move(rankings)] {
-        // PENDING(RankingScene): when the running scene's child tagged 50001 is a MainScene, add the ranking screen to it
+        // PENDING(RankingScene): when the running scene's child tagged 50001 is a MainScene, add the ranking screen to
+        // it
     });
 }
 

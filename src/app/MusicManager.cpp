@@ -53,13 +53,17 @@ void MusicManager::resumeBackgroundMusic() {
     }
 }
 
-bool MusicManager::isBackgroundMusicPlaying() const { return Audio::instance().isMusicPlaying(); }
+bool MusicManager::isBackgroundMusicPlaying() const {
+    return Audio::instance().isMusicPlaying();
+}
 
 void MusicManager::playEffect(const std::string& file) const {
     if (effectsOn_) Audio::instance().playEffect(file);
 }
 
-void MusicManager::pauseAllEffects() const { Audio::instance().pauseAllEffects(); }
+void MusicManager::pauseAllEffects() const {
+    Audio::instance().pauseAllEffects();
+}
 
 void MusicManager::setIsCanPlayBackGroundMusic(bool on, bool resume) {
     musicOn_ = on;

@@ -42,7 +42,9 @@ private:
     std::string bgMusicFileName_;
 };
 
-inline void playEffect(const std::string& file) { MusicManager::getInstance()->playEffect(file); }
+inline void playEffect(const std::string& file) {
+    MusicManager::getInstance()->playEffect(file);
+}
 
 /// Starts the calm music of the menus unless something is playing.
 void keepMapMusicPlaying();

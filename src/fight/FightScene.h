@@ -237,8 +237,8 @@ public:
     void leftTouchControl(ui::Widget* sender, ui::TouchEventType type);
     void rightTouchControl(ui::Widget* sender, ui::TouchEventType type);
     void touchControl(ui::Widget* sender, ui::TouchEventType type);
-    void onKeyPressed(KeyCode key);
-    void onKeyReleased(KeyCode key);
+    void onKeyPressed(Key key);
+    void onKeyReleased(Key key);
     /// A screen or dialog over the fight takes the keys with `removeKeyEventListener` and hands them back with this.
     void resetKeyEventListener();
     void removeKeyEventListener();

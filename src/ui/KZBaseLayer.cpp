@@ -22,14 +22,18 @@ void emitRing(Node* badge) {
 
 }  // namespace
 
-KZBaseLayer::KZBaseLayer() { resetKeyEventListener(); }
+KZBaseLayer::KZBaseLayer() {
+    resetKeyEventListener();
+}
 
 void KZBaseLayer::resetKeyEventListener() {
     removeKeyEventListener();
     keyEventListener_ = addKeyListener({.released = [this](Key key) { onKeyReleased(key); }});
 }
 
-void KZBaseLayer::removeKeyEventListener() { removeListener(std::exchange(keyEventListener_, 0)); }
+void KZBaseLayer::removeKeyEventListener() {
+    removeListener(std::exchange(keyEventListener_, 0));
+}
 
 void KZBaseLayer::onKeyReleased(Key key) {
     if (key != Key::Back && key != Key::Backspace) return;
@@ -158,6 +162,8 @@ void KZBaseLayer::addTipIcon(Node* target, Vec2 anchor, Vec2 position, float sca
     target->addChild(badge, kBadgeZ, tags::kTipIcon);
 }
 
-void KZBaseLayer::removeTipIcon(Node* target) { target->removeChildByName(kTipIconName); }
+void KZBaseLayer::removeTipIcon(Node* target) {
+    target->removeChildByName(kTipIconName);
+}
 
 }  // namespace zeko

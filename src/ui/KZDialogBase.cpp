@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kCollapsed = 0.001f;
 
-bool isShifted(const Node* node) { return node && (node->getPositionX() != 0 || isShifted(node->getParent())); }
+bool isShifted(const Node* node) {
+    return node && (node->getPositionX() != 0 || isShifted(node->getParent()));
+}
 
 }  // namespace
 

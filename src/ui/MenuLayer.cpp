@@ -25,22 +25,26 @@ void pulse(Node* node, const std::shared_ptr<int>& step) {
             ++*step;
             pulse(node, step);
         };
-        node->runAction(act::sequence(act::ease(Ease::BackOut, act::scaleTo(0.16f, 1.06f, 0.96f)), act::call(afterSquash)));
+        node->runAction(
+            act::sequence(act::ease(Ease::BackOut, act::scaleTo(0.16f, 1.06f, 0.96f)), act::call(afterSquash)));
         return;
     }
     const auto fading = static_cast<float>(*step);
-    node->runAction(act::sequence(act::ease(Ease::BackOut, act::scaleTo(0.12f, 0.9f + 0.02f * fading, 1.14f - 0.028f * fading)),
-                                  act::scaleTo(0.12f, 1), act::call(next)));
+    node->runAction(
+        act::sequence(act::ease(Ease::BackOut, act::scaleTo(0.12f, 0.9f + 0.02f * fading, 1.14f - 0.028f * fading)),
+                      act::scaleTo(0.12f, 1), act::call(next)));
 }
 
 }  // namespace
 
-void MenuLayer::heartAction(Node* node) { pulse(node, heartStep_); }
+void MenuLayer::heartAction(Node* node) {
+    pulse(node, heartStep_);
+}
 
 void MenuLayer::flushThen(std::function<void()> done) {
     DBManager::getInstance()->doAllDBSet(keepAlive(this, keepAlive(getFromScene(), [done = std::move(done)] {
-        if (done) done();
-    })));
+                                                       if (done) done();
+                                                   })));
 }
 
 void MenuLayer::onTap(ui::Widget* widget, std::function<void()> action) {

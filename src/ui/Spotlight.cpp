@@ -30,7 +30,8 @@ Node* createShade() {
 void pulse(Node* target) {
     constexpr float kSeconds = 0.25f;
     target->runAction(act::sequence(act::tintTo(kSeconds, {100, 100, 150}), act::tintTo(kSeconds, colors::kWhite)));
-    target->runAction(act::sequence(act::ease(Ease::BackOut, act::scaleTo(kSeconds, 1.25f)), act::scaleTo(kSeconds, 1)));
+    target->runAction(
+        act::sequence(act::ease(Ease::BackOut, act::scaleTo(kSeconds, 1.25f)), act::scaleTo(kSeconds, 1)));
 }
 
 void flash(Node* host, Vec2 point) {
@@ -76,12 +77,14 @@ void Spotlight::showPointer(Node* host) const {
         flash(host, at);
         if (pulsing) pulse(pulsing);
     };
-    pointer->runAction(act::forever(act::sequence(act::moveBy(kBobSeconds, bob),
-                                                  act::ease(Ease::BackIn, act::moveBy(kBobSeconds, -bob)), act::call(beat))));
+    pointer->runAction(act::forever(act::sequence(
+        act::moveBy(kBobSeconds, bob), act::ease(Ease::BackIn, act::moveBy(kBobSeconds, -bob)), act::call(beat))));
     host->addChild(pointer, kPointerZ, kPointerName);
 }
 
-bool Spotlight::isShowing(const Node* host) { return host->getChildByName(kShadeName) != nullptr; }
+bool Spotlight::isShowing(const Node* host) {
+    return host->getChildByName(kShadeName) != nullptr;
+}
 
 void Spotlight::remove(Node* host, Node* touched) {
     host->removeChildByName(kShadeName);

@@ -38,8 +38,8 @@ public:
 class IconTipDialog : public MessageDialog {
 public:
     static IconTipDialog* createDialog(const std::string& title, const std::string& message,
-                                       const std::string& iconPath, const std::string& doButtonPath,
-                                       Callback onDo = {}, Callback onClose = {});
+                                       const std::string& iconPath, const std::string& doButtonPath, Callback onDo = {},
+                                       Callback onClose = {});
     IconTipDialog() : MessageDialog(tags::kIconTipDialog) {}
 };
 

@@ -220,7 +220,8 @@ Image GlRenderer::capture() {
     const int height = area_.top - area_.bottom;
     Image image(width, height);
     glReadPixels(area_.left, area_.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.row(0));
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(image.row(y), image.row(y) + width, image.row(height - 1 - y));
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(image.row(y), image.row(y) + width, image.row(height - 1 - y));
     return image;
 }
 

@@ -26,7 +26,8 @@ RefPtr<SpriteFrame> readFrame(const PropertyList& entry, Texture* texture) {
 
 }  // namespace
 
-SpriteFrame::SpriteFrame(Texture* texture) : SpriteFrame(texture, texture->getTexels(), {}, texture->getTexels().size) {}
+SpriteFrame::SpriteFrame(Texture* texture)
+    : SpriteFrame(texture, texture->getTexels(), {}, texture->getTexels().size) {}
 
 SpriteFrame::SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize)
     : texture_(texture), texels_(texels), size_(sourceSize / texture->getDensity()) {
@@ -45,7 +46,8 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 
 SpriteFrame* SpriteFrameCache::get(const std::string& name) {
     if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
-    if (const std::string_view canonical = Files::canonical(name); canonical != name) return get(std::string(canonical));
+    if (const std::string_view canonical = Files::canonical(name); canonical != name)
+        return get(std::string(canonical));
 
     if (const std::string* sheet = AssetIndex::findSheet(name)) {
         addSheet(*sheet);

@@ -33,8 +33,8 @@ void Texture::prepare() {
     if (deviceTexture_ || !TextureDevice::current()) return;
     if (!data_.encoded.empty()) data_.decode();
     const Image pixels = std::exchange(data_.pixels, {});
-    deviceTexture_ = pixels.isEmpty() ? TextureDevice::current()->upload(Image(1, 1))
-                                      : TextureDevice::current()->upload(pixels);
+    deviceTexture_ =
+        pixels.isEmpty() ? TextureDevice::current()->upload(Image(1, 1)) : TextureDevice::current()->upload(pixels);
 }
 
 void Texture::write(int x, int y, const Image& premultiplied) {
