@@ -48,9 +48,6 @@ Size readActorSize(const RowMap& row);
 /// The column "hurtID" as it appears in the names of hit flashes: 7 is "0007".
 std::string readHurtID(const RowMap& row);
 
-/// Truncates toward zero; what does not fit becomes the nearest int.
-int saturatingInt(double value);
-
 /// Chances, in percent, of what a hero's blows can do besides damage.
 class EffectChances {
 public:

@@ -40,7 +40,7 @@ public:
     void queueUpdate(TableName table, const RowMap& columns, RowMap where = {});
     /// Queues the removal of one owned piece, gem or pet.
     void queueDelete(TableName table, int id);
-    /// Queues a statement as it stands. Build its values with the three functions below.
+    /// Queues a statement as it stands. Build its values with getUpdateFields and its kin.
     void addDBSetStr(std::string statement);
     /// Adds a row for the player at once and answers its id, or nothing when that failed.
     std::optional<int> insertNow(TableName table, RowMap columns);
@@ -53,6 +53,8 @@ public:
     /// Blocks until every flush started so far is on disk. Their callbacks still come with the next frame.
     void waitForFlushes();
 
+    /// The statement that queueUpdate would queue.
+    std::string updateStatement(TableName table, const RowMap& columns, RowMap where) const;
     static std::string getUpdateFields(const RowMap& columns);
     static std::string getWhereFields(const RowMap& columns);
     static std::string getInsertKeyValueData(const RowMap& columns);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "data/Attributes.h"
+#include "data/ItemIds.h"
 
 namespace zeko {
+
+/// By sort, how much more proficiency each level asks for.
+using ProficiencySteps = std::array<int, eq_sort::kSlotCount>;
 
 /// What a kind of equipment and an owned piece of it have in common.
 class EquipmentInfo {
@@ -30,8 +34,8 @@ public:
     PROPERTY(std::string, ImgPath);
 
 protected:
-    /// Grows the attributes and the sale price from level-1 values to the row's level; the attributes by `steps`.
-    void growAttributes(int steps);
+    /// Turns level-1 values into those of `level`. The attributes grow only as far as `growthLevel`.
+    void growTo(int level, int growthLevel, const ProficiencySteps& proficiencySteps);
 
     AttributeSet<float> attributes_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,8 @@ public:
     void queryData(TableName table, const std::string& sql);
     /// Refills a game-data table. An empty result empties it.
     void queryBaseData(TableName table, const std::string& sql);
+    /// queryBaseData for all its rows.
+    void loadBaseTable(TableName table);
     /// Runs one statement on the save at once.
     bool updateData(const std::string& sql);
 

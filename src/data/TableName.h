@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace zeko {
@@ -33,6 +34,19 @@ enum class TableName {
     TimeReward,
     LevelReward,
 };
+
+/// The game data in loading order: stages need the enemies.
+inline constexpr std::array kGameDataTables = {TableName::ActorBase,  TableName::Enemy,      TableName::EquipmentBase,
+                                               TableName::PetBase,    TableName::GemBase,    TableName::Boss,
+                                               TableName::Skill,      TableName::PropsBase,  TableName::Dialogue,
+                                               TableName::Sign,       TableName::Stage,      TableName::Recharge,
+                                               TableName::Task,       TableName::Chest,      TableName::GameEndLottery,
+                                               TableName::TimeReward, TableName::LevelReward};
+
+/// What belongs to the player's record, in loading order: pieces need their gems, and heroes nearly everything.
+inline constexpr std::array kOwnedTables = {TableName::UserGem,   TableName::UserEquipment, TableName::UserPet,
+                                            TableName::UserProps, TableName::ActorSkill,    TableName::UserTask,
+                                            TableName::Actor};
 
 /// The table's name in SQL, such as "userequipmentdata".
 std::string_view sqlName(TableName table);

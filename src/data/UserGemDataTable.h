@@ -33,6 +33,7 @@ public:
 private:
     friend DataTable;
     void read(const RowMap& row);
+    void remove() const;
 };
 
 }  // namespace zeko

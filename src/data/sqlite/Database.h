@@ -39,7 +39,6 @@ public:
 
 private:
     int select(const std::string& sql, std::vector<DBData>& rows);
-    bool run(const std::string& sql);
     bool failToOpen(int code, const std::string& reason);
     const char* lastError() const;
 
