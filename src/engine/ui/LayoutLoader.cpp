@@ -171,6 +171,13 @@ void applyCommon(Widget* widget, const Json& spec) {
     widget->setTag(spec.value("tag", Node::kNoTag));
 }
 
+/// Puts the child's anchor on the same point of its parent: centre on centre, corner on corner.
+void alignInParent(Widget* child, const Widget* parent) {
+    const auto* scrolling = dynamic_cast<const ScrollView*>(parent);
+    const Size room = scrolling ? scrolling->getInnerContainerSize() : parent->getContentSize();
+    child->setPosition({room.width * child->getAnchorPoint().x, room.height * child->getAnchorPoint().y});
+}
+
 Widget* buildWidget(const Json& spec, int depth) {
     static const std::map<std::string, Widget* (*)(const Json&)> kBuilders = {
         {"panel", buildPanel}, {"image", buildImage},   {"button", buildButton}, {"label", buildLabel},
@@ -188,6 +195,7 @@ Widget* buildWidget(const Json& spec, int depth) {
     auto* list = dynamic_cast<ListView*>(widget);
     for (const Json& child : spec["children"]) {
         Widget* built = buildWidget(child, depth + 1);
+        if (!child.contains("at")) alignInParent(built, widget);
         list ? list->pushBackCustomItem(built) : widget->addChild(built);
     }
     return widget;
