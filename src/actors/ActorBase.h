@@ -7,6 +7,7 @@
 #include "Prelude.h"
 #include "actors/Facing.h"
 #include "actors/Hit.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Armature;
@@ -22,6 +23,7 @@ namespace zeko {
 
 class FightScene;
 class KZMapLine;
+class KZObjectTMXLayer;
 
 // What the combat rules need to know about an actor's class. Each subclass hands its kind to the constructor.
 enum class ActorKind { Other, Hero, TeachHero, Pet, Beast, Enemy, Boss, TeachBoss, Skill };
@@ -63,6 +65,7 @@ public:
     };
 
     static constexpr float kBorderMargin = 50;  // actors keep this far from the map's left and right edges
+    static constexpr float kRestingSpeed = 60;  // a slower rebound stays on the ground
     static constexpr float kDefaultSpanX = 1.5f;
     static constexpr float kDefaultSpanY = 2;
 
@@ -97,16 +100,16 @@ public:
     virtual void checkStatus(float dt);
     virtual bool checkFindActor() { return false; }
 
-    // The actors on the fight's actor layer, newest first: a snapshot, safe to walk while hits add and remove nodes.
-    std::vector<RefPtr<ActorBase>> actorsOnMap() const;
-    // The same, narrowed to enemies and bosses that are neither dead nor still entering.
-    std::vector<RefPtr<ActorBase>> livingFoes() const;
+    // The enemies and bosses on the map that are neither dead nor still entering, newest first.
+    std::vector<ActorBase*> livingFoes() const;
     bool touches(const ActorBase& other) const;
 
     ActorBase* getAttackActor() const { return AttackActor_.get(); }
     // The target is held until it is replaced or this actor leaves the scene.
     void setAttackActor(ActorBase* target);
     void onExit() override;
+    // Leaves the map after this tick, so that the fight's actor loop never sees its list shrink.
+    void postRemoval();
 
     // ---- Attributes
 
@@ -129,7 +132,7 @@ public:
     PROPERTY(int, SDefenseValue, 0);
     PROPERTY(int, SpecialEffectsType, 0);
     PROPERTY(int, SpecialEffectsProbability, 0);  // percent
-    PROPERTY(std::string, BulletName, "");
+    PROPERTY(std::string, BulletName);
     PROPERTY(bool, IsStealth, false);
     PROPERTY(bool, IsCanCheckActor, true);
     PROPERTY(bool, IsBySkillHurt, false);
@@ -193,11 +196,10 @@ public:
 
     // ---- Moving over the map (ActorCollision.cpp)
 
-    using Node::setPosition;
     // Applies the map's borders, solids and lines, then refreshes the collision rectangle, z-order and shadow.
-    void setPosition(const Vec2& position) override;
+    void setPosition(Vec2 position) override;
     // A move that skips the map rules.
-    void place(const Vec2& position);
+    void place(Vec2 position);
     void setMapChecks(bool on);  // borders, solids and lines together
     virtual Vec2 checkReachBorder(Vec2 position);
     bool IsReachBorder() const;
@@ -212,9 +214,9 @@ public:
     static Vec2 getMoveSpanByAngle(float angle, float span);
     static float getAngleByPoint(Vec2 a, Vec2 b);  // of the vector a - b
 
-    PROPERTY(Size, ActorSize, Size());
+    PROPERTY(Size, ActorSize);
     PROPERTY(Vec2, CollisionAnchorPoint, Vec2(0.5f, 0.5f));
-    PROPERTY(Rect, CollisionRect, Rect());  // as of the last move
+    PROPERTY(Rect, CollisionRect);  // as of the last move
     PROPERTY(int, BaseZOrder, 0);
     PROPERTY(bool, IsInitPostion, true);              // the next move is a placement
     PROPERTY(bool, IsLineIntersect, false);           // stands on a line or a solid
@@ -227,7 +229,7 @@ public:
     PROPERTY(KZMapLine*, RecordLine, nullptr);
     PROPERTY(KZMapLine*, RecordShadowLine, nullptr);
     PROPERTY(float, RecordLineAngle, 0);
-    PROPERTY(Vec2, RecordLinePoint, Vec2());
+    PROPERTY(Vec2, RecordLinePoint);
 
     // ---- Looks (ActorLooks.cpp)
 
@@ -245,7 +247,7 @@ public:
 
     PROPERTY(Armature*, ActorArmature, nullptr);
     PROPERTY(SkeletonAnimation*, ActorSpine, nullptr);
-    PROPERTY(std::string, CurrentSegmentName, "");
+    PROPERTY(std::string, CurrentSegmentName);
     PROPERTY(Node*, DialogueMsgNode, nullptr);
     PROPERTY(Sprite*, BottomShadowSprite, nullptr);
     PROPERTY(float, BottomShadowSpriteInitScale, 0);
@@ -255,7 +257,7 @@ public:
 
     // ---- Hit feedback (ActorFeedback.cpp)
 
-    void setActorColor(Color3B color);
+    void setActorColor(Color3 color);
     void byAttackChangeActorColor(float duration, int red, int green, int blue);
     void doHorizontalVibratingScreen(float amplitude, int times);
     void doVerticalVibratingScreen(float amplitude, int times);
@@ -270,6 +272,8 @@ protected:
     virtual std::string animationFor(const std::string& segment) const { return segment; }
     // A living actor has dropped out of the bottom of the map.
     virtual void onFellOffMap() { resetPosition(); }
+    // The first tick of a flight only starts its clock.
+    void advanceFlightClock(float dt);
     // Advances the after-image timer; true each time one is due.
     bool isAfterImageDue(float dt);
 
@@ -285,12 +289,13 @@ private:
     struct LineContact;
 
     BuffStatus& buffTimer(Buff buff) { return BuffStatusList_[static_cast<size_t>(buff)]; }
-    void tickBuff(Buff buff, float dt);
+    bool tickBuff(Buff buff, float dt);
     void expireBuff(Buff buff);
     void takePoisonDamage();
 
     bool startKnock(ActorStatusEnum status, int dir, int speedX, int speedY, float spanX, float spanY);
 
+    KZObjectTMXLayer* map() const;
     Rect bodyRectAt(Vec2 position) const;
     Rect probeRectAt(Vec2 position) const;
     void updateShadow();

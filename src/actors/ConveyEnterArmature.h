@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/ActorBase.h"
+#include "actors/Portal.h"
 
 namespace zeko {
 
@@ -8,7 +8,7 @@ class KZMapConvey;
 
 // A teleport inside a map. While active (StatusRunning) it sends whoever stands in it to the portals with the same
 // convey id, which then need a few seconds to recharge (StatusWaiting).
-class ConveyEnterArmature : public ActorBase {
+class ConveyEnterArmature : public Portal {
 public:
     // Not yet added to a parent.
     static ConveyEnterArmature* createConveyEnter(FightScene* scene, KZMapConvey* convey);
@@ -21,7 +21,6 @@ private:
     void sendToPartners(ActorBase& traveller);
 
     float WaitTime_ = 0;
-    float FadeValue_ = 0;
 };
 
 }  // namespace zeko

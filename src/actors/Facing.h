@@ -17,4 +17,9 @@ constexpr float signOf(int dir) {
     return dir == kFacingLeft ? -1.f : 1.f;
 }
 
+// The heading of a level shot, in degrees clockwise from the right.
+constexpr float angleOf(int dir) {
+    return dir == kFacingLeft ? 180.f : 0.f;
+}
+
 }  // namespace zeko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "actors/HeroBase.h"
@@ -12,6 +13,8 @@ class OverheadBar;
 class HeroArmature : public HeroBase {
 public:
     static constexpr float kFullSlayBar = 100;
+    static constexpr float kHitCap = 250;
+    static constexpr float kMissCap = 150;
 
     HeroArmature();
 
@@ -29,8 +32,7 @@ public:
 
     void setStatus(ActorStatusEnum status) override;
     void checkStatus(float dt) override;
-    using Node::setPosition;
-    void setPosition(const Vec2& position) override;
+    void setPosition(Vec2 position) override;
 
     // ---- Attacks (HeroAttacks.cpp)
 
@@ -68,9 +70,14 @@ protected:
     void onFellOffMap() override;
 
 private:
+    // What each of the five VX pieces adds to slay mode, beside its share of the attribute bonus.
+    enum class VXPiece { FirstStamina, SecondStamina, Shield, FirstSpeed, SecondSpeed };
+    struct Strike;
+
     bool showsCostume() const { return getUsedSZID() != -1 && getIsShowSZ(); }
     bool isInTutorial() const;
     void playVoice(const std::string& sound) const;  // "audio/heroOne" or "audio/heroTwo" + sound + ".mp3"
+    HeroSkins chooseSkins() const;
     void initSkeleton();
     void initEventListener();
 
@@ -79,27 +86,33 @@ private:
     void enterStatus();
     void revive();
     void enterAttack();
-    void enterDefense();
     void die();
     void removeChargeEffects();
 
+    bool isBodyAtRest() const;
     bool handOverAfterDeath(float dt);
+    bool isAtExit() const;
     float walkingStep(float dt) const;
     void regenerate(float dt);
     void defend(float dt);
     bool move(float dt);
+    bool moveInAttack(float dt);
     bool restAfterKnockDown(float dt);
     bool fly(float dt);
-    void stand();
+    void touchDown();
 
     void shoot();
     void rainBolts();
+    std::optional<Strike> currentStrike() const;
+    void deal(const Strike& strike, ActorBase& foe);
 
     void countHurt(int lost);
-    void refreshSkillButtons();
-    void showPotion(Node* button, const std::string& particle, float offsetX);
+    int takePotion(int propsID, int missing, float coolDown, float unlimitedTime) const;
+    void showPotion(const Node* button, const std::string& particle, float offsetX);
     void trainWithPotion(int& restored, int amount, int maximum);
 
+    bool hasVXPiece(VXPiece piece) const;
+    bool hasSlayLook() const;
     void drainSlayBar(float dt);
     void endSlayMode();
     void empower();

@@ -5,14 +5,12 @@
 
 #include "actors/FriendlyArmature.h"
 #include "actors/HeroSkins.h"
+#include "data/ItemIds.h"
 
 namespace zeko {
 
 class ActorDataTable;
-class HeroBullet;
-
-constexpr int kHeroOne = 0;  // the warrior
-constexpr int kHeroTwo = 1;  // the mage
+enum class BulletPath;
 
 // What the player's heroes and the tutorial's scripted hero have in common: the skeleton, the counters and the moves.
 // Each subclass has its own status machine and builds it from the protected steps below.
@@ -25,10 +23,11 @@ public:
 
     explicit HeroBase(ActorKind kind) : FriendlyArmature(kind) {}
 
-    using Node::setPosition;
     // The dead stay put; the camera follows while IsLockMapScroll and IsCheckScrollLayer are set.
-    void setPosition(const Vec2& position) override;
+    void setPosition(Vec2 position) override;
 
+    // Looked up on every call: a screen opened over the fight may re-read the table.
+    ActorDataTable* getActorData() const;
     bool isMage() const { return getActorType() == kHeroTwo; }
     // Input sets StatusJump first and counts the jump after, so the first jump sees 0.
     int getJumpIndex() const { return JumpIndex_; }
@@ -36,7 +35,6 @@ public:
     int getNowLeapDir() const { return NowLeapDir_; }
     bool getIsUpSlayBar() const { return IsUpSlayBar_; }
 
-    PROPERTY(ActorDataTable*, ActorData, nullptr);
     PROPERTY(bool, IsCheckScrollLayer, true);
     PROPERTY(bool, IsRunDouble, false);
     PROPERTY(bool, IsCanUseLeap, false);
@@ -47,6 +45,8 @@ public:
     PROPERTY(int, KillEnemyValue, 0);
 
 protected:
+    static constexpr int kWarriorComboSteps = 3;
+
     // Where the hero is being steered: kFacingLeft, kFacingRight or kNoDirection.
     virtual int steering() const = 0;
     // The animation has reached an "attack" event. Runs as a posted task, never inside the skeleton's update.
@@ -57,38 +57,46 @@ protected:
     // Body, data row and walking speed. False, with an error logged, when the row is missing.
     bool initHero(FightScene* scene, int heroIndex);
     void addMovementMixes(const std::string& suffix);
+    void addMix(const std::string& from, const std::string& to);
     void listenToSkeleton();
 
     // Steps of entering a status.
+    bool isRefusedAsDead(ActorStatusEnum status) const;
+    // Turns any ordinary request at 0 HP into the death; true when it did.
+    bool diesInsteadOf(ActorStatusEnum status);
     void resetAirMoves();   // the hero stands: jumps and the leap are available again
     void enterJump();       // animation, cloud and flight by JumpIndex
     void enterComboStep();  // the warrior's animation by AttackIndex; the third lunges
     void enterJumpDownAttack();
     void enterLeap();
+    void addChargeEffects();
+    void addOverheadGlow(int zOrder, int tag);
     void removeAuras();
 
-    // Steps of a tick.
+    // Steps of a tick. A walking step is divided by kAirDrag unless the hero is running.
+    static constexpr float kAirDrag = 1.25f;
     bool canBeSteered() const;
     void walk(float step);  // turns to the steering and, unless blocking, moves
     void advanceLeap(float dt);
     bool isAttacking() const;
     bool isAttackGrounded() const;
-    bool bounceOffGround();  // the warrior's dive; false once its bounces are spent
-    void hover(float dt);    // the mage's dive
+    bool bounceOffGround();       // the warrior's dive; false once its bounces are spent
+    void hover(float dt);         // the mage's dive
+    bool isSecondOver(float dt);  // the regeneration timer
     void expireCombo(float dt);
     void waitOrRun();
 
     // Steps of a strike.
     Rect areaInFront(Size size, float reachBehind = 0) const;
-    void fireBolt(int kind, int attack, float arcHeight);
+    void fireBolt(BulletPath path, int attack, float arcHeight);
     // Calls makeBolt(0..19), 0.08 s apart, on the fight scene's clock.
-    void scheduleBoltRain(std::function<void(int)> makeBolt);
+    void scheduleBoltRain(const std::function<void(int)>& makeBolt);
     // The combo count and the jolt of a strike that connected.
     void onStrikeLanded();
     void shakeForDownAttack();
 
-    // A frozen grey copy of the current pose that fades out; `dress` puts the equipment on it.
-    void leaveAfterImage(const std::string& skin, const std::function<void(SkeletonAnimation&)>& dress);
+    // A frozen grey copy of the current pose that fades out: `skin`, with the hero's equipment over it.
+    void leaveAfterImage(const std::string& skin, HeroSkins::Slots slots);
 
     int JumpIndex_ = 0;
     int NowLeapDir_ = kNoDirection;

@@ -14,6 +14,10 @@ class ActorDataTable;
 
 // The skins that a hero skeleton's three groups of slots take their pictures from.
 struct HeroSkins {
+    static constexpr const char* kBare = "eq0";
+    static constexpr const char* kDivine = "eq6";
+    static constexpr const char* kSlayMode = "eqVX_0";
+
     std::string weapon;
     std::string clothes;
     std::string head;

@@ -9,8 +9,7 @@ class UserPetDataTable;
 // Floats behind its hero and, once that is unlocked, fetches loot. It never fights and is never attacked.
 class PetArmature : public FriendlyArmature {
 public:
-    PetArmature();
-    ~PetArmature() override;
+    PetArmature() : FriendlyArmature(ActorKind::Pet) {}
 
     // Not yet added to a parent. Outside the tutorial `hero` is a hero that owns a pet; otherwise the result is null.
     static PetArmature* createPet(FightScene* scene, ActorBase* hero, int petID);

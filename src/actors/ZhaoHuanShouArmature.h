@@ -20,7 +20,6 @@ public:
     void setStatus(ActorStatusEnum status) override;
     void checkStatus(float dt) override;
 
-    PROPERTY(ActorDataTable*, ActorData, nullptr);
     PROPERTY(RunStatus, RunStatus, RunStatus::RunStatusPatrol);
     PROPERTY(float, ShowTime, 0);      // seconds left
     PROPERTY(float, TempShowTime, 0);  // seconds granted
@@ -34,6 +33,7 @@ private:
     void doAttack();
     void createWarriorsActor();
 
+    RefPtr<ActorDataTable> ActorData_;
     OverheadBar* TimeLoadingBar_ = nullptr;
     float RunDistance_ = 0;
 };

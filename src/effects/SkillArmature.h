@@ -10,8 +10,7 @@ class HeroArmature;
 // One strike of a hero's skill. It hits on its armature's "attack" events and, while travelling, on every tick.
 class SkillArmature : public Projectile {
 public:
-    SkillArmature();
-    ~SkillArmature() override;
+    SkillArmature() : Projectile(ActorKind::Skill) {}
 
     // Stands pointTypeX steps ahead of heroPoint and pointTypeY steps above it, 50 points a step; hurtPercent 1 is full
     // damage. The caller adds it to the effect layer. Null for a skill that has no strike.
@@ -20,8 +19,6 @@ public:
     void checkStatus(float dt) override;
     void checkAttack();
 
-    PROPERTY(ActorSkillDataTable*, SkillData, nullptr);
-    PROPERTY(int, PointTypeX, 0);
     PROPERTY(float, HurtPercent, 1);
 
     struct Traits;
@@ -30,13 +27,16 @@ private:
     void initEventListener();
     void onFrameEvent(const std::string& event);
     void findGround();
+    bool probe(Vec2 from, float y);
     void fall(float dt);
     bool canHit(const ActorBase& foe) const;
     void explodeAt(const ActorBase& foe);
     void strike(ActorBase& foe);
 
     const Traits* traits_ = nullptr;
+    RefPtr<ActorSkillDataTable> SkillData_;
     RefPtr<HeroArmature> ParentHero_;
+    int PointTypeX_ = 0;
     bool isTravelling_ = false;
     bool isCastSoundDue_ = true;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Prelude.h"
+#include "engine/scene/Scene.h"
 #include "fight/FightTypes.h"
 
 namespace engine::ui {

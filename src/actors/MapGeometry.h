@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "Prelude.h"
+
+namespace zeko {
+
+class KZMapLine;
+
+// Where the segment from `from` to `to` crosses a map line, ends included. Parallel segments never cross.
+std::optional<Vec2> crossing(Vec2 from, Vec2 to, const KZMapLine& line);
+
+// The height at x of the endless straight line through a map line that is not upright.
+float heightAt(const KZMapLine& line, float x);
+
+// Whether a map line meets a rectangle, to the nearest whole point.
+bool line_rect_intersection(const KZMapLine& line, const Rect& rect);
+
+}  // namespace zeko
