@@ -2,7 +2,10 @@
 
 import functools
 import io
+import itertools
+import pickle
 from dataclasses import dataclass
+from pathlib import Path
 from typing import NamedTuple
 
 import numpy as np
@@ -10,7 +13,7 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 from PIL import Image, ImageColor, ImageDraw, ImageFont
 
-from . import raster
+from . import cache, raster
 from .atlas import MAX_PAGE_SIDE
 from .jobs import INDEX
 
@@ -20,6 +23,7 @@ DENSITY = raster.DEFAULT_DENSITY
 _OVERSAMPLING = 3  # Pillow strokes by whole pixels only, and its hinting bends small ideographs.
 _BASELINE = 0.37  # Of the font size, below the middle of the line: centres an ideograph.
 _GAP = 2
+_BLOCK = 128
 
 
 class Coverage(NamedTuple):
@@ -70,7 +74,8 @@ class _Glyph(NamedTuple):
 
 @functools.cache
 def _codes(face):
-    return frozenset(TTFont(face, fontNumber=0, lazy=True).getBestCmap())
+    with TTFont(face, fontNumber=0, lazy=True) as font:
+        return frozenset(font.getBestCmap())
 
 
 @functools.cache
@@ -90,11 +95,10 @@ def _draw(font, character):
     baseline = margin * _OVERSAMPLING + round((font.line_height / 2 + font.size * _BASELINE) * scale)
 
     def mask(grow, drops):
-        bitmap, (left, top) = pen.getmask2(character, "L", stroke_width=round(grow * scale), anchor="ls")
         canvas = Image.new("L", (side, side))
         for drop in drops:
-            corner = (margin * _OVERSAMPLING + left, baseline + top + round(drop * scale))
-            ImageDraw.Draw(canvas).draw.draw_bitmap(corner, bitmap, 255)
+            origin = (margin * _OVERSAMPLING, baseline + round(drop * scale))
+            ImageDraw.Draw(canvas).text(origin, character, 255, pen, "ls", stroke_width=round(grow * scale))
         return canvas.reduce(_OVERSAMPLING)
 
     inner = mask(font.weight, [0])
@@ -102,6 +106,15 @@ def _draw(font, character):
     box = outer.getbbox() or (0, 0, 0, 0)
     advance = round(pen.getlength(character) / _OVERSAMPLING + font.spacing * DENSITY)
     return _Glyph(ord(character), inner.crop(box), outer.crop(box), box[0] - margin, box[1] - margin, advance)
+
+
+def _draw_all(font, characters):
+    """Cached in blocks of neighbouring codes, so that a new character redraws only a few others."""
+    recipe = cache.digest(repr(font), Path(__file__).read_bytes())
+    for _, block in itertools.groupby(characters, lambda character: ord(character) // _BLOCK):
+        block = "".join(block)
+        drawn = cache.remember(cache.digest(recipe, block), lambda: pickle.dumps([_draw(font, each) for each in block]))
+        yield from filter(None, pickle.loads(drawn))
 
 
 def _shelve(glyphs):
@@ -143,7 +156,7 @@ def _paint_page(font, placed):
 
 def build_bitmap_font(font, characters):
     """A job's result: the font's .fnt files, with metrics in pixels, and their pages."""
-    placed = list(_shelve([glyph for character in characters if (glyph := _draw(font, character))]))
+    placed = list(_shelve(list(_draw_all(font, characters))))
     pages = {
         f"{font.name}_{page}.png": _paint_page(font, [each for each in placed if each[0] == page])
         for page in range(placed[-1][0] + 1)

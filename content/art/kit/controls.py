@@ -1,6 +1,6 @@
 """Buttons, tabs, bars, the check box and the slider."""
 
-from content.art.palette import GOLD_LIGHT, JADE, VERMILION
+from content.art.palette import GOLD_LIGHT, JADE, LACQUER, LACQUER_LIGHT, VERMILION
 from tools.content.svg import box, cut, fill, linear, mirrored, oval, picture
 
 from .ornament import (
@@ -35,7 +35,9 @@ CAPTIONED = {
 def _tab(colour, metal, lit, width=144, height=56):
     face = box(5, 5, width - 10, height - 10, 6)
     curls = fill(curl(16, height - 16, 10, 2.2, 150), GOLD_LIGHT if lit else "#94642f", 0.4)
-    return gilt_rim(2, 2, width - 4, height - 4, 9, 3, metal) + enamel(face, colour, 5, height - 10, mirrored(curls, x=width / 2))
+    curls = mirrored(curls, x=width / 2)
+    surface = enamel(face, colour, 5, height - 10, curls) if lit else fill(face, linear(colour, LACQUER)) + curls
+    return gilt_rim(2, 2, width - 4, height - 4, 9, 3, metal) + surface
 
 
 def _check_box():
@@ -58,7 +60,7 @@ def pictures():
         yield kit_picture(name, ROUND_SIZE, ROUND_SIZE, medallion(ROUND_SIZE, BUTTON_COLOURS[colour], symbol(sign)))
 
     yield kit_picture("tab", 144, 56, _tab("#c9382a", GILT, True))
-    yield kit_picture("tab_off", 144, 56, _tab("#3d2223", linear("#a87a40", "#63401f"), False))
+    yield kit_picture("tab_off", 144, 56, _tab(LACQUER_LIGHT, linear("#c0904c", "#7a5026"), False))
 
     # A fill has the track's size, so that one box and one set of insets serve both.
     groove = box(4, 4, 88, 16, 8)

@@ -13,7 +13,7 @@ BRIGHT_GILT = linear("#fff6cf", GOLD_LIGHT, GOLD, "#dc9a30")
 PEWTER = linear("#cfc8bf", "#9b938b", "#6d6560")
 RED_LACQUER = linear("#9c2a22", "#751b1b", "#591416")
 BUTTON_SIZE = (168, 60)
-BUTTON_COLOURS = {"vermilion": "#dc4028", "jade": "#2c9c74", "plain": "#84502f"}
+BUTTON_COLOURS = {"vermilion": "#dc4028", "jade": "#2c9c74", "plain": "#96541f"}
 
 
 def kit_picture(name, width, height, *drawings):
@@ -118,7 +118,8 @@ def button_face(colour, width=BUTTON_SIZE[0], height=BUTTON_SIZE[1], pressed=Fal
 
 def caption(words, x, y, size=28, paint=CREAM):
     """Words that look like the title font."""
-    return text(words, x, y + 1, size, EDGE, line=2, ink=EDGE, spacing=1) + text(words, x, y, size, paint, line=2, ink=EDGE, spacing=1)
+    layers = ((1, EDGE, 2), (0, EDGE, 2), (0, paint, 0.25))
+    return group(text(words, x, y + drop, size, ink, line=line, ink=ink, spacing=1.5) for drop, ink, line in layers)
 
 
 def captioned_button(path, words, colour="vermilion", width=BUTTON_SIZE[0], height=BUTTON_SIZE[1], **options):

@@ -72,13 +72,16 @@ def _plaque(width=320, height=72):
 
 
 def _banner(width=240, height=40):
-    """A strip of silk that fades at both ends, behind a heading."""
-
-    def fading(colour):
-        return linear((0, colour, 0), (0.22, colour, 0.95), (0.78, colour, 0.95), (1, colour, 0), end=(1, 0))
-
-    hems = box(0, 2, width, 1.5) + box(0, height - 3.5, width, 1.5)
-    return fill(box(0, 3, width, height - 6), fading("#7f1f1c")) + fill(hems, fading(GOLD))
+    """A swallow-tailed strip of silk, behind a heading."""
+    tail = cut("M34 10H3L13 23.5L3 37H34Z", "#8c211e", fill("M24 32H34V37Z", EDGE), line=1.3, ink=EDGE, shade=0, light=0)
+    strip = box(24, 2, width - 48, 31, 2)
+    hems = f"M24 5.5H{width - 24}M24 29.5H{width - 24}"
+    return group(
+        mirrored(tail, x=width / 2),
+        stroke(strip, EDGE, 2.6),
+        fill(strip, linear("#cf4430", "#a52822")),
+        stroke(hems, GOLD, 1.1, stroke_linecap="butt"),
+    )
 
 
 def _divider(width=400):

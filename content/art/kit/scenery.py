@@ -48,7 +48,7 @@ def _pagoda(colour, storeys=5):
 
 def _bamboo(seed, colour):
     chance, parts = random.Random(seed), []
-    for x, lean, width in ((18, 26, 13), (66, 52, 9), (118, 34, 6)):
+    for x, lean, width in ((20, 20, 8), (62, 26, 13), (138, 36, 9)):
         for joint in range(10):
             (x0, y0), (x1, y1) = ((x + lean * (at / 10) ** 2, HEIGHT - 86 * at) for at in (joint, joint + 0.965))
             parts.append(stroke(f"M{x0} {y0}L{x1} {y1}", colour, width, stroke_linecap="butt"))
@@ -76,7 +76,7 @@ def _backdrop():
         _ridge(3, 520, 230, 170, "#3d6078", "#7f948f"),
         [place(wisp, x=x, y=y, scale=(scale, abs(scale)), opacity=0.6) for x, y, scale in clouds],
         _ridge(11, 620, 250, 230, "#25475c", "#557b7e"),
-        place(_pagoda("#152f3f"), x=232, y=560),
+        place(_pagoda("#152f3f"), x=232, y=564),
         fill(blob([(40, 810, 0), (110, 640), (170, 565), (290, 558), (350, 640), (470, 810, 0)]), linear("#152f3f", "#2d5259")),
         _ridge(5, 740, 170, 300, "#142d3b", "#2a4f55"),
         _ridge(9, 830, 130, 380, "#0b1a24", "#0b1a24"),

@@ -61,10 +61,10 @@ def _pointing_hand():
 
 
 def _digit_strip(path, width, height, size, paint, line, ink=EDGE):
-    digits = [
-        place(text(digit, 0, height / 2, size, paint, line=line, ink=ink), x=width * (digit + 0.48), scale=(1.22, 1))
-        for digit in range(10)
-    ]
+    def fattened(digit):
+        return [text(digit, 0, height / 2, size, tone, line=grow, ink=tone) for tone, grow in ((ink, line), (paint, line / 4))]
+
+    digits = [place(fattened(digit), x=width * (digit + 0.48), scale=(1.15, 1)) for digit in range(10)]
     # Cells must be whole pixels.
     return picture(path, width * 10, height, digits, sheet=LOOSE, density=2)
 
@@ -88,6 +88,6 @@ def pictures():
 
     cross = "M4 9L12 19M12.5 9L3.5 19"
     yield picture("ui/imgCountX.png", 16, 25, stroke(cross, EDGE, 6), stroke(cross, WHITE, 2.6), density=2)
-    yield _digit_strip("ui/imgLevelNum.png", 16, 25, 24, WHITE, 1.8)
-    yield _digit_strip("ui/menuScene/imgAddAttrNum.png", 49, 74, 74, linear("#f2ffc9", "#8fe557", "#35ad45"), 4, "#12351a")
-    yield _digit_strip("ui/menuScene/imgMinuAttrNum.png", 49, 74, 74, linear("#ffc9a8", "#f4573a", "#c01f24"), 4, "#3d0c10")
+    yield _digit_strip("ui/imgLevelNum.png", 16, 25, 24, WHITE, 2)
+    yield _digit_strip("ui/menuScene/imgAddAttrNum.png", 49, 74, 74, linear("#f2ffc9", "#8fe557", "#35ad45"), 5, "#12351a")
+    yield _digit_strip("ui/menuScene/imgMinuAttrNum.png", 49, 74, 74, linear("#ffc9a8", "#f4573a", "#c01f24"), 5, "#3d0c10")

@@ -137,9 +137,9 @@ void ScrollView::glide(float dt) {
         velocity_ += (fingerVelocity - velocity_) * std::min(dt / kVelocityMemory, 1.f);
         return;
     }
+    if (velocity_.length() < kRestingSpeed) return stopGliding();
     inner_->setPosition(clampPosition(inner_->getPosition() + velocity_ * dt));
     velocity_ = velocity_ * std::exp(-dt / kGlideSeconds);
-    if (velocity_.length() < kRestingSpeed) stopGliding();
 }
 
 }  // namespace engine::ui
