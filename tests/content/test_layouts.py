@@ -95,15 +95,15 @@ class TextTableTest(InFolder):
 
 class BitmapFontTest(unittest.TestCase):
     def test_glyphs_lie_where_the_file_says_on_every_page(self):
-        characters = "".join(map(chr, range(0x4E00, 0x4E00 + 90))) + "\U0010fff0"
+        characters = "".join(map(chr, range(0x4E00, 0x4E00 + 90))) + " \U0010fff0"
         with mock.patch.object(glyphs, "MAX_PAGE_SIDE", 100):
             files = glyphs.build_bitmap_font(FONTS["body"], characters)
         description = files[FONTS["body"].path].decode()
         pages = [Image.open(io.BytesIO(files[f"fonts/{name}"])) for name in re.findall(r'file="(.*)"', description)]
         rows = re.findall(r"char id=\d+ x=(\d+) y=(\d+) width=(\d+) height=(\d+) .* page=(\d+)", description)
-        self.assertEqual(len(rows), 90)  # No face has the last character.
+        self.assertEqual(len(rows), 91)  # No face has the last character.
         self.assertGreater(len(pages), 1)
-        for x, y, width, height, page in (map(int, row) for row in rows):
+        for x, y, width, height, page in (map(int, row) for row in rows if row[2] != "1"):
             cell = pages[page].crop((x - 1, y - 1, x + width + 1, y + height + 1))
             left, top, right, bottom = cell.getchannel("A").getbbox()
             self.assertTrue(0 < left <= 2 and 0 < top <= 2 and right <= width + 1 and bottom <= height + 1)

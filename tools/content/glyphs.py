@@ -103,7 +103,7 @@ def _draw(font, character):
 
     inner = mask(font.weight, [0])
     outer = mask(font.weight + font.edge, sorted({0, font.drop})) if font.edge else inner
-    box = outer.getbbox() or (0, 0, 0, 0)
+    box = outer.getbbox() or (0, 0, 1, 1)
     advance = round(pen.getlength(character) / _OVERSAMPLING + font.spacing * DENSITY)
     return _Glyph(ord(character), inner.crop(box), outer.crop(box), box[0] - margin, box[1] - margin, advance)
 
@@ -149,7 +149,7 @@ def _paint_page(font, placed):
         cell = face[y : y + height, x : x + width]
         cell[:] = shades[np.clip(np.arange(height) + glyph.top, 0, line - 1), None]
         cell[..., 3] = np.asarray(glyph.face).reshape(height, width)
-        if font.edge and width:
+        if font.edge:
             edge.paste(font.edge_colour, (x, y), glyph.edge)
     return Image.alpha_composite(edge, Image.fromarray(face))
 
