@@ -7,10 +7,6 @@
 namespace zeko {
 namespace {
 
-std::string vxColumn(int piece) {
-    return fmt::format("isUnlockVXEq{}", piece);
-}
-
 /// Whatever the user wears in the piece's slot comes off, the piece itself included.
 void freeSlotOf(const UserEquipmentDataTable& piece) {
     const auto sharesSlot = [&](const UserEquipmentDataTable& other) {

@@ -60,7 +60,8 @@ public:
     ATTRIBUTE_PROPERTY(float, AddHitValue, bonuses_, Hit);
     ATTRIBUTE_PROPERTY(float, AddMissValue, bonuses_, Miss);
 
-    /// Whether VX piece 0 to 4 is unlocked; stored in the columns "isUnlockVXEq0" to "isUnlockVXEq4".
+    /// The column that says whether VX piece 0 to 4 is unlocked.
+    static std::string vxColumn(int piece) { return "isUnlockVXEq" + std::to_string(piece); }
     bool getIsUnlockVXEq(int piece) const { return piece >= 0 && piece < kVXPieceCount && vxUnlocked_[size_t(piece)]; }
     /// Unlocks the piece and queues the change.
     void unlockVXEq(int piece);

@@ -76,6 +76,9 @@ public:
 
     // The calendar and the web service
 
+    static constexpr const char* kDayPath = "getWebDateTime.php";
+    static constexpr const char* kCommunityPath = "zekoKTPlay.php";
+
     /// The local day of the week, 0 for Sunday.
     static int getSystemDay();
     /// The address that the service's paths are appended to. A setting of the host.

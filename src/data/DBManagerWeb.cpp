@@ -8,8 +8,6 @@
 namespace zeko {
 namespace {
 
-constexpr const char* kDayPath = "getWebDateTime.php";
-constexpr const char* kCommunityPath = "zekoKTPlay.php";
 constexpr std::chrono::seconds kTimeout(10);
 
 constexpr int kNoDay = -1;
