@@ -80,7 +80,10 @@ class BuildTest(unittest.TestCase):
             (DOT + "    yield undefined\n", "dot.py:7: NameError"),
             (DOT + "    yield (\n", "dot.py:7: "),
             (DOT + '    yield picture("bad.png", 9, 9, "<g>")\n', "dot.py:7: bad.png"),
-            (DOT + '    yield picture("flat.png", 9, 9)\n', "dot.py:7: flat.png is already declared at content/art/dot.py:5"),
+            (
+                DOT + '    yield picture("flat.png", 9, 9)\n',
+                "dot.py:7: flat.png is already declared at content/art/dot.py:5",
+            ),
         ]
         for source, expected in cases:
             with self.subTest(expected):

@@ -19,7 +19,9 @@ class CipherTest(unittest.TestCase):
         plain = b"SQLite format 3\0\x04\x00" + bytes(index % 251 for index in range(2030))
         keyed = cipher.encrypt(plain, "sample-key1")
         self.assertEqual(keyed[16:24], plain[16:24])
-        first = decrypt(keyed[8:16] + keyed[24:1024], "c7b4acd1408cfd53e12e145224624da2", "20d7420f9c37a35dca6fe92a1c6999a9")
+        first = decrypt(
+            keyed[8:16] + keyed[24:1024], "c7b4acd1408cfd53e12e145224624da2", "20d7420f9c37a35dca6fe92a1c6999a9"
+        )
         second = decrypt(keyed[1024:], "e7ea8d9d677ef0c36b1a37bdab301f58", "b2547aac5270eef583e1d267a725d988")
         self.assertEqual(first + second, plain[16:])
 
@@ -39,7 +41,11 @@ class TablesTest(unittest.TestCase):
             ("dialogue/x.csv", talk + "1,first,0,hello\n", "4: eventID must be a whole number, not 'first'"),
             ("dialogue/x.csv", talk + "1,0,0,hello, world\n", "4: 5 cells for 4 columns"),
             ("dialogue/x.csv", talk + "1,0,0,\n", "4: NOT NULL constraint failed: dialoguedata.msg"),
-            ("game/timerewarddata.csv", gifts + "7,gift,400-1#999-2\n", "9: rewardPropsID: propsbasedata has no row 999"),
+            (
+                "game/timerewarddata.csv",
+                gifts + "7,gift,400-1#999-2\n",
+                "9: rewardPropsID: propsbasedata has no row 999",
+            ),
             ("game/timerewarddata.csv", gifts + "7,gift,400-1#\n", "9: rewardPropsID must be"),
             ("save/actordata.csv", "userID,heroID\n1,0\n1,2\n1,1\n", "3: heroID must be 1 here"),
             ("save/actordata.csv", "userID,heroID\n1,0\n1,1\n", " the game needs these rows of actordata: [2]"),

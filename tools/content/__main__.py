@@ -31,7 +31,9 @@ def _build(options, modules):
 
 def main():
     parser = argparse.ArgumentParser(prog="scripts/content", description="Builds content/ into build/res.")
-    parser.add_argument("--out", type=formats.user_path, default=ROOT / "build" / "res", help="the folder to build into")
+    parser.add_argument(
+        "--out", type=formats.user_path, default=ROOT / "build" / "res", help="the folder to build into"
+    )
     parser.add_argument("--strict", action="store_true", help="fail when a source names an asset that is not built")
     parser.add_argument("--missing", action="store_true", help="list the named assets that are not built")
     commands = parser.add_subparsers(title="review commands")

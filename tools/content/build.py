@@ -55,7 +55,9 @@ class Build:
 
 def _stamp(strict):
     """A hash of the sources' times and sizes and of the settings: the same stamp means the same build."""
-    facts = [str(strict), *(f"{name}={value}" for name, value in sorted(os.environ.items()) if name.startswith("ZEKO_"))]
+    facts = [
+        str(strict), *(f"{name}={value}" for name, value in sorted(os.environ.items()) if name.startswith("ZEKO_"))
+    ]
     for top in WATCHED_FOLDERS:
         for folder, subfolders, names in os.walk(top):
             subfolders[:] = sorted(set(subfolders) - {"__pycache__"})

@@ -25,12 +25,19 @@ class Job:
         inputs = list(inputs)
         self.label = str(label or (inputs[0] if inputs else function.__name__))
         code = relative(sys.modules[function.__module__].__file__)
-        self.key = cache.digest(function.__qualname__, repr(args), sources.fingerprint([code, *inputs]))
+        self.files = [code, *inputs]
+        self.fingerprint = sources.fingerprint(self.files)
+        self.key = cache.digest(function.__qualname__, repr(args), self.fingerprint)
 
 
 def _execute(job):
     try:
-        cache.store(job.key, pickle.dumps(job.function(*job.args)))
+        result = job.function(*job.args)
+        sources.forget()
+        if sources.fingerprint(job.files) != job.fingerprint:
+            # Stored under the old text's key, this result would be served for that text from now on.
+            return ContentError(job.label, 0, "a source changed during the build; build again")
+        cache.store(job.key, pickle.dumps(result))
     except Exception as error:  # Sources are programs, so anything may be raised.
         return explain(error)
     return None

@@ -69,7 +69,9 @@ class Gradient(str):
 
     def __new__(cls, tag, stops, geometry):
         last = max(1, len(stops) - 1)
-        stops = [(index / last, stop, 1) if isinstance(stop, str) else (*stop, 1)[:3] for index, stop in enumerate(stops)]
+        stops = [
+            (index / last, stop, 1) if isinstance(stop, str) else (*stop, 1)[:3] for index, stop in enumerate(stops)
+        ]
         content = [element("stop", offset=at, stop_color=colour, stop_opacity=alpha) for at, colour, alpha in stops]
         gradient = super().__new__(cls, _define(tag, content, **geometry))
         gradient.tag, gradient.stops, gradient.geometry = tag, stops, geometry
@@ -322,7 +324,9 @@ def sparkle(x, y, radius, colour="#fff", opacity=None):
     return fill(f"M{_xy(tips[0])}{sides}Z", colour, opacity)
 
 
-def text(words, x, y, size, paint="#fff", font=TITLE_FONT, anchor="middle", line=0, ink=OUTLINE, spacing=None, bold=False):
+def text(
+    words, x, y, size, paint="#fff", font=TITLE_FONT, anchor="middle", line=0, ink=OUTLINE, spacing=None, bold=False
+):
     """Words centred on height y; `anchor` (start, middle or end) says which part lies at x. `line` outlines them."""
     style = dict(x=x, y=y + size * 0.36, font_family=font, font_size=size, text_anchor=anchor, letter_spacing=spacing)
     style["font_weight"] = "bold" if bold else None
