@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,26 +28,28 @@ public:
     /// Leaves its parent once it has stopped and its last particle has gone.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
     /// How far from the system's position, to either side, particles may start.
-    void setPosVar(Vec2 variance);
+    void setPosVar(Vec2 variance) { variance_ = variance; }
     /// The direction of emission, in degrees counter-clockwise from the right.
-    void setAngle(float degrees);
-    float getAngle() const;
+    void setAngle(float degrees) { angle_ = degrees; }
+    float getAngle() const { return angle_; }
 
     /// Emits no more; living particles play out.
     void stopSystem();
     bool isActive() const;
     int getParticleCount() const;
 
-    void onEnter() override;
+    void update(float dt) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    void advance(float dt);
+    void leave();
 
     std::vector<ParticleEmitter> emitters_;
     PositionType positionType_ = PositionType::Free;
     bool autoRemove_ = false;
-    bool started_ = false;
+    Vec2 variance_;
+    float angle_;
+    std::optional<Vec2> lastWorldPosition_;
 };
 
 /// A holder that tags, scales and removes particle systems. Batching needs no help from it: the renderer does that.

@@ -1,0 +1,113 @@
+#include "engine/particle/ParticleEmitter.h"
+
+#include "engine/core/Random.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxParticles = 500;
+/// The width that a rate "per width" is given for.
+constexpr float kRateWidth = 1000;
+constexpr float kWarmUpStep = 0.1f;
+
+float roll(EmitterSpec::Range range) {
+    return Random::cosmetic().uniform(range.low, range.high);
+}
+
+float rollAround(float centre, float variance) {
+    return roll({centre - variance, centre + variance});
+}
+
+float blend(float from, float to, float share) {
+    return from + (to - from) * share;
+}
+
+Color4 blend(Color4 from, Color4 to, float share) {
+    const auto channel = [&](uint8_t Color4::*which) {
+        return static_cast<uint8_t>(blend(from.*which, to.*which, share));
+    };
+    return {channel(&Color4::r), channel(&Color4::g), channel(&Color4::b), channel(&Color4::a)};
+}
+
+template <typename T>
+T sample(const std::vector<T>& stops, float progress) {
+    const float place = progress * static_cast<float>(stops.size() - 1);
+    const auto index = static_cast<size_t>(place);
+    return index + 1 < stops.size() ? blend(stops[index], stops[index + 1], place - index) : stops.back();
+}
+
+}  // namespace
+
+void ParticleEmitter::advance(float dt, const Placement& placement) {
+    if (!std::exchange(started_, true) && active_) start(placement);
+    step(dt, placement);
+}
+
+void ParticleEmitter::start(const Placement& placement) {
+    for (int steps = static_cast<int>(spec_->warmUp / kWarmUpStep); steps > 0; --steps) step(kWarmUpStep, placement);
+    emit(spec_->burst, placement);
+}
+
+void ParticleEmitter::step(float dt, const Placement& placement) {
+    const float keptSpeed = std::exp(-spec_->drag * dt);
+    for (Particle& particle : particles_) {
+        particle.age += dt;
+        particle.velocity = particle.velocity * keptSpeed + spec_->gravity * dt;
+        particle.position += particle.velocity * dt;
+        particle.rotation += particle.spin * dt;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (!active_) return;
+
+    const bool endless = spec_->duration < 0;
+    const float emitting = endless ? dt : std::min(dt, spec_->duration - elapsed_);
+    const float widths = spec_->ratePerWidth ? std::max(1.f, 2 * placement.variance.x / kRateWidth) : 1;
+    owed_ += spec_->rate * widths * emitting;
+    const int due = static_cast<int>(owed_);
+    owed_ -= due;
+    emit(due, placement);
+    elapsed_ += dt;
+    active_ = endless || elapsed_ < spec_->duration;
+}
+
+void ParticleEmitter::emit(int count, const Placement& placement) {
+    const EmitterSpec& spec = *spec_;
+    count = std::min(count, kMaxParticles - getParticleCount());
+    for (int i = 1; i <= count; ++i) {
+        const float angle = toRadians(rollAround(spec.angle + placement.turn, spec.spread));
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        Particle& particle = particles_.emplace_back();
+        // Spread along the way that the system came, so that a fast one leaves a line and not beads.
+        particle.birthplace = placement.worldFrom + (placement.worldTo - placement.worldFrom) * i / count;
+        particle.position = direction * roll(spec.radius);
+        particle.position.x += rollAround(roll(spec.x), placement.variance.x);
+        particle.position.y += rollAround(roll(spec.y), placement.variance.y);
+        particle.velocity = direction * roll(spec.speed);
+        particle.life = roll(spec.life);
+        particle.size = roll(spec.size);
+        particle.rotation = roll(spec.rotation);
+        particle.spin = roll(spec.spin);
+    }
+}
+
+void ParticleEmitter::draw(Renderer& renderer, const Affine& toWorld, const Paint& paint, bool free) const {
+    const SpriteFrame& picture = *spec_->picture;
+    const Affine centred = Affine::translation(-picture.getSize().center());
+    Affine base = toWorld;
+    for (const Particle& particle : particles_) {
+        if (free) {
+            base.tx = particle.birthplace.x;
+            base.ty = particle.birthplace.y;
+        }
+        const float progress = particle.age / particle.life;
+        const float scale = particle.size * sample(spec_->scales, progress) / picture.getSize().width;
+        const float rotation =
+            spec_->facesMotion ? -toDegrees(std::atan2(particle.velocity.y, particle.velocity.x)) : particle.rotation;
+        const Color4 color = sample(spec_->colors, progress);
+        const Color4 tinted(color.rgb() * paint.color.rgb(), static_cast<uint8_t>(color.a * paint.color.a / 255));
+        renderer.drawFrame(picture, base * Affine::placement(particle.position, rotation, scale, scale) * centred,
+                           {tinted, spec_->blend, paint.shader});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/platform/SdlView.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/GlRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr PixelSize kSmallestWindow{320, 180};
+
+/// With no display, SDL falls back on drivers that run happily and show nothing.
+bool fellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted);
+}
+
+void requestContextFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    // SDL's default of 1 asks for a version that does not exist.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+SdlView::SdlView() = default;
+
+std::unique_ptr<SdlView> SdlView::open(const Options& options) {
+    std::unique_ptr<SdlView> view(new SdlView);
+    if (!view->startVideo(options.offscreen) || !view->createWindow(options)) return nullptr;
+    view->renderer_ = createGlRenderer();
+    if (!options.offscreen) view->input_ = std::make_unique<SdlInput>();
+    return view;
+}
+
+SdlView::~SdlView() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlView::startVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nothing would read the quit event that SDL makes of Ctrl-C.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError("Cannot open a display: {}", SDL_GetError());
+        return false;
+    }
+    if (fellBackOnInvisibleDriver()) {
+        logError("Cannot open a display: start the game from a desktop session");
+        return false;
+    }
+    return true;
+}
+
+bool SdlView::createWindow(const Options& options) {
+    requestContextFormat();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.size.width, options.size.height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        logError("Cannot open a window with OpenGL ES 2: {}", SDL_GetError());
+        return false;
+    }
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+        SDL_GL_SetSwapInterval(1);
+    }
+    return true;
+}
+
+Size SdlView::getFramePixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return {size.width, size.height};
+}
+
+void SdlView::pollEvents() {
+    if (!input_) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) input_->handle(event, *window_);
+}
+
+void SdlView::present() {
+    if (input_) {
+        SDL_GL_SwapWindow(window_);
+    } else {
+        glFinish();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/scene/View.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlInput;
+
+/// A window, or an offscreen buffer, with an OpenGL ES 2 context. There can be one at a time.
+class SdlView final : public View {
+public:
+    struct Options {
+        std::string title;
+        PixelSize size{1280, 720};
+        bool fullscreen = false;
+        /// Needs no display, and hears no input.
+        bool offscreen = false;
+    };
+
+    /// Null, with one logged error, when there is no display or no OpenGL ES.
+    static std::unique_ptr<SdlView> open(const Options& options);
+
+    SdlView(const SdlView&) = delete;
+    SdlView& operator=(const SdlView&) = delete;
+    ~SdlView() override;
+
+    Size getFramePixels() const override;
+    Renderer& getRenderer() override { return *renderer_; }
+    void pollEvents() override;
+    /// Offscreen, this waits until the frame is really drawn, so that a timed run measures the drawing.
+    void present() override;
+
+private:
+    SdlView();
+    bool startVideo(bool offscreen);
+    bool createWindow(const Options& options);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlInput> input_;  ///< Null offscreen.
+};
+
+}  // namespace engine
