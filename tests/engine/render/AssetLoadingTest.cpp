@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Worker.h"
+#include "engine/io/Files.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "support/Canvas.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+std::string sheetWithFrameAt(int x) {
+    std::string frame;
+    for (const auto& [key, value] : {std::pair("x", x), {"y", 0}, {"w", 8}, {"h", 8}, {"offsetX", 2}, {"offsetY", 0},
+                                     {"sourceW", 12}, {"sourceH", 8}}) {
+        frame += fmt::format("<key>{}</key><integer>{}</integer>", key, value);
+    }
+    return "<plist><dict><key>texture</key><string>page.png</string><key>frames</key><dict><key>ui/coin.png</key><dict>" +
+           frame + "</dict></dict></dict></plist>";
+}
+
+/// Every glyph is 10 points wide on lines of 20, at two pixels a point.
+std::string fontOf(std::u32string_view characters) {
+    std::string text = fmt::format("common lineHeight=40 base=30\npage id=0 file=\"page.png\"\nchars count={}\n",
+                                   characters.size());
+    for (const char32_t character : characters) {
+        text += fmt::format("char id={} x=0 y=0 width=16 height=16 xoffset=2 yoffset=4 xadvance=20 page=0\n",
+                            static_cast<int>(character));
+    }
+    return text;
+}
+
+class AssetLoadingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Image(32, 16, colors::kWhite).savePng(dir.path() + "/page.png");
+        png = *Files::read(dir.path() + "/page.png");
+        dir.write("sheet.plist", sheetWithFrameAt(0));
+        dir.write("font.fnt", fontOf(U"abcd 灵寒，"));
+        dir.write("index.json", R"({"frames": {"ui/coin.png": "sheet.plist"}, "densities": {"page.png": 2}})");
+        Files::setResourceFolder(dir.path());
+    }
+    void TearDown() override { Ref::drainAutoreleasePool(); }
+
+    TempDir dir;
+    std::string png;
+    TextureCache& textures = TextureCache::instance();
+};
+
+TEST_F(AssetLoadingTest, OneNameFindsFramesAndFilesAndAPurgeSparesThoseInUse) {
+    RefPtr<Sprite> coin = Sprite::create("ui/coin.png");
+    EXPECT_EQ(coin->getContentSize(), Size(6, 4));
+    EXPECT_EQ(Sprite::create("res/page.png")->getContentSize(), Size(16, 8));
+    Ref::drainAutoreleasePool();
+
+    textures.purgeUnused();
+    EXPECT_TRUE(textures.contains("page.png"));
+    coin.reset();
+    textures.purgeUnused();
+    EXPECT_FALSE(textures.contains("page.png"));
+    EXPECT_NE(SpriteFrameCache::instance().get("ui/coin.png"), nullptr);
+}
+
+TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {
+    Canvas canvas;
+    ErrorRecorder errors;
+    dir.write("damaged.png", std::string(png).replace(45, 8, "garbage!"));
+    std::vector<Texture*> answers;
+    const auto request = [&](const char* path) {
+        const size_t before = answers.size();
+        textures.loadAsync(path, [&](Texture* texture) { answers.push_back(texture); });
+        EXPECT_EQ(answers.size(), before);
+    };
+    for (const char* path : {"page.png", "res/page.png", "absent.png", "damaged.png"}) request(path);
+    Worker::waitForAll();
+    Scheduler::runPosted();
+    request("page.png");
+    Scheduler::runPosted();
+
+    Texture* page = textures.load("page.png");
+    EXPECT_THAT(answers, testing::ElementsAre(page, page, nullptr, nullptr, page));
+    EXPECT_NE(page->getDeviceTexture(), nullptr);
+    EXPECT_TRUE(errors.contains("absent.png") && errors.contains("damaged.png"));
+}
+
+TEST_F(AssetLoadingTest, MalformedFilesGiveAnErrorThatNamesThem) {
+    using Loader = std::function<bool(const std::string&)>;
+    const Loader picture = [](auto& path) { return Sprite::create(path)->getFrame(); };
+    const Loader download = [](auto& path) { return TextureCache::createFromBytes(*Files::read(path), path); };
+    const Loader sheet = [](auto& path) { return SpriteFrameCache::instance().addSheet(path); };
+    const Loader bitmapFont = [](auto& path) { return Font::bitmap(path); };
+    const Loader trueType = [](auto& path) { return Font::trueType(path, 20); };
+    const Loader particles = [](auto& path) { return ParticleSystem::create(path); };
+    const std::string font = fontOf(U"ab");
+    using namespace std::string_literals;
+
+    const std::pair<Loader, std::string> cases[] = {
+        {picture, ""},
+        {picture, png.substr(0, png.size() / 2)},
+        {download, "<html>Not found</html>"},
+        {download, std::string(png).replace(16, 4, "\x7f\xff\xff\xff")},
+        {download, "\xff\xd8\xff\xc0\0\x11\x08\xff\xf0\xff\xf0\x03"s},
+        {sheet, sheetWithFrameAt(0).substr(0, 150)},
+        {sheet, sheetWithFrameAt(25)},
+        {sheet, "<plist><dict><key>texture</key></dict></plist>"},
+        {sheet, "<plist><array><real>nan</real></array></plist>"},
+        {bitmapFont, font.substr(0, font.size() - 20)},
+        {bitmapFont, font.substr(0, font.rfind("char id"))},
+        {bitmapFont, png},
+        {trueType, png},
+        {particles, "<plist><dict/></plist>"},
+        {particles, "<plist><dict><key>emitters</key><array><dict/></array></dict></plist>"},
+    };
+    int number = 0;
+    for (const auto& [load, bytes] : cases) {
+        const std::string name = fmt::format("bad{}.file", ++number);
+        dir.write(name, bytes);
+        ErrorRecorder errors;
+        EXPECT_FALSE(load(name)) << name;
+        EXPECT_TRUE(errors.contains(name)) << name;
+    }
+}
+
+TEST_F(AssetLoadingTest, LabelsWrapByTheRulesOfTheirScript) {
+    struct Case {
+        std::string text;
+        float maxWidth;
+        Size wanted;
+    };
+    const Case cases[] = {
+        {"", 0, {0, 0}},
+        {"ab\n\nabc", 0, {30, 60}},
+        {"灵寒灵寒灵", 30, {30, 40}},
+        {"灵寒灵，寒", 30, {30, 40}},  // A comma takes the character before it along to the next line.
+        {"灵寒灵，", 30, {20, 40}},
+        {"ab abc", 50, {30, 40}},
+        {"abcdabcd", 30, {30, 60}},
+        {"ab", 5, {10, 40}},
+        {std::string("灵寒").substr(0, 5), 0, {10, 20}},
+    };
+    for (const auto& [text, maxWidth, wanted] : cases) {
+        Label* label = Label::create(Font::bitmap("font.fnt"), text);
+        label->setDimensions({maxWidth, 0});
+        EXPECT_EQ(label->getTextSize(), wanted) << text;
+    }
+}
+
+TEST_F(AssetLoadingTest, LabelsAlignTintAndCastShadows) {
+    Canvas canvas;
+    Label* label = Label::create(Font::bitmap("font.fnt"), "a");
+    label->setAnchorPoint({});
+    label->setDimensions({100, 100});
+    label->setAlignment(HAlign::Right, VAlign::Center);
+    label->setColor(colors::kRed);
+    label->setShadow(colors::kBlue, {0, -20});
+    canvas.draw(label);
+    EXPECT_THAT(canvas.at(91, 57), IsRgb(255, 0, 0));
+    EXPECT_THAT(canvas.at(90, 57), IsRgb(0, 0, 0));
+    EXPECT_THAT(canvas.at(91, 58), IsRgb(0, 0, 0));
+    EXPECT_THAT(canvas.at(91, 37), IsRgb(0, 0, 255));
+
+    Font* digits = Font::atlas("page.png", {4, 4}, '0');
+    EXPECT_EQ(Label::create(digits, "107")->getContentSize(), Size(12, 4));
+    EXPECT_EQ(digits->getPicture('5').texels, Rect(8, 8, 8, 8));
+}
+
+TEST_F(AssetLoadingTest, TrueTypeDrawsChineseInsideItsOutline) {
+    Canvas canvas;
+    Label* label = Label::create(Font::trueType("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 100), "十");
+    label->setPosition({128, 128});
+    label->setOutline(colors::kRed, 6);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 100);
+    canvas.draw(label);
+
+    std::string crossed;
+    for (int x = 0; x < 256; ++x) {
+        const Color4 pixel = canvas.at(x, 100);
+        const char kind = pixel.g > 128 ? 'w' : pixel.r > 128 ? 'r' : '.';
+        if (!crossed.ends_with(kind)) crossed += kind;
+    }
+    EXPECT_EQ(crossed, ".rwr.");
+    EXPECT_EQ(canvas.stats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "support/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4 kClear{0, 0, 0, 0};
+
+SpriteFrame* paintFrame(int width, int height, auto colorAt) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.row(y)[x] = colorAt(x, y);
+    }
+    return make<SpriteFrame>(make<Texture>(std::move(image)));
+}
+
+SpriteFrame* plainFrame(int side, Color4 color) {
+    return make<SpriteFrame>(make<Texture>(Image(side, side, color)));
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void TearDown() override { Ref::drainAutoreleasePool(); }
+
+    template <typename T>
+    T* add(T* node, Vec2 corner = {}, Node* parent = nullptr) {
+        node->setAnchorPoint({});
+        node->setPosition(corner);
+        (parent ? parent : root)->addChild(node);
+        return node;
+    }
+
+    Canvas canvas;
+    Node* root = Node::create();
+};
+
+TEST_F(RendererTest, TwoThousandMovingSpritesFromOneSheetTakeOneDrawCall) {
+    auto* sheet = make<Texture>(Image(64, 64, colors::kRed));
+    Random random(7);
+    for (int i = 0; i < 2000; ++i) {
+        auto* frame = make<SpriteFrame>(sheet, Rect(i % 4 * 16, 0, 16, 16), Vec2(), Size(16, 16));
+        Sprite* sprite = add(Sprite::create(frame));
+        sprite->setOpacity(random.between(1, 255));
+        sprite->setBlendMode(i % 3 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        for (Node* sprite : root->getChildren()) {
+            sprite->setPosition({random.between(20, 236), random.between(20, 236)});
+            sprite->setRotation(random.uniform(0, 360));
+        }
+        canvas.draw(root);
+        EXPECT_EQ(canvas.stats().drawCalls, 1);
+        EXPECT_NEAR(canvas.stats().coveredPixels, 2000 * 16 * 16, 2000);
+    }
+}
+
+TEST_F(RendererTest, AlternatingTexturesShareCallsUnlessTheyOverlap) {
+    SpriteFrame* red = plainFrame(16, colors::kRed);
+    SpriteFrame* blue = plainFrame(16, colors::kBlue);
+    for (int x = 0; x < 256; x += 64) {
+        add(Sprite::create(red), {x, 0});
+        add(Sprite::create(blue), {x + 8, 0});
+    }
+    add(Sprite::create(plainFrame(16, colors::kGreen)), {300, 0});
+    canvas.draw(root);
+    EXPECT_EQ(canvas.stats().drawCalls, 2);
+    EXPECT_THAT(canvas.at(204, 8), IsRgb(0, 0, 255));
+
+    add(Sprite::create(red), {204, 0});
+    canvas.draw(root);
+    EXPECT_EQ(canvas.stats().drawCalls, 3);
+    EXPECT_THAT(canvas.at(206, 8), IsRgb(255, 0, 0));
+}
+
+TEST_F(RendererTest, BlendsTintsAndAdds) {
+    add(ColorLayer::create({100, 100, 100, 255}, {256, 256}));
+    add(Sprite::create(plainFrame(8, {200, 0, 0, 128})));
+    Sprite* tinted = add(Sprite::create(plainFrame(8, colors::kWhite)), {10, 0});
+    tinted->setColor({0, 200, 0});
+    tinted->setOpacity(128);
+    add(Sprite::create(plainFrame(8, {0, 0, 200, 128})), {20, 0})->setBlendMode(BlendMode::Additive);
+    canvas.draw(root);
+    EXPECT_THAT(canvas.at(4, 4), IsRgb(150, 50, 50));
+    EXPECT_THAT(canvas.at(14, 4), IsRgb(50, 150, 50));
+    EXPECT_THAT(canvas.at(24, 4), IsRgb(100, 100, 200));
+}
+
+TEST_F(RendererTest, TrimmingOverdrawLeavesThePictureAsItWas) {
+    // Ridges with a soft, jagged top. Turned by a hair they are not upright, and so are drawn whole.
+    for (int layer = 0; layer < 4; ++layer) {
+        const auto ridge = [layer](int x, int y) {
+            const int depth = layer == 0 ? 255 : (y - 60 * layer - std::abs(x % 40 - 20)) * 30;
+            return Color4(60 * layer, x / 2, y / 2, std::clamp(depth, 0, 255));
+        };
+        Sprite* sprite = add(Sprite::create(paintFrame(300, 280, ridge)), {-20.3f * layer / 2, -5.6f});
+        sprite->setFlippedX(layer == 2);
+        add(Sprite::create(plainFrame(20, colors::kYellow)), {50 * layer, 20});
+    }
+    const Image trimmed = canvas.draw(root);
+    const double trimmedOverdraw = canvas.stats().overdraw();
+
+    root->setRotation(0.0001f);
+    const Image whole = canvas.draw(root);
+    EXPECT_GT(canvas.stats().overdraw(), 3.9);
+    EXPECT_LT(trimmedOverdraw, 2);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const Color4 wanted = whole.at(x, y);
+            ASSERT_THAT(trimmed.at(x, y), IsRgb(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(RendererTest, SpotlightShowsThroughAnInvertedStencilAndByGlobalZ) {
+    add(ColorLayer::create(colors::kWhite, {256, 256}));
+    add(Sprite::create(plainFrame(16, colors::kRed)), {200, 200})->setGlobalZOrder(100);
+    Sprite* hole = Sprite::create(paintFrame(64, 64, [](int x, int) { return x < 32 ? Color4() : kClear; }));
+    hole->setPosition({64, 64});
+    ClippingNode* clip = add(ClippingNode::create(hole), {10, 0});
+    clip->setInverted(true);
+    clip->setAlphaThreshold(0);
+    add(ColorLayer::create(colors::kBlue, {2560, 2560}), {-1280, -1280}, clip);
+    add(Sprite::create(plainFrame(8, colors::kGreen)), {44, 34});
+
+    canvas.draw(root);
+    EXPECT_THAT(canvas.at(70, 64), IsRgb(255, 255, 255));
+    EXPECT_THAT(canvas.at(90, 64), IsRgb(0, 0, 255)) << "the stencil's clear half makes no hole";
+    EXPECT_THAT(canvas.at(208, 208), IsRgb(255, 0, 0));
+    EXPECT_THAT(canvas.at(48, 38), IsRgb(0, 255, 0)) << "clipping ends with the node";
+
+    clip->setAlphaThreshold(1);
+    canvas.draw(root);
+    EXPECT_THAT(canvas.at(90, 64), IsRgb(255, 255, 255));
+}
+
+TEST_F(RendererTest, MasksAndScissorsNest) {
+    struct Scissored : Node {
+        void visit(Renderer& renderer, const Affine& toWorld) override {
+            renderer.pushScissor({0, 0, 256, 50}, toWorld);
+            Node::visit(renderer, toWorld);
+            renderer.popClip();
+        }
+    };
+    ClippingNode* outer = add(ClippingNode::create(ColorLayer::create({}, {100, 100})));
+    ClippingNode* inner = add(ClippingNode::create(ColorLayer::create({}, {20, 20})), {}, outer);
+    inner->setInverted(true);
+    add(ColorLayer::create(colors::kRed, {256, 256}), {}, add(make<Scissored>(), {}, inner));
+    add(ColorLayer::create(colors::kBlue, {256, 10}), {0, 80}, outer);
+
+    canvas.draw(root);
+    EXPECT_THAT(canvas.at(30, 30), IsRgb(255, 0, 0));
+    EXPECT_THAT(canvas.at(30, 85), IsRgb(0, 0, 255));
+    for (const auto& [x, y] : {std::pair(10, 10), {30, 60}, {120, 30}, {120, 85}}) {
+        EXPECT_THAT(canvas.at(x, y), IsRgb(0, 0, 0)) << x << ", " << y;
+    }
+}
+
+TEST_F(RendererTest, ShadersRecolourAndABrokenOneFallsBack) {
+    Files::setResourceFolder("content");
+    SpriteFrame* green = plainFrame(8, colors::kGreen);
+    const Shader broken{"broken", "nonsense", "nonsense"};
+    add(Sprite::create(green))->setShader(Shader::get("shaders/gray"));
+    add(Sprite::create(green), {10, 0})->setShader(Shader::get("shaders/stageMapColor_0"));
+    add(Sprite::create(green), {20, 0})->setShader(&broken);
+
+    ErrorRecorder errors;
+    canvas.draw(root);
+    EXPECT_THAT(canvas.at(4, 4), IsRgb(150, 150, 150));
+    EXPECT_GT(canvas.at(14, 4).r, 50);
+    EXPECT_THAT(canvas.at(24, 4), IsRgb(0, 255, 0));
+    EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("broken.vsh")));
+}
+
+TEST_F(RendererTest, SpritesStretchCropFlipAndKeepTheirTrim) {
+    const auto bordered = [](int x, int y) { return y < 4 ? colors::kGreen : x < 4 ? colors::kRed : colors::kBlue; };
+    Sprite* panel = add(Sprite::create(paintFrame(12, 12, bordered)));
+    panel->setContentSize({200, 60});
+    panel->setCapInsets(Insets{5, 5, 5, 5});
+    panel->setCrop({0, 0, 0.5, 1});
+    // The right half of a 40 x 40 picture, at two pixels a point; its top quarter was trimmed too.
+    auto* texture = make<Texture>(Image(64, 64, colors::kWhite), 2);
+    Sprite* half = add(Sprite::create(make<SpriteFrame>(texture, Rect(2, 2, 40, 60), Vec2(40, 20), Size(80, 80))), {0, 100});
+    half->setFlippedX(true);
+
+    canvas.draw(root);
+    EXPECT_THAT(canvas.at(3, 30), IsRgb(255, 0, 0));
+    EXPECT_THAT(canvas.at(6, 30), IsRgb(0, 0, 255));
+    EXPECT_THAT(canvas.at(99, 57), IsRgb(0, 255, 0));
+    EXPECT_THAT(canvas.at(100, 57), IsRgb(0, 0, 0));
+    EXPECT_EQ(half->getContentSize(), Size(40, 40));
+    EXPECT_THAT(canvas.at(19, 129), IsRgb(255, 255, 255));
+    EXPECT_THAT(canvas.at(20, 129), IsRgb(0, 0, 0));
+    EXPECT_THAT(canvas.at(19, 130), IsRgb(0, 0, 0));
+}
+
+TEST_F(RendererTest, ProgressTimerSweepsClockwiseFromTheTop) {
+    ProgressTimer* timer = add(make<ProgressTimer>(plainFrame(100, colors::kWhite)));
+    const std::pair<int, int> cornersClockwise[] = {{98, 98}, {98, 1}, {1, 1}, {1, 98}};
+    for (const auto& [percent, cornersShown] : {std::pair(-5, 0), {10, 0}, {15, 1}, {50, 2}, {80, 3}, {140, 4}}) {
+        timer->setPercentage(percent);
+        canvas.draw(root);
+        for (int i = 0; i < 4; ++i) {
+            const auto [x, y] = cornersClockwise[i];
+            EXPECT_EQ(canvas.at(x, y).r > 0, i < cornersShown) << percent << "%, corner " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
