@@ -14,7 +14,7 @@ _UNUSUAL = re.compile(r"[^\x00-\x7f\ufeff]")
 
 
 def _worded_files():
-    code = sources.find("src", "*.cpp", "*.h") + sources.find("tests/showcase", "*.cpp")
+    code = sources.find("src", "*.cpp", "*.h")
     return code + sources.find("content", "*.yaml", "*.csv", "*.sql") + sources.find("content/data", "*.py")
 
 
