@@ -153,7 +153,8 @@ def snowflake(x, y, radius, colour=WHITE, width=2.2, edge=None):
 def crescent(x, y, radius, paint, turn=0):
     """Open at the top before it is turned."""
     r = radius
-    outline = f"M{r * 0.55} {-r * 0.835}A{r} {r} 0 1 1 {-r * 0.55} {-r * 0.835}A{r * 0.72} {r * 0.72} 0 1 0 {r * 0.55} {-r * 0.835}Z"
+    x, y, inner = r * 0.55, -r * 0.835, r * 0.72
+    outline = f"M{x} {y}A{r} {r} 0 1 1 {-x} {y}A{inner} {inner} 0 1 0 {x} {y}Z"
     return place(part(outline, paint, shade=1.8), x=x, y=y, turn=turn)
 
 
