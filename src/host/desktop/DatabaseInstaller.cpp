@@ -36,7 +36,7 @@ bool installSave() {
 }  // namespace
 
 bool installDatabases() {
-    std::error_code ignored;  // The write that follows reports a folder that is not there.
+    std::error_code ignored;  // The write that follows reports a folder that could not be made.
     fs::create_directories(Files::getWritablePath(), ignored);
     return installGameData() && installSave();
 }

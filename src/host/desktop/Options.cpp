@@ -41,6 +41,9 @@ std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv
     const auto checkSize = [](const std::string& text) -> std::string {
         return parseSize(text) ? "" : "expected a size such as 1280x720, not " + text;
     };
+    const auto checkUrl = [](const std::string& text) -> std::string {
+        return text.starts_with("http://") || text.starts_with("https://") ? "" : "expected an http or https address";
+    };
 
     CLI::App app("A side-scrolling action role-playing game.", "zeko2");
     app.set_version_flag("--version", "zeko2 " ZEKO_VERSION);
@@ -48,6 +51,9 @@ std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv
         ->type_name("DIR");
     app.add_option("--size", size, "The window's size (default: 1280x720)")->type_name("WxH")->check(checkSize);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_option("--web-service", options.webService, "The game's web service (default: a local stand-in)")
+        ->type_name("URL")
+        ->check(checkUrl);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

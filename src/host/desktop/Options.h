@@ -13,6 +13,7 @@ struct Options {
     std::string userDir;
     engine::PixelSize size{1280, 720};
     bool fullscreen = false;
+    std::string webService;  ///< Empty for the one that the desktop host serves itself.
 };
 
 /// The program is to end with this status: help, the version or a complaint has been printed.

@@ -5,6 +5,8 @@
 #include "engine/io/Files.h"
 #include "engine/platform/SdlView.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/DatabaseInstaller.h"
+#include "host/desktop/DayService.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/SaveFolder.h"
 
@@ -32,6 +34,8 @@ bool play(const Options& options) {
     if (!saveFolder) return false;
     Files::setResourceFolder(*resources);
     Files::setWritablePath(options.userDir);
+    if (!installDatabases()) return false;
+    const auto localService = connectWebService(options.webService);
 
     const auto view = SdlView::open({.title = "ZEKO2", .size = options.size, .fullscreen = options.fullscreen});
     if (!view) return false;
