@@ -39,6 +39,7 @@ inline constexpr const char* kIsFinishSetActorIcon = "isFinishSetActorIcon";
 inline constexpr const char* kTaskStageSaveDay = "taskStageSaveDay";
 inline constexpr const char* kTaskStageFightOverCount = "taskStageFightOverCount";
 inline constexpr const char* kEndlessStageDanValue = "endlessStageDanValue";
+inline constexpr const char* kEndlessStageDanValueLevel = "endlessStageDanValueLevel";
 
 // Story events that happen once
 inline constexpr const char* kIsCreatedBossToStage3 = "isCreatedBossToStage_3";

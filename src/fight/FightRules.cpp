@@ -50,6 +50,11 @@ std::string formatFightTime(float seconds) {
     return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
+float getControlAngle(Vec2 from, Vec2 to) {
+    const Vec2 back = from - to;
+    return 180 - toDegrees(std::atan2(back.y, back.x));
+}
+
 float zoomedOutScale(float viewWidth, float mapWidth) {
     if (viewWidth / mapWidth <= kSmallestScale) return kSmallestScale;
     return viewWidth / std::min(mapWidth, kStandardMapWidth);

@@ -22,6 +22,9 @@ std::vector<Coin> splitIntoCoins(int gold);
 /// "01:02:05"
 std::string formatFightTime(float seconds);
 
+/// The direction from `from` to `to` in degrees clockwise from the right, 0 to 360.
+float getControlAngle(Vec2 from, Vec2 to);
+
 /// The scale of a map when zoomed out: as small as allowed, but never narrower than the screen.
 float zoomedOutScale(float viewWidth, float mapWidth);
 

@@ -3,16 +3,21 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Prelude.h"
+#include "actors/Facing.h"
 #include "engine/scene/Scene.h"
 #include "fight/FightTypes.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace engine::ui {
 class Button;
-class ImageView;
 class Layout;
 class LoadingBar;
 class TextBMFont;
@@ -25,7 +30,6 @@ namespace zeko {
 class ActorBase;
 class ActorSkillDataTable;
 class AttackPad;
-class BossArmature;
 class BossMsgLayout;
 class BuffBar;
 class ClearSkill;
@@ -35,11 +39,11 @@ class EquipmentBaseDataTable;
 class HeroArmature;
 class HeroMsgBox;
 class KZObjectTMXLayer;
-class KZTMXLayer;
 class NextStageEnterArmature;
 class NpcArmature;
 class SkillButton;
 class StageDataTable;
+class StageEvents;
 class VirtualStick;
 class WaveSpawner;
 
@@ -57,10 +61,6 @@ public:
     static constexpr float kTickInterval = 0.01f;
     /// `EndTime` counts down from here once the map is cleared.
     static constexpr float kEndCountdown = 5.0f;
-    /// Values of `LeftContorlDir`; left and right equal an actor's facing.
-    static constexpr int kWalkNone = -1;
-    static constexpr int kWalkLeft = 0;
-    static constexpr int kWalkRight = 1;
 
     // ---- Creation and life cycle (FightScene.cpp, FightSceneSetup.cpp) ----
 
@@ -72,6 +72,7 @@ public:
     ~FightScene() override;
 
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
     /// Both also reach the map's layers, whose actions are the delayed spawns and coin showers.
     void pause() override;
@@ -95,6 +96,8 @@ public:
 
     GameStatus getGameStatus() const { return gameStatus_; }
     void setGameStatus(GameStatus status);
+    /// Plays a story talk and then runs `done`: at once when there is no such talk, so that nothing waits for ever.
+    void playTalk(int talkID, int eventID, const std::function<void()>& done = {});
     /// The exit portal; null until the map is cleared.
     NextStageEnterArmature* getNextStageEnterArmature() const { return exitPortal_.get(); }
 
@@ -141,12 +144,16 @@ public:
     // ---- Foes (FightSceneFoes.cpp, WaveSpawner.cpp) ----
 
     int getEnemyCount();
-    bool isNotEnemy();
+    bool isNotEnemy() { return getEnemyCount() == 0; }
+    /// A new enemy that is not on the map yet.
+    ActorBase* createEnemy(int enemyID, int level, Vec2 position, bool isElite);
     /// The boss that the boss bar shows; it stays set after its death.
-    BossArmature* getNowBossArmature() const { return nowBoss_.get(); }
-    /// Makes `boss` the current boss and gives it the boss bar.
-    void showBossBar(BossArmature* boss);
+    ActorBase* getNowBossArmature() const { return nowBoss_.get(); }
+    /// Makes `boss`, a `BossArmature`, the current boss and gives it the boss bar.
+    void showBossBar(ActorBase* boss);
     bool hasLivingBoss() const;
+    /// False once a task or endless floor has been beaten.
+    bool isFloorContested() const;
     /// With true, the wave list counts as spent.
     void setEnemyVectorIsNull(bool spent);
     bool getEnemyVectorIsNull() const;
@@ -226,6 +233,11 @@ public:
     /// Greys out the shown skill buttons that `mp` cannot pay for and restores the others; cooling ones are left alone.
     void refreshSkillButtons(int mp);
 
+    HeroMsgBox* getHeroMsgBox(int heroIndex) const { return heroBoxes_[heroIndex]; }
+    ui::Button* getScaleButton() const { return scaleButton_; }
+    /// Holds the fight while the player looks at the ingot packs, and says why with the text of `toastKey`.
+    void offerIngots(const char* toastKey);
+
     PROPERTY(Node*, FightUINode, nullptr);
     PROPERTY(Node*, HeroSkillLayer, nullptr);
     PROPERTY(ui::Button*, HpPropButton, nullptr);
@@ -244,11 +256,16 @@ public:
     void resetKeyEventListener();
     void removeKeyEventListener();
 
+    /// False while the fight is not running, a script holds the controls or the heroes are changing places.
+    bool acceptsTouches() const;
+    /// Lets go of every finger and key, for a script that takes over.
+    void releaseControls();
+
     VirtualStick& getStick() { return *stick_; }
     AttackPad& getAttackPad() { return *attackPad_; }
 
-    /// Where the player wants the hero to walk.
-    PROPERTY(int, LeftContorlDir, kWalkNone);
+    /// Where the player wants the hero to walk: a facing, or `kNoDirection`.
+    PROPERTY(int, LeftContorlDir, kNoDirection);
     PROPERTY(bool, IsTouchLeft, false);
     PROPERTY(float, TouchLeftTime, 0.0f);
     PROPERTY(int, TouchLeftCount, 0);
@@ -261,22 +278,167 @@ public:
     PROPERTY(int, TeachID, -1);
     /// A script holds the controls.
     PROPERTY(bool, IsTeaching, false);
+    // PENDING(TeachHeroArmature): TeachHero, TeachBoss, TeachHeroMoveDir, IsUpdateTeaching, IsResetOptTouch,
+    // updateTeach...
 
 private:
     using SkillButtons = std::vector<RefPtr<SkillButton>>;
 
+    // FightScene.cpp
+    void playMusic();
+
+    // FightSceneSetup.cpp
+    bool initFightScene(int stageID, int sceneID, int waveID);
+    bool loadMap();
+    void addPortals();
+    void addEffectLayer();
+    void addMapParticles(const char* file, const char* layerName);
+    bool addHeroes();
+    void addScriptedHero();
+    void addVillagers();
+    void addFoundEnemySign();
+    void startScript();
+    void showStoreTip();
+    void addFloorLabels(int difficulty);
+
+    // FightSceneTick.cpp
+    void checkUpdate(float dt);
+    void checkActorStatus(float dt);
+    void tickActorLayer(float dt);
+    void updateGameTime(float dt);
+    void updateVoiceLines(float dt);
+    void updateTraps(float dt);
+    void checkStartDialogue();
+
+    // FightSceneClear.cpp. The checks answer false when the rest of the tick is to be skipped.
+    bool checkMode(float dt);
+    bool checkNormalStage(float dt);
+    bool checkFloor(float dt);
+    void checkBossRush(float dt);
+    void playEndAnimation();
+    void recordClearedFloor();
+    void sweepFoes();
+    void openExit();
+    void finishAllFloors();
+
+    // FightSceneStatus.cpp
+    void recordWin();
+    void showWinDialog();
+    void showLossDialog();
+    void endFightWith(const char* sound);
+    void goToNextMap();
+
+    // FightSceneMap.cpp
+    Node* cachedLayer(Node*& cache, const char* name);
+    std::vector<Sprite*> getMapTiles() const;
+    void updateDarkness(float dt);
+    void updateZoom(float dt);
+    void setZoomedOut(bool zoomedOut);
+
+    // FightSceneFoes.cpp
+    ActorBase* addBoss(int bossID, int level);
+    void addStageBoss();
+    void addRushBosses();
+    void startTaskFloor();
+    void startEndlessFloor();
+
+    // FightSceneHeroes.cpp
+    HeroArmature* getPartner() const;
+    void placeFirstHero();
+    void steer(HeroArmature* hero);
+    void handOver();
+    void leapOut();
+    void leapIn(Vec2 spot);
+    void offerRevival(HeroArmature* fallen);
+    void revive(HeroArmature* fallen);
+    void rescueHeroes();
+
+    // FightSceneCombat.cpp, FightSceneSave.cpp
+    void updateCombo(float dt);
+    void saveLoot(bool isVeryFirstMap);
+
+    // FightSceneHud.cpp
+    void initHud();
+    void initTopPanel(Node* root);
+    void initPotionButtons();
+    void onScaleButton();
+    void updatePotionTimers(float dt);
+    SkillButtons createSkillButtons(int heroIndex);
+
+    // FightSceneTouch.cpp, FightSceneKeys.cpp
+    void addTouchAreas();
+    bool acceptsInput() const;
+    void grabStick(ui::Widget* sender);
+    void checkControlTouch(Vec2 touch);
+    void releaseStick();
+    void startWalking();
+    void stopWalking();
+    void beginAttackTouch(Vec2 touch);
+    void checkSwipe(Vec2 touch);
+    void swipeDown();
+    void endAttackTouch(bool mayAttack);
+    bool releaseAttack();
+    bool jump();
+    void castSkill(SkillButton* button);
+    void onTopBar(ui::Widget* bar);
+    void offerSupplies();
+    void openStore(int sortID);
+    void updateTouchTimers(float dt);
+    void addKeyboard();
+    void releaseWalkKey();
+    void actOnKey(Key key);
+    void onBackKey();
+
     GameStatus gameStatus_ = GameStatusRunning;
+    bool isUsable_ = false;
+    bool isShowStartDialogue_ = true;
+    bool isEndDialogueShown_ = false;
+    std::array<float, 2> heroFightTimes_{};
+    /// 0 when a foe may speak; otherwise it counts the rest between two voice lines.
+    float saySoundTime_ = 0;
+
     Vec2 offsetPoint_;
+    bool isScaleMinMap_ = false;
+    float scaleMinValue_ = 1;
+    Node* actorLayer_ = nullptr;
+    Node* goodsLayer_ = nullptr;
+    Node* roadBgLayer_ = nullptr;
+    Node* collisionLayer_ = nullptr;
     Node* effectLayer_ = nullptr;
-    RefPtr<NextStageEnterArmature> exitPortal_;
-    RefPtr<BossArmature> nowBoss_;
+
+    std::vector<RefPtr<HeroArmature>> heroes_;
     std::vector<RefPtr<ConveyEnterArmature>> portals_;
     std::vector<RefPtr<NpcArmature>> villagers_;
-    std::vector<RefPtr<HeroArmature>> heroes_;
+    RefPtr<NextStageEnterArmature> exitPortal_;
+    RefPtr<ActorBase> nowBoss_;
+    std::unique_ptr<WaveSpawner> waves_;
+    std::unique_ptr<StageEvents> events_;
+
     std::vector<RefPtr<EquipmentBaseDataTable>> dropEquipment_;
     std::vector<int> dropGems_;
+    bool hasGivenFirstPiece_ = false;
+
+    std::array<HeroMsgBox*, 2> heroBoxes_{};
+    std::array<SkillButtons, 2> skillButtons_;
+    std::unique_ptr<BuffBar> buffBar_;
+    std::unique_ptr<ClearSkill> clearSkill_;
+    std::unique_ptr<ComboDisplay> comboDisplay_;
+    ui::Layout* topPanel_ = nullptr;
+    ui::Layout* expPanel_ = nullptr;
+    ui::TextBMFont* goldLabel_ = nullptr;
+    ui::TextBMFont* hpPropLabel_ = nullptr;
+    ui::TextBMFont* mpPropLabel_ = nullptr;
+    ui::Button* backButton_ = nullptr;
+    ui::Button* scaleButton_ = nullptr;
+    Node* foundEnemySign_ = nullptr;
+
     std::unique_ptr<VirtualStick> stick_;
     std::unique_ptr<AttackPad> attackPad_;
+    /// The widget under the finger that holds the stick.
+    const ui::Widget* stickHolder_ = nullptr;
+    bool hasKeys_ = false;
+    /// Only keys whose press was accepted.
+    std::set<Key> heldKeys_;
 };
 
 template <class T>

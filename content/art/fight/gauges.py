@@ -2,7 +2,7 @@
 
 from content.art.fight.parts import DARK, WELL, gauge, medallion, scroll, slanted, trimmed
 from content.art.palette import CRIMSON, EMBER, GOLD, GOLD_LIGHT, INK, LACQUER, VERMILION, WHITE
-from tools.content.svg import box, fill, linear, mirrored, picture, place, poly, ribbon, stroke, text
+from tools.content.svg import box, fill, linear, mirrored, picture, place, poly, stroke, text
 
 FOLDER = "ui/fightScene/"
 
@@ -36,7 +36,7 @@ def experience():
 
 
 def combo():
-    swipe = ribbon([(4, 54, 4), (50, 46, 44), (130, 42, 52), (196, 34, 10)])
+    swipe = poly([(14, 20), (198, 14), (188, 40), (196, 42), (186, 66), (2, 68)])
     yield picture(FOLDER + "imgComboBg.png", 200, 88,
                   fill(swipe, linear((0, CRIMSON, 0), (0.35, CRIMSON, 0.8), (1, LACQUER, 0.85), end=(1, 0))),
                   place(text("连击", 0, 0, 34, linear(WHITE, GOLD_LIGHT, GOLD), line=3), x=156, y=42, turn=-4),

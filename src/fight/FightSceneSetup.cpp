@@ -1,0 +1,201 @@
+#include "actors/ConveyEnterArmature.h"
+#include "actors/HeroArmature.h"
+#include "actors/PetArmature.h"
+#include "app/CommonUtil.h"
+#include "data/ActorDataTable.h"
+#include "data/DefaultsKeys.h"
+#include "data/StageDataTable.h"
+#include "engine/action/Actions.h"
+#include "engine/io/UserDefault.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/ui/Widgets.h"
+#include "fight/FightScene.h"
+#include "fight/HeroMsgBox.h"
+#include "fight/HudMetrics.h"
+#include "fight/StageEvents.h"
+#include "fight/StageMaps.h"
+#include "fight/WaveSpawner.h"
+#include "fight/map/KZObjectTMXLayer.h"
+#include "ui/KZBaseLayer.h"
+
+namespace zeko {
+namespace {
+
+/// By convey id; any other portal keeps its own colours.
+constexpr Color3 kPortalTints[] = {{152, 255, 154}, {255, 244, 152}, {255, 200, 152}, {255, 152, 164}};
+
+/// By difficulty level; the last stands for all that follow.
+constexpr const char* kFloorCaptions[] = {"【普通 - 当前层次】  ", "【地狱 - 当前层次】  ",
+                                          "【传说 - 当前层次】  ", "【史诗 - 当前层次】  ",
+                                          "【仙人 - 当前层次】  ", "【强到没对手 - 当前层次】  "};
+
+constexpr int kStoreTipStage = 2;
+constexpr int kSignZOrder = 9999;
+
+void addFloorLabel(Node* scene, const std::string& name, const std::string& text, Color3 color, float y) {
+    auto* label = ui::TextBMFont::create(text, hud::kTitleFont);
+    label->setColor(color);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(Vec2(140, y) + hud::lift());
+    scene->addChild(label, 0, name);
+}
+
+}  // namespace
+
+bool FightScene::initFightScene(int stageID, int sceneID, int waveID) {
+    const auto* defaults = UserDefault::getInstance();
+    StageID_ = stageID;
+    SceneID_ = sceneID;
+    WaveID_ = waveID;
+    IsUnLockHeroTwo_ = defaults->getBool(keys::kIsUnLockHeroTwo) || stageID > story::kMageStage;
+    LoseCount_ = defaults->getInt(keys::loseCount(stageID));
+    IsTeaching_ = GameMode_ == GameModeTeach;
+
+    if (!loadMap()) return false;
+    addPortals();
+    if (StageData_) waves_->fillFromStage(*StageData_);
+    addEffectLayer();
+    initHud();
+    addMapParticles("particle/mapFgParticle.plist", KZObjectTMXLayer::kFgLayer);
+    addMapParticles("particle/mapBgParticle.plist", "bgLayer2");
+
+    if (!addHeroes()) return false;
+    addScriptedHero();
+    HpPropsUseTime_ = defaults->getFloat(keys::kHpPropsUseTime);
+    MpPropsUseTime_ = defaults->getFloat(keys::kMpPropsUseTime);
+    changeHero();
+    if (GameMode_ == GameModeNormal) addVillagers();
+    addFoundEnemySign();
+    if (StageData_) addStageBoss();
+    if (GameMode_ == GameModeMoku) addRushBosses();
+
+    Hero_->updateFightSceneMsg();
+    startScript();
+    buyResetMsg();
+    if (GameMode_ != GameModeTeach) resetKeyEventListener();
+    showStoreTip();
+    schedule("checkUpdate", kTickInterval, [this](float dt) { checkUpdate(dt); });
+    if (isTaskMode(GameMode_)) startTaskFloor();
+    if (isEndlessMode(GameMode_)) startEndlessFloor();
+    return true;
+}
+
+bool FightScene::loadMap() {
+    if (GameMode_ == GameModeNormal) {
+        StageData_ = StageDataTable::getStageData(StageID_);
+        if (!StageData_) {
+            logError("The stage table has no stage {}", StageID_);
+            return false;
+        }
+    }
+    MapLayer_ = KZObjectTMXLayer::create(StageID_, stage_maps::choose(GameMode_, StageID_, SceneID_), true, this);
+    if (MapLayer_) addChild(MapLayer_);
+    return MapLayer_ != nullptr;
+}
+
+void FightScene::addPortals() {
+    for (KZMapConvey* convey : MapLayer_->getMapConveyVector()) {
+        auto* portal = ConveyEnterArmature::createConveyEnter(this, convey);
+        getActorLayer()->addChild(portal);
+        portals_.emplace_back(portal);
+        const int id = convey->getConveyID();
+        if (id >= 0 && id < std::ssize(kPortalTints)) portal->getActorArmature()->setColor(kPortalTints[id]);
+    }
+}
+
+void FightScene::addEffectLayer() {
+    auto* layer = KZTMXLayer::create();
+    layer->setLayerName("effectLayer");
+    layer->setAnchorPoint({0, 0});
+    MapLayer_->addChild(layer, MapLayer_->getChildrenCount(), layer->getLayerName());
+    effectLayer_ = layer;
+}
+
+void FightScene::addMapParticles(const char* file, const char* layerName) {
+    Node* layer = MapLayer_->getChildByName(layerName);
+    auto* particles = layer ? ParticleSystem::create(file) : nullptr;
+    if (!particles) return;
+    particles->setPosVar({MapLayer_->getMapSize().width, 0});
+    particles->setPositionType(ParticleSystem::PositionType::Grouped);
+    layer->addChild(ParticleBatchNode::create(particles));
+}
+
+bool FightScene::addHeroes() {
+    for (const int index : {kHeroOne, kHeroTwo}) {
+        auto* hero = HeroArmature::createHero(this, index);
+        if (!hero) return false;
+        heroes_.emplace_back(hero);
+
+        auto* box = HeroMsgBox::createMsgBox(this, hero);
+        box->setPosition(HeroMsgBox::slot(index == kHeroOne));
+        box->setVisible(index == kHeroOne || IsUnLockHeroTwo_);
+        FightUINode_->addChild(box);
+        heroBoxes_[index] = box;
+
+        if (const auto* pet = hero->getActorData()->getPetData()) {
+            getActorLayer()->addChild(PetArmature::createPet(this, hero, pet->getPetID()));
+        }
+    }
+    return true;
+}
+
+void FightScene::addScriptedHero() {
+    if (GameMode_ == GameModeTeach) {
+        // PENDING(TeachHeroArmature): TeachHero = createHero(this, kTutorialHero) at the start point + (100, 0), on the
+        // actor layer, with PetArmature::createPet(this, TeachHero, pet::kTutorial)
+    } else if (events_->isMeetingMage()) {
+        // PENDING(TeachHeroArmature): TeachHero = createHero(this, kHeroTwo) at the start point + (500, 0), on the
+        // actor layer
+    }
+}
+
+void FightScene::addVillagers() {
+    // PENDING(NpcArmature): for each point of MapLayer_->getNPCVector(): NpcArmature::createNPC(this, type, startPoint,
+    // msgStart, msgEnd), setDir(npcDir), add to getActorLayer() and villagers_
+}
+
+void FightScene::addFoundEnemySign() {
+    foundEnemySign_ = ui::ImageView::create("ui/imgFoundEnemySign.png");
+    foundEnemySign_->setAnchorPoint({0, 0.5f});
+    foundEnemySign_->setVisible(false);
+    foundEnemySign_->runAction(act::forever(act::sequence(act::scaleTo(0.5f, 0.8f), act::scaleTo(0.5f, 1))));
+    getActorLayer()->addChild(foundEnemySign_, kSignZOrder);
+}
+
+void FightScene::startScript() {
+    auto* defaults = UserDefault::getInstance();
+    const bool opensWithBossTalk = GameMode_ == GameModeNormal && events_->isRescueMap();
+    const bool startsAtOnce = GameMode_ == GameModeTeach || events_->isMeetingMage() || opensWithBossTalk;
+    if (!startsAtOnce && !events_->opensWithVillagerTalk()) return;
+
+    if (GameMode_ == GameModeTeach) {
+        setShowUI(false);
+        defaults->setInt("statusTeachTipID", 0);
+    } else if (!events_->isMeetingMage()) {
+        defaults->setBool(keys::kIsScaleMinMap, false);
+        setShowUI(false);
+        FightUINode_->setVisible(false);
+        IsTeaching_ = opensWithBossTalk;
+    }
+    // PENDING(TeachHeroArmature): if (startsAtOnce) updateTeach(0.01f, true); schedule checkAutoTeachActor every
+    // kTickInterval
+}
+
+void FightScene::showStoreTip() {
+    auto* defaults = UserDefault::getInstance();
+    if (StageID_ != kStoreTipStage || defaults->getInt(keys::kFightStoreTeachTipID) != -1) return;
+    defaults->setInt(keys::kFightStoreTeachTipID, 0);
+    auto* bar = ui::child(topPanel_, "imgTopBar");
+    bar->removeChildByTag(tags::kTeachTip);
+    KZBaseLayer::setTeachTip(bar, {bar->getContentSize().width / 2, 0}, KZBaseLayer::TipSide::Below,
+                             CommonUtil::GetTextValue("clickMaterialSupply"));
+}
+
+void FightScene::addFloorLabels(int difficulty) {
+    const char* caption = kFloorCaptions[std::clamp<int>(difficulty, 0, std::ssize(kFloorCaptions) - 1)];
+    addFloorLabel(this, "taskDanTextBMFont", fmt::format("{}{}", caption, SceneID_ + 1), {233, 186, 99}, 452);
+    if (isVipMode(GameMode_)) addFloorLabel(this, "vipTextBMFont", "【月卡专区】", {233, 106, 99}, 400);
+}
+
+}  // namespace zeko

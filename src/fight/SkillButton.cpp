@@ -1,0 +1,55 @@
+#include "fight/SkillButton.h"
+
+#include "actors/HeroArmature.h"
+#include "app/CommonUtil.h"
+#include "data/ActorSkillDataTable.h"
+#include "fight/CoolDownSweep.h"
+#include "fight/FightScene.h"
+
+namespace zeko {
+
+SkillButton* SkillButton::createSkillButton(FightScene* scene, ActorSkillDataTable* skill) {
+    auto* button = make<SkillButton>();
+    button->setFightScene(scene);
+    button->skillData_ = skill;
+    button->setName(fmt::format("btSkill{}", skill->getSkillID()));
+    button->loadTextureNormal(
+        fmt::format("ui/skillScene/imgUI_skillIcon{}{}.png", skill->getHeroID(), skill->getSkillID()));
+    button->setFixedSize({68, 68});
+    button->sweep_ = addCoolDownSweep(button, "ui/skillScene/imgUI_skillCoolTimeBg.png");
+    return button;
+}
+
+void SkillButton::setAvailable(bool available) {
+    setTouchEnabled(available);
+    if (available) {
+        CommonUtil::RemoveColorGray(this);
+    } else {
+        CommonUtil::AddColorGray(this);
+    }
+}
+
+bool SkillButton::canPay() const {
+    return FightScene_->getHero()->getMPValue() >= skillData_->getUseMPValue();
+}
+
+bool SkillButton::isFree() const {
+    return FightScene_->getGameMode() == GameModeTeach;
+}
+
+void SkillButton::resetSkillStatus() {
+    IsCooling_ = CoolTimeValue_ > 0;
+    setAvailable(!IsCooling_ && canPay());
+}
+
+void SkillButton::checkCoolTime(float dt) {
+    if (CoolTimeValue_ > 0) {
+        CoolTimeValue_ -= dt;
+        sweep_->setPercentage(CoolTimeValue_ / static_cast<float>(std::max(skillData_->getCoolTime(), 1)) * 100);
+    }
+    if (CoolTimeValue_ > 0) return;
+    IsCooling_ = false;
+    if (!isTouchEnabled() && (canPay() || isFree())) setAvailable(true);
+}
+
+}  // namespace zeko
