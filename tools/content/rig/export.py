@@ -2,36 +2,17 @@
 
 import json
 
-from PIL import ImageOps
-
 from .. import atlas, raster, svg
 from ..jobs import INDEX
 from . import playback
 from .bake import BONE_CHANNELS, SHARED_HEIGHT, bake
+from .cutting import cut_out
 from .model import ARMATURE, DEFAULT_SKIN
 from .motion import AS_DRAWN
-
-_STAGE = 2400  # The side, in points, of the square around the origin in which parts may be drawn.
-_PROBE_STEP = 6
 
 
 def _rounded(value):
     return round(float(value), 4) + 0
-
-
-def _cut_out(job):
-    """Rasterises a drawing of unknown extent. Returns (image, left, top) with the corner in points, or None."""
-    drawing, density = job
-    corner, side = -_STAGE // 2, _STAGE // _PROBE_STEP
-    found = raster.rasterise(svg.document(_STAGE, _STAGE, drawing, corner, corner), side, side).getchannel("A").getbbox()
-    if not found:
-        return None
-    left, top = (corner + (cell - 2) * _PROBE_STEP for cell in found[:2])
-    size = [raster.pixels((found[axis + 2] - found[axis] + 4) * _PROBE_STEP, density) for axis in (0, 1)]
-    document = svg.document(size[0] / density, size[1] / density, drawing, left, top)
-    image, x, y = raster.trim(raster.rasterise(document, *size))
-    # A clear border lets filtering smooth the edges of a turned part.
-    return ImageOps.expand(image, 1), left + (x - 1) / density, top + (y - 1) / density
 
 
 def _frames(rig, part, drawing):
@@ -50,8 +31,8 @@ def _skins(rig):
         for part, drawings in parts.items()
         for name, drawing in _frames(rig, part, drawings).items()
     ]
-    wanted = list(dict.fromkeys((drawing, slot.density) for _, slot, _, drawing in worn if drawing))
-    cut = {job: (str(n), *result) for n, (job, result) in enumerate(zip(wanted, raster.in_parallel(_cut_out, wanted))) if result}
+    images = cut_out((drawing, slot.density) for _, slot, _, drawing in worn if drawing)
+    cut = {job: (str(number), *result) for number, (job, result) in enumerate(images.items())}
     skins = {name: {} for name in rig.skins}
     for skin, slot, name, drawing in worn:
         attachment = None

@@ -157,6 +157,12 @@ class Motion:
         self._last_time *= factor
         return self
 
+    def copy(self):
+        """A motion that starts out the same, to be added to and given another name."""
+        twin = Motion(self.duration, self.loop)
+        twin.events, twin._layers = list(self.events), list(self.layers())
+        return twin
+
     def shared(self):
         """Makes everything so far fit any rig: parts that it lacks are skipped, and distances follow its height."""
         self._layers = [replace(layer, shared=True) for layer in self.layers()]
