@@ -107,7 +107,7 @@ bool HeroBullet::advance(float dt) {
 }
 
 void HeroBullet::afterHit([[maybe_unused]] ActorBase& foe, [[maybe_unused]] bool landed) {
-    // PENDING(EnemyArmature): if (landed && foe.isEnemy() && its getEnemyData() attack type is 0)
+    // PENDING(EnemyArmature): if landed and foe dynamic_casts to an EnemyArmature of attack type 0 (melee):
     // foe.setAttackSpeedValue(0);
 }
 

@@ -13,11 +13,15 @@ ParticleSystem* ParticleSystem::create(const std::string& path) {
 }
 
 ParticleSystem::ParticleSystem(std::vector<ParticleEmitter> emitters)
-    : emitters_(std::move(emitters)), angle_(emitters_.front().getSpec().angle) {
-    scheduleUpdate();
-}
+    : emitters_(std::move(emitters)), angle_(emitters_.front().getSpec().angle) {}
 
 ParticleSystem::~ParticleSystem() = default;
+
+// On every entry: a system that left the stage with its parent, such as a hero's aura, has lost its timers.
+void ParticleSystem::onEnter() {
+    PaintedNode::onEnter();
+    scheduleUpdate();
+}
 
 void ParticleSystem::stopSystem() {
     for (ParticleEmitter& emitter : emitters_) emitter.stop();

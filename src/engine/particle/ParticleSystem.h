@@ -38,6 +38,7 @@ public:
     bool isActive() const;
     int getParticleCount() const;
 
+    void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
