@@ -165,7 +165,8 @@ def build_bitmap_font(font, characters):
     base = round((font.line_height / 2 + font.size * _BASELINE) * DENSITY)
     lines = [
         f'info face="{font.name}" size={round(font.size * DENSITY)} unicode=1',
-        f"common lineHeight={round(font.line_height * DENSITY)} base={base} scaleW={width} scaleH={height} pages={len(pages)}",
+        f"common lineHeight={round(font.line_height * DENSITY)} base={base} "
+        f"scaleW={width} scaleH={height} pages={len(pages)}",
         *(f'page id={page} file="{name}"' for page, name in enumerate(pages)),
         f"chars count={len(placed)}",
         *(

@@ -46,7 +46,8 @@ def _check_box():
 
 
 def _tick():
-    return cut("M9 25L15 19L22 28C28 17 35 9 43 3L46 8C37 17 30 28 24 41C19 34 15 29 9 25Z", VERMILION, line=1.6, ink=EDGE, shade=1.5, light=1)
+    brush = "M9 25L15 19L22 28C28 17 35 9 43 3L46 8C37 17 30 28 24 41C19 34 15 29 9 25Z"
+    return cut(brush, VERMILION, line=1.6, ink=EDGE, shade=1.5, light=1)
 
 
 def pictures():
@@ -64,7 +65,9 @@ def pictures():
 
     # A fill has the track's size, so that one box and one set of insets serve both.
     groove = box(4, 4, 88, 16, 8)
-    yield kit_picture("track", 96, 24, gilt_rim(1.5, 1.5, 93, 21, 10.5, 2.5), fill(groove, linear("#120809", "#33201f")))
+    yield kit_picture(
+        "track", 96, 24, gilt_rim(1.5, 1.5, 93, 21, 10.5, 2.5), fill(groove, linear("#120809", "#33201f"))
+    )
     for name, colour in BARS.items():
         yield kit_picture(f"bar_{name}", 96, 24, enamel(groove, colour, 4, 16))
     yield kit_picture(

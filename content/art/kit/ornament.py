@@ -2,7 +2,7 @@
 
 from content.art.palette import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT
 from tools.content.svg import (
-    box, clip, curve, darken, fill, group, lighten, linear, mirrored, oval, picture, place, polar, ribbon, stroke, text,
+    box, clip, darken, fill, group, lighten, linear, mirrored, oval, picture, place, polar, ribbon, stroke, text,
 )  # fmt: skip
 
 SHEET = "ui/kit/kit-0"
@@ -28,14 +28,11 @@ def _coil(x, y, radius, start, turns, direction):
     ]
 
 
-def spiral(x, y, radius, start=90, turns=1.5, direction=1):
-    """An outline that winds inwards from the angle `start`, clockwise unless `direction` is -1."""
-    return curve(point[:2] for point in _coil(x, y, radius, start, turns, direction))
-
-
 def curl(x, y, radius, width, start=90, turns=1.4, direction=1):
-    """A `spiral` as a brush stroke that swells towards its heart."""
-    return ribbon((px, py, width * (0.25 + 0.75 * min(1, 3 * at))) for px, py, at in _coil(x, y, radius, start, turns, direction))
+    """A brush stroke that winds inwards from the angle `start`, clockwise unless `direction` is -1."""
+    return ribbon(
+        (px, py, width * (0.25 + 0.75 * min(1, 3 * at))) for px, py, at in _coil(x, y, radius, start, turns, direction)
+    )
 
 
 def _scrollwork(tails, lobes, paint, ink, engraving, line):
@@ -131,7 +128,8 @@ def captioned_button(path, words, colour="vermilion", width=BUTTON_SIZE[0], heig
 def medallion(size, colour, *emblem, pressed=False):
     """A round button in a petalled gold mount."""
     middle, radius = size / 2, size / 2 - 5
-    petals = "".join(oval(*polar(middle, middle, radius - 6, 45 * i + 22.5), 9.3) for i in range(8)) + oval(middle, middle, radius)
+    petals = "".join(oval(*polar(middle, middle, radius - 6, 45 * i + 22.5), 9.3) for i in range(8))
+    petals += oval(middle, middle, radius)
     return group(
         stroke(petals, EDGE, 3),
         fill(petals, linear(GOLD_LIGHT, GOLD, GOLD_DARK, start=(0, 4), end=(0, size), points=True)),

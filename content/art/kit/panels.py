@@ -13,7 +13,8 @@ SEPIA = "#a9773c"
 
 
 def _sunken(outline, paint, shadow, depth=3, opacity=0.6):
-    return clip(outline, fill(outline, paint), blur(place(stroke(outline, shadow, depth * 2, opacity), y=depth / 3), radius=depth))
+    rim = place(stroke(outline, shadow, depth * 2, opacity), y=depth / 3)
+    return clip(outline, fill(outline, paint), blur(rim, radius=depth))
 
 
 def _framed(paint, shadow, rule, side=200):
@@ -32,7 +33,9 @@ def _framed(paint, shadow, rule, side=200):
 
 
 def _fret_corner(colour, opacity):
-    return stroke("M7 24V15H15V7H24M11 19V11H19M7 11V7H11", colour, 1.3, opacity, stroke_linecap="square", stroke_linejoin="miter")
+    return stroke(
+        "M7 24V15H15V7H24M11 19V11H19M7 11V7H11", colour, 1.3, opacity, stroke_linecap="square", stroke_linejoin="miter"
+    )
 
 
 def _card(paint, shadow, rule, side=96):
@@ -58,7 +61,8 @@ def _row(paint, border, glint, line=1.5, side=72):
 
 def _plaque(width=320, height=72):
     left, right = 52, width - 52
-    board = f"M{left + 16} 8H{right - 16}C{right + 4} 8 {right + 4} 60 {right - 16} 60H{left + 16}C{left - 4} 60 {left - 4} 8 {left + 16} 8Z"
+    board = f"M{left + 16} 8H{right - 16}C{right + 4} 8 {right + 4} 60 {right - 16} 60"
+    board += f"H{left + 16}C{left - 4} 60 {left - 4} 8 {left + 16} 8Z"
     wing = place(cloud(), x=54, y=37, scale=(-0.72, 0.9))
     return group(
         place(stroke(board, EDGE, 11, 0.35), y=3.5),
@@ -73,7 +77,9 @@ def _plaque(width=320, height=72):
 
 def _banner(width=240, height=40):
     """A swallow-tailed strip of silk, behind a heading."""
-    tail = cut("M34 10H3L13 23.5L3 37H34Z", "#8c211e", fill("M24 32H34V37Z", EDGE), line=1.3, ink=EDGE, shade=0, light=0)
+    tail = cut(
+        "M34 10H3L13 23.5L3 37H34Z", "#8c211e", fill("M24 32H34V37Z", EDGE), line=1.3, ink=EDGE, shade=0, light=0
+    )
     strip = box(24, 2, width - 48, 31, 2)
     hems = f"M24 5.5H{width - 24}M24 29.5H{width - 24}"
     return group(
@@ -87,7 +93,8 @@ def _banner(width=240, height=40):
 def _divider(width=400):
     line = fill(box(0, 7.3, width / 2 - 30, 1.5), linear((0, GOLD_DARK, 0), (0.6, GOLD_DARK, 1), end=(1, 0)))
     scroll = fill(curl(width / 2 - 19, 8, 6.5, 1.8, 180), GOLD_DARK)
-    return mirrored(line, scroll, x=width / 2) + fill(poly([(width / 2 - 7, 8), (width / 2, 2), (width / 2 + 7, 8), (width / 2, 14)]), GOLD_DARK)
+    lozenge = poly([(width / 2 - 7, 8), (width / 2, 2), (width / 2 + 7, 8), (width / 2, 14)])
+    return mirrored(line, scroll, x=width / 2) + fill(lozenge, GOLD_DARK)
 
 
 def _slot(side=80):
@@ -128,7 +135,9 @@ def pictures():
     yield kit_picture("row_dark", 72, 72, _row(linear("#54302c", "#3a2021"), "#94642f", "#7a4a3a"))
     yield kit_picture("row_chosen", 72, 72, _row(linear("#ffefb4", "#fbcf78"), VERMILION, "#fff", 2.6))
     pill = box(1.5, 1.5, 77, 37, 18.5)
-    yield kit_picture("pill", 80, 40, _sunken(pill, "#1b0e11", "#000", 2), stroke(pill, EDGE, 3), stroke(pill, GILT, 1.6))
+    yield kit_picture(
+        "pill", 80, 40, _sunken(pill, "#1b0e11", "#000", 2), stroke(pill, EDGE, 3), stroke(pill, GILT, 1.6)
+    )
     yield kit_picture("slot", 80, 80, _slot())
 
     yield kit_picture("plaque", 320, 72, _plaque())

@@ -4,7 +4,7 @@ import random
 
 from content.art.palette import GOLD_DARK
 from tools.content.svg import (
-    LOOSE, blob, box, curve, fill, group, halo, linear, oval, picture, place, polar, ribbon, stroke,
+    LOOSE, blob, box, curve, fill, group, halo, linear, mirrored, oval, picture, place, polar, ribbon, stroke,
 )  # fmt: skip
 
 from .ornament import EDGE, GILT, cloud, kit_picture
@@ -22,7 +22,8 @@ def _peaks(seed, width, base, tall, span, bottom):
         shoulder = chance.uniform(0.45, 0.8)
         points += [
             (x + wide * 0.18, base - high * shoulder), (x + wide * 0.33, base - high * 0.93), (x + wide * 0.5, base - high),
-            (x + wide * 0.68, base - high * (1.3 - shoulder)), (x + wide * 0.82, base - high * 0.42), (x + wide, base - tall * chance.uniform(0, 0.2)),
+            (x + wide * 0.68, base - high * (1.3 - shoulder)), (x + wide * 0.82, base - high * 0.42),
+            (x + wide, base - tall * chance.uniform(0, 0.2)),
         ]  # fmt: skip
         x += wide
     return blob([*points, (x, bottom, 0)])
@@ -40,7 +41,7 @@ def _pagoda(colour, storeys=5):
         eave = half + 17
         parts += [
             fill(box(-half, y - 26, 2 * half, 27), colour),
-            fill(f"M{-eave} {y - 23}Q{-half} {y - 19} {-half + 8} {y - 33}H{half - 8}Q{half} {y - 19} {eave} {y - 23}Q{half} {y - 12} 0 {y - 16}Q{-half} {y - 12} {-eave} {y - 23}Z", colour),
+            place(mirrored(fill(f"M-1 -33H{half - 8}Q{half} -19 {eave} -23Q{half} -12 -1 -16Z", colour)), y=y),
             halo(0, y - 7, 16, "#ffb454", 0.5) + fill(box(-3.5, y - 12, 7, 10, 3), "#ffd587"),
         ]
     return group(parts)
@@ -58,14 +59,19 @@ def _bamboo(seed, colour):
                 parts.append(stroke(curve([(x1, y1), root]), colour, 1.6))
                 for fan in (-28, 4, 38):
                     length, angle = chance.uniform(48, 74), heading + fan + chance.uniform(-8, 8)
-                    parts.append(fill(ribbon([(*root, 1), (*polar(*root, length * 0.35, angle - 5), 11), (*polar(*root, length, angle), 0.3)]), colour))
+                    belly, tip = polar(*root, length * 0.35, angle - 5), polar(*root, length, angle)
+                    parts.append(fill(ribbon([(*root, 1), (*belly, 11), (*tip, 0.3)]), colour))
     return group(parts)
 
 
 def _backdrop():
-    chance = random.Random(7)
-    stars = [fill(oval(chance.uniform(0, WIDTH), chance.uniform(0, 380), chance.uniform(0.7, 1.7)), "#fff1cf", chance.uniform(0.3, 0.8)) for _ in range(110)]
-    fireflies = [halo(chance.uniform(0, WIDTH), chance.uniform(470, 780), chance.uniform(3, 7), "#ffe08a", 0.9) for _ in range(46)]
+    between = random.Random(7).uniform
+    stars = [
+        fill(oval(between(0, WIDTH), between(0, 380), between(0.7, 1.7)), "#fff1cf", between(0.3, 0.8))
+        for _ in range(110)
+    ]
+    fireflies = [halo(between(0, WIDTH), between(470, 780), between(3, 7), "#ffe08a", 0.9) for _ in range(46)]
+    crag = blob([(40, 810, 0), (110, 640), (170, 565), (290, 558), (350, 640), (470, 810, 0)])
     wisp = cloud("#54748a", "#d8b877", "#d8b877", 0.7)
     clouds = [(200, 250, 1.5), (520, 200, -1.0), (1150, 300, -1.7), (890, 215, 1.1), (1330, 195, 1.0), (700, 350, 1.3)]
     return group(
@@ -77,7 +83,7 @@ def _backdrop():
         [place(wisp, x=x, y=y, scale=(scale, abs(scale)), opacity=0.6) for x, y, scale in clouds],
         _ridge(11, 620, 250, 230, "#25475c", "#557b7e"),
         place(_pagoda("#152f3f"), x=232, y=564),
-        fill(blob([(40, 810, 0), (110, 640), (170, 565), (290, 558), (350, 640), (470, 810, 0)]), linear("#152f3f", "#2d5259")),
+        fill(crag, linear("#152f3f", "#2d5259")),
         _ridge(5, 740, 170, 300, "#142d3b", "#2a4f55"),
         _ridge(9, 830, 130, 380, "#0b1a24", "#0b1a24"),
         _bamboo(2, "#09151d"),
@@ -101,7 +107,9 @@ def _header(width=32, height=160):
 
 def _wash(width=480, height=150):
     def ridge(seed, base, tall, span, strength):
-        paint = linear((0, "#8a5a2c", strength), (1, "#8a5a2c", 0), start=(0, base - tall), end=(0, base + 6), points=True)
+        paint = linear(
+            (0, "#8a5a2c", strength), (1, "#8a5a2c", 0), start=(0, base - tall), end=(0, base + 6), points=True
+        )
         return fill(_peaks(seed, width, base, tall, span, height), paint)
 
     return ridge(4, 120, 110, 84, 0.15) + ridge(8, 146, 74, 110, 0.2)

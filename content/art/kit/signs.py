@@ -10,9 +10,10 @@ from .ornament import BRIGHT_GILT, EDGE, ENGRAVING, curl, gilt_rim
 
 def coin():
     """40 x 40, as is `ingot`."""
+    field = stroke(oval(20, 20, 14.2), ENGRAVING, 1, fill="#e5a02f")
     marks = [place(stroke("M17 9.5H23M20 7.5V11.5", ENGRAVING, 1.5), turn=90 * i, about=(20, 20)) for i in range(4)]
     return group(
-        cut(oval(20, 20, 17.5), GOLD, fill(oval(20, 20, 14.2), "#e5a02f"), stroke(oval(20, 20, 14.2), ENGRAVING, 1), marks, line=1.6, shade=2),
+        cut(oval(20, 20, 17.5), GOLD, field, marks, line=1.6, shade=2),
         fill(box(14, 14, 12, 12, 1.5), GOLD_LIGHT),
         fill(box(15.8, 15.8, 8.4, 8.4, 1), "#5a2c14"),
         sparkle(9, 9, 5.5),
@@ -31,16 +32,18 @@ def ingot():
 
 
 def _star(light, dark):
-    facets = [fill(poly([(20, 21.5), polar(20, 21.5, 19, 72 * i - 90), polar(20, 21.5, 9.6, 72 * i - 54)]), dark) for i in range(5)]
+    facet = fill(poly([(20, 21.5), polar(20, 21.5, 19, -90), polar(20, 21.5, 9.6, -54)]), dark)
+    facets = [place(facet, turn=72 * i, about=(20, 21.5)) for i in range(5)]
     return cut(star(20, 21.5, 18, 9.2), light, facets, line=1.7, ink=EDGE, shade=0, light=0)
 
 
 def _lock():
+    curls = fill(curl(28, 90, 11, 3, 150) + curl(84, 90, 11, 3, 30, direction=-1), GOLD_DARK)
     shackle = "M34 54V38C34 6 78 6 78 38V54"
     return group(
         stroke(shackle, EDGE, 20),
         stroke(shackle, linear("#e8eef4", IRON), 11),
-        cut(box(14, 46, 84, 58, 14), GOLD, fill(curl(28, 90, 11, 3, 150) + curl(84, 90, 11, 3, 30, direction=-1), GOLD_DARK), line=4.5, ink=EDGE, shade=6, light=4),
+        cut(box(14, 46, 84, 58, 14), GOLD, curls, line=4.5, ink=EDGE, shade=6, light=4),
         fill(oval(56, 68, 9) + "M52 70H60L63 90H49Z", EDGE),
     )
 
@@ -62,7 +65,8 @@ def _pointing_hand():
 
 def _digit_strip(path, width, height, size, paint, line, ink=EDGE):
     def fattened(digit):
-        return [text(digit, 0, height / 2, size, tone, line=grow, ink=tone) for tone, grow in ((ink, line), (paint, line / 4))]
+        layers = ((ink, line), (paint, line / 4))
+        return [text(digit, 0, height / 2, size, tone, line=grow, ink=tone) for tone, grow in layers]
 
     digits = [place(fattened(digit), x=width * (digit + 0.48), scale=(1.15, 1)) for digit in range(10)]
     # Cells must be whole pixels.
@@ -83,11 +87,16 @@ def pictures():
         stroke("M14 8.5V14.5M14 19.4V19.5", WHITE, 3.2),
     )  # fmt: skip
     yield picture("ui/imgLocalTip_0.png", 72, 96, _pointing_hand())
-    yield picture("ui/imgTeachTipBox.png", 220, 49, gilt_rim(1.5, 1.5, 217, 46, 8, 3), fill(box(4.5, 4.5, 211, 40, 5), linear("#fff8e3", "#f3dfae")))
+    paper = fill(box(4.5, 4.5, 211, 40, 5), linear("#fff8e3", "#f3dfae"))
+    yield picture("ui/imgTeachTipBox.png", 220, 49, gilt_rim(1.5, 1.5, 217, 46, 8, 3), paper)
     yield picture("ui/imgTeachTipBoxSign.png", 36, 28, cut("M4 3H32L18 25Z", VERMILION, line=2, ink=EDGE, shade=2))
 
     cross = "M4 9L12 19M12.5 9L3.5 19"
     yield picture("ui/imgCountX.png", 16, 25, stroke(cross, EDGE, 6), stroke(cross, WHITE, 2.6), density=2)
     yield _digit_strip("ui/imgLevelNum.png", 16, 25, 24, WHITE, 2)
-    yield _digit_strip("ui/menuScene/imgAddAttrNum.png", 49, 74, 74, linear("#f2ffc9", "#8fe557", "#35ad45"), 5, "#12351a")
-    yield _digit_strip("ui/menuScene/imgMinuAttrNum.png", 49, 74, 74, linear("#ffc9a8", "#f4573a", "#c01f24"), 5, "#3d0c10")
+    yield _digit_strip(
+        "ui/menuScene/imgAddAttrNum.png", 49, 74, 74, linear("#f2ffc9", "#8fe557", "#35ad45"), 5, "#12351a"
+    )
+    yield _digit_strip(
+        "ui/menuScene/imgMinuAttrNum.png", 49, 74, 74, linear("#ffc9a8", "#f4573a", "#c01f24"), 5, "#3d0c10"
+    )

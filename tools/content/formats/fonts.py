@@ -37,7 +37,9 @@ def plan(build):
     table = texts.read_texts(lambda *fault: None)  # The text format reports them.
     for font in declared.FONTS.values():
         wanted = font.coverage
-        groups = [found for file, found in used.items() if (wanted.dialogue if DIALOGUE in file.parents else wanted.sources)]
+        groups = [
+            found for file, found in used.items() if (wanted.dialogue if DIALOGUE in file.parents else wanted.sources)
+        ]
         if wanted.text_prefix:
             groups += [_UNUSUAL.findall(text) for key, text in table.items() if key.startswith(wanted.text_prefix)]
         yield Job(glyphs.build_bitmap_font, font, _characters(*groups), label=font.path)

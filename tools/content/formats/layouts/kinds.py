@@ -20,7 +20,9 @@ KINDS = {
     for kind, properties in dict(
         panel=_BOX,
         scroll=_BOX | dict(direction=choice("vertical", "horizontal", "both"), inner=pair),
-        list=_BOX | dict(direction=choice("vertical", "horizontal"), margin=number, gravity=choice("start", "center", "end")),
+        list=_BOX | dict(
+            direction=choice("vertical", "horizontal"), margin=number, gravity=choice("start", "center", "end")
+        ),
         image=_PICTURE,
         button=_PICTURE | _BITMAP_FONT | dict(
             pressed=picture, disabled=picture, bright=flag, text=text, textColor=colour, textAt=pair
