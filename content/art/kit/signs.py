@@ -68,7 +68,7 @@ def _digit_strip(path, width, height, size, paint, line, ink=EDGE):
         layers = ((ink, line), (paint, line / 4))
         return [text(digit, 0, height / 2, size, tone, line=grow, ink=tone) for tone, grow in layers]
 
-    digits = [place(fattened(digit), x=width * (digit + 0.48), scale=(1.15, 1)) for digit in range(10)]
+    digits = [place(fattened(digit), x=width * (digit + 0.46), scale=(1.15, 1)) for digit in range(10)]
     # Cells must be whole pixels.
     return picture(path, width * 10, height, digits, sheet=LOOSE, density=2)
 
@@ -95,8 +95,8 @@ def pictures():
     yield picture("ui/imgCountX.png", 16, 25, stroke(cross, EDGE, 6), stroke(cross, WHITE, 2.6), density=2)
     yield _digit_strip("ui/imgLevelNum.png", 16, 25, 24, WHITE, 2)
     yield _digit_strip(
-        "ui/menuScene/imgAddAttrNum.png", 49, 74, 74, linear("#f2ffc9", "#8fe557", "#35ad45"), 5, "#12351a"
+        "ui/menuScene/imgAddAttrNum.png", 49, 74, 68, linear("#f2ffc9", "#8fe557", "#35ad45"), 5, "#12351a"
     )
     yield _digit_strip(
-        "ui/menuScene/imgMinuAttrNum.png", 49, 74, 74, linear("#ffc9a8", "#f4573a", "#c01f24"), 5, "#3d0c10"
+        "ui/menuScene/imgMinuAttrNum.png", 49, 74, 68, linear("#ffc9a8", "#f4573a", "#c01f24"), 5, "#3d0c10"
     )
