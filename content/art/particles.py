@@ -37,6 +37,8 @@ def pictures():
     yield particle("glint", 48, 48, halo(24, 24, 17, WHITE, 0.7), sparkle(24, 24, 23))
     spark = blob([(1, 6, 0), (46, 1.5), (62, 6), (46, 10.5)])
     yield particle("spark", 64, 12, fill(spark, tail((0, WHITE, 0), (0.7, WHITE, 1))))
+    streak = blob([(1, 3, 0), (100, 1), (126, 3), (100, 5)])
+    yield particle("streak", 128, 6, fill(streak, tail((0, WHITE, 0), (1, WHITE, 1))))
     yield particle("ring", 96, 96, fill(oval(48, 48, 47), radial((0.6, WHITE, 0), (0.88, WHITE, 0.45), (0.93, WHITE, 1), (1, WHITE, 0))))
     flame = blob([(22, 2, 0), (27, 20), (36, 38), (31, 53), (19, 58), (7, 52), (4, 38), (10, 24, 0), (14, 30, 0), (16, 14)])
     yield particle("flame", 40, 60, fill(flame, linear((0, WHITE, 1), (0.7, WHITE, 0.95), (1, WHITE, 0.2))))

@@ -64,9 +64,9 @@ def charge():
     """Power drawn in while a hero blocks. Emitted at the feet."""
     chest = 72
     return [
-        endless("ring", 2.2, burst=1, life=0.55, size=210, scales=(1, 0.7, 0.25), y=chest, colours=drifting(GOLD_LIGHT, 0.4)),
-        endless("spark", 42, life=0.32, size=(30, 48), scales=(0.6, 1, 0.5), y=chest, radius=(105, 125), speed=(-300, -250),
-                faces_motion=True, colours=((GOLD, 0), GOLD, GOLD_LIGHT, (WHITE, 0.2))),
+        endless("ring", 2.2, burst=1, life=0.55, size=210, scales=(1, 0.7, 0.25), y=chest, colours=drifting(GOLD, 0.55)),
+        endless("spark", 60, life=0.32, size=(34, 54), scales=(0.6, 1, 0.5), y=chest, radius=(105, 125), speed=(-300, -250),
+                faces_motion=True, colours=((EMBER, 0.1), EMBER, GOLD, (WHITE, 0.4))),
         endless("glint", 12, life=(0.5, 0.8), size=(14, 24), scales=(0, 1, 0.7, 0), x=(-46, 46), y=(0, 20), spread=6,
                 speed=(70, 140), colours=(WHITE, GOLD_LIGHT)),
     ]
@@ -98,7 +98,9 @@ def boosted_hit(picture, size, light, main, **fields):
     return [
         flash(120, main, y=40),
         emit(picture, burst=11, life=(0.3, 0.5), size=size, scales=(0.6, 1, 0.8, 0.2), x=(-26, 26), y=(0, 30), spread=30,
-             speed=(180, 400), drag=4, colours=cooling(WHITE, light, main), **fields),
+             speed=(180, 400), drag=4, colours=cooling(light, main, main), **fields),
+        emit(picture, burst=5, life=0.3, size=size[0] * 0.8, scales=(0.7, 1, 0.3), x=(-14, 14), y=(0, 16), spread=18,
+             speed=(160, 260), drag=4, colours=cooling(WHITE, CREAM), **fields),
         emit("spark", burst=10, life=(0.25, 0.45), size=(24, 40), scales=(1, 0.3), y=36, spread=75, speed=(280, 480), drag=3,
              gravity=(0, -600), faces_motion=True, colours=cooling(WHITE, light)),
     ]
@@ -108,7 +110,7 @@ def ice_storm():
     """The mage's meteor rain, from above the screen and across the whole map. It ends by itself."""
     sky = dict(per_width=True, duration=5.2, angle=-62, y=(40, 140), x=-180)
     return [
-        emit("spark", rate=40, life=0.85, size=(70, 130), spread=2, speed=(1000, 1250), faces_motion=True, colours=((ICE, 0.55),), **sky),
+        emit("streak", rate=40, life=0.85, size=(110, 200), spread=2, speed=(1000, 1250), faces_motion=True, colours=((ICE, 0.85),), **sky),
         emit("iceComet", rate=13, life=(0.8, 1), size=(130, 230), spread=3, speed=(820, 1000), faces_motion=True,
              colours=cooling(*[WHITE] * 6), **sky),
         emit("glint", rate=20, life=(1.2, 1.8), size=(12, 26), spread=12, speed=(300, 460), spin=(-200, 200), colours=cooling(WHITE, WHITE, ICE), **sky),

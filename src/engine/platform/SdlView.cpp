@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,12 @@ void requestContextFormat() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+/// Off unless a field wants it, or an input method for Chinese would swallow the keys that steer the hero.
+void setTextInput(bool wanted) {
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 }  // namespace
@@ -55,6 +62,9 @@ bool SdlView::startVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nothing would read the quit event that SDL makes of Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Trying Wayland would only print a complaint of its own ahead of ours.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -95,6 +105,7 @@ Size SdlView::getFramePixels() const {
 
 void SdlView::pollEvents() {
     if (!input_) return;
+    setTextInput(ui::TextField::anyHasFocus());
     for (SDL_Event event; SDL_PollEvent(&event);) input_->handle(event, *window_);
 }
 

@@ -11,8 +11,8 @@ namespace {
 using Tiles = TileGrid<Opacity>;
 
 constexpr int kSmallestCutArea = 96 * 96;
-/// Unblended parts need a draw call of their own, which pays off from this share of the screen on.
-constexpr int kUnblendedScreenShare = 8;
+/// Unblended parts need a draw call of their own, which pays off from a quarter of the screen on.
+constexpr int kUnblendedScreenShare = 4;
 
 /// The part of an upright quad that lies inside a box.
 Quad slice(const Quad& quad, const PixelBox& box) {

@@ -40,6 +40,10 @@ bool TextField::hasFocus() const {
     return focusedField == this;
 }
 
+bool TextField::anyHasFocus() {
+    return focusedField != nullptr;
+}
+
 void TextField::setPlaceholder(const std::string& placeholder) {
     placeholder_ = placeholder;
     showValue();

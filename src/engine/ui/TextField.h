@@ -25,6 +25,7 @@ public:
     void deleteBackward();
     const std::string& getValue() const { return value_; }
     bool hasFocus() const;
+    static bool anyHasFocus();
 
 protected:
     void handleTouch(TouchEventType type, Vec2 worldPoint) override;
