@@ -32,9 +32,9 @@ def _winged_guard(span, metal, jewel):
 
 
 def _flame_edge(length, width):
-    notches = [(-20 - n * (length - 38) / 3) for n in range(4)]
-    right = [point for y in notches for point in ((width * 0.68, y + 4), (width, y - 9))]
-    return poly([(-width * 0.6, -9), *((-x, y) for x, y in right), (0, -length - 4), *right[::-1], (width * 0.6, -9)])
+    barbs = [-24 - n * (length - 50) / 2 for n in range(3)]
+    right = [point for y in barbs for point in ((width * 1.1, y - 6), (width * 0.62, y - 4))]
+    return poly([(-width * 0.5, -9), *((-x, y) for x, y in right), (0, -length - 6), *right[::-1], (width * 0.5, -9)])
 
 
 def _aura(length, colour):
@@ -55,7 +55,7 @@ SWORDS = {
     "eqVX_0": [_aura(112, "#ff5a2a"), _hilt("#3a2230", GOLD), piece(_flame_edge(110, 16), linear("#ffb02e", SCARLET), place(fill(_flame_edge(110, 16), "#fff6c8"), scale=(0.5, 0.9)), ink="#8a1f1a", shade=0), _winged_guard(22, GOLD, SCARLET)],
     "eqSZ_0": [tassel(0, 13, 16, SCARLET), _hilt(GOLD, SCARLET), _blade(_straight(92, 8, 1.3), SCARLET, [[trinket(oval(0, y, 4.6), GOLD, line=0.6), fill(box(-1.4, y - 1.4, 2.8, 2.8), CRIMSON)] for y in range(-72, -20, 12)]), fur([(-10, -10), (-4, -11), (4, -11), (10, -10)], 4), gem(0, -11, 3, JADE)],
     "eqSZ_1": [tassel(0, 13, 16, SCARLET), _hilt("#24222f", STEEL), _blade(_straight(100, 5), linear(WHITE, "#9a9cb4", "#24222f")), _bar(9, "#3a3850"), gem(0, -10, 2, JADE, STEEL)],
-    "eq_father": [_aura(104, "#ffe9a0"), _hilt("#2f4468", GOLD), _blade(_straight(104, 9, 1.2), linear(WHITE, STEEL), stroke("M0-14V-82", GOLD_DARK, 2.4)), _winged_guard(18, GOLD, SCARLET)],
+    "eq_father": [_hilt("#2f4468", GOLD), _blade(_straight(104, 9, 1.2), linear(WHITE, STEEL), stroke("M0-14V-82", GOLD_DARK, 2.4)), _winged_guard(18, GOLD, SCARLET)],
 }
 
 STAFF_HEAD = -66  # Where spells leave a staff.

@@ -16,7 +16,7 @@ BEARING = moves.Bearing(
     STANCE,
     running=pose((4, 3), 15, (-30, -80), 42, (22, -30), (0, 0, 0), (0, 0, 0), nod=4, cape=26, hair=26),
     carry=dict(lead=(-55, -85), aim=36),
-    guard=pose((-2, 7), 6, (-75, -100), 2, (-60, -105), (12, 0, 0), (-13, 0, 0), nod=7, cape=24, hair=24, skirt_sx=1.1),
+    guard=pose((-2, 7), 6, (-78, -92), 8, (-60, -105), (12, 0, 0), (-13, 0, 0), nod=7, cape=24, hair=24, skirt_sx=1.1),
     colour=FROST,
 )
 STEP = dict(front=(22, 0, 0), back=(-11, 0, 25))
@@ -53,7 +53,7 @@ def _shot(rig):
 
 
 def _up_attack(rig):
-    low = pose((-2, 13), 20, (10, 20), 215, (-20, -70), (12, 0, 0), (-12, 0, 0), nod=8)
+    low = pose((-2, 13), 20, (40, 70), 266, (-20, -70), (12, 0, 0), (-12, 0, 0), nod=8)
     rising = pose((10, -8), -2, (-110, -125), 44, (55, 45), (14, -18, 35), (0, -7, 55), nod=-12, figure_sy=1.06)
     peak = pose((12, -20), -10, (-140, -160), 4, (70, 80), (14, -32, 40), (4, -21, 60), nod=-18, skirt_sx=1.12)
     motion = moves.strike(rig, "upAttack", 0.44, STANCE, low, rising, peak, at=0.32)
@@ -68,6 +68,7 @@ def _down_attack(rig):
     motion = moves.strike(rig, "downAttack", 0.82, STANCE, aloft, planted, planted | dict(figure_sy=1, cape=12, hair=8), at=0.42)
     fx.pop(motion, 0.08, TIP, _snowflake(26), 0.26, spin=90, on="weapon")
     fx.pop(motion, motion.blow, (150, -2), _sigil(170), 0.46, (0.3, 1.1), 40, flatten=0.16, behind=True, density=0.7)
+    fx.impact(motion, motion.blow - 0.02, (50, -8), FROST, 48, 0.3)
     for index, (x, size) in enumerate(((100, 0.6), (165, 0.85), (235, 1.1), (310, 1.3))):
         fx.pop(motion, motion.blow + index * 0.04, (x, 3), _icicles(), 0.35, (size * 0.3, size))
 

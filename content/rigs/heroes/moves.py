@@ -53,7 +53,7 @@ def _airborne(rig, bearing):
     somersault = rig.animate("jumpTwo", 0.62).key(0, rising).key(0.12, tucked).key(0.4).key(0.62, rising)
     somersault.track("figure", (0, 0), (0.1, 45, "in"), (0.52, 360, "out"))
     express(somersault, (0, "closed"), (0.45, "calm"))
-    fx.pop(somersault, 0.08, (0, -66), fx.crescent(74, -230, 20, 11, bearing.colour), 0.4, (1, 1), 330, density=1)
+    fx.pop(somersault, 0.08, (0, -66), fx.crescent(74, -230, 20, 11, bearing.colour), 0.4, (1, 1), 330, behind=True, density=1)
 
     flutter(rig.animate("land", 0.5, loop=True).key(0, falling).wave("arm", 6), 3, 6)
 

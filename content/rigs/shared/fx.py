@@ -110,9 +110,9 @@ def pop(motion, time, at, drawing, life=0.25, grow=(0.4, 1.15), spin=0, move=(0,
     return show(motion, name, time, life)
 
 
-def slash(motion, time, at, radius, start, end, colour, width=None, life=0.22, **options):
+def slash(motion, time, at, radius, start, end, colour, width=None, life=0.22, core="#ffffff", **options):
     """A blade's arc around `at`, which is full at `time` and drifts on as it fades."""
-    drawing = crescent(radius, start, end, width or radius * 0.3, colour)
+    drawing = crescent(radius, start, end, width or radius * 0.3, colour, core)
     return pop(motion, max(0, time - 0.03), at, drawing, life, (0.92, 1.05), math.copysign(16, end - start), **options)
 
 
@@ -151,7 +151,8 @@ def stream(motion, at, drawing, count=6, spread=(30, 0), travel=(0, -80), cycles
     """For loops: motes that keep appearing around `at`, drifting by `travel` and fading."""
     chance = random.Random(seed)
     for index in range(count):
-        name = _add(motion, [middle + chance.uniform(-room, room) for middle, room in zip(at, spread)], drawing, **options)
+        across = (index * 0.618 + chance.random() * 0.2) % 1 * 2 - 1  # Golden-ratio steps never bunch up.
+        name = _add(motion, (at[0] + spread[0] * across, at[1] + spread[1] * chance.uniform(-1, 1)), drawing, **options)
 
         def age(fraction, head_start=index / count):
             return (fraction * cycles + head_start) % 1

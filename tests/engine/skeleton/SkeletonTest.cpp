@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -221,6 +223,18 @@ TEST_F(SkeletonTest, EveryBackgroundLoadAnswersOnceAndAMissingRigIsHarmless) {
     nobody->update(1);
     EXPECT_THAT(drawn(nobody).pictures, IsEmpty());
     EXPECT_TRUE(errors.contains("nobody"));
+}
+
+TEST(SkeletonDataTest, EveryBuiltRigLoads) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::absolute("build/res"))) {
+        auto file = entry.path();
+        if (file.extension() != ".atlas") continue;
+        if (!exists(file.replace_extension(".json"))) file.replace_extension(".ExportJson");
+        EXPECT_NE(SkeletonData::load(file, entry.path()), nullptr) << file;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST(SkeletonDataTest, AMalformedFileIsRefusedByName) {
