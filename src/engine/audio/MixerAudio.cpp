@@ -78,10 +78,19 @@ private:
         return channel >= 0 ? channel : Mix_GroupOldest(kAllChannels);
     }
 
+    static Mix_Chunk* decode(const std::string& path) {
+        SDL_RWops* file = SDL_RWFromFile(Files::fullPath(path).c_str(), "rb");
+        if (!file) return nullptr;
+        // Asked to close the file itself, SDL_mixer forgets to when it is malformed.
+        Mix_Chunk* samples = Mix_LoadWAV_RW(file, SDL_FALSE);
+        SDL_RWclose(file);
+        return samples;
+    }
+
     Effect& load(const std::string& path) {
         const auto [entry, isNew] = effects_.try_emplace(std::string(Files::canonical(path)));
         if (isNew) {
-            entry->second.samples.reset(Mix_LoadWAV(Files::fullPath(path).c_str()));
+            entry->second.samples.reset(decode(path));
             if (!entry->second.samples) logFailure(path);
         }
         return entry->second;

@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/platform/SdlInput.h"
@@ -38,6 +42,17 @@ void setTextInput(bool wanted) {
     wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+/// To the leak checker, what the GL driver holds in its globals looks lost once SDL has unloaded it.
+void keepDriverLoadedForLeakChecks() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
+}
+
 }  // namespace
 
 SdlView::SdlView() = default;
@@ -51,6 +66,7 @@ std::unique_ptr<SdlView> SdlView::open(const Options& options) {
 }
 
 SdlView::~SdlView() {
+    keepDriverLoadedForLeakChecks();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -64,7 +80,7 @@ bool SdlView::startVideo(bool offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
         // Trying Wayland would only print a complaint of its own ahead of ours.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

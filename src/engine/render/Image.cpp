@@ -45,7 +45,13 @@ std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// SDL keeps its error text for each thread, but frees it only on threads of its own making.
+struct SdlThreadState {
+    ~SdlThreadState() { SDL_TLSCleanup(); }
+};
+
 Surface loadRgba(std::string_view bytes) {
+    thread_local const SdlThreadState threadState;
     // SDL_image would start its decoders on first use, which is not safe from two threads.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
