@@ -98,6 +98,12 @@ Scene* CommonUtil::getRunningScene() {
     return Director::getInstance()->getRunningScene();
 }
 
+Scene* CommonUtil::createSceneOf(Node* layer) {
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
 void CommonUtil::changeScene(Scene* scene) {
     Director::getInstance()->replaceScene(scene, kSceneFadeSeconds);
 }

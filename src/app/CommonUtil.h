@@ -75,6 +75,8 @@ public:
     /// The x scale that stretches the design area over the whole width.
     static float getlongScreenScaleValue();
     static Scene* getRunningScene();
+    /// A new scene that holds nothing but the layer.
+    static Scene* createSceneOf(Node* layer);
     /// Fades to the scene, as every change of scene does.
     static void changeScene(Scene* scene);
 

@@ -10,8 +10,6 @@ namespace zeko {
 /// The game as the engine drives it: start-up, the background and the end.
 class GameApplication : public Application {
 public:
-    GameApplication();
-
     /// Whether the installed game data is older than this program, so that the host should replace it before launch.
     static bool isCoverBaseDBData();
 

@@ -4,19 +4,64 @@
 #include "engine/scene/Scene.h"
 #include "fight/FightTypes.h"
 
+namespace engine::ui {
+class LoadingBar;
+class TextBMFont;
+}  // namespace engine::ui
+
 namespace zeko {
 
-/// The screen that every large change of scene passes through.
+struct Preload;
+
+/// The screen that every large change of scene passes through. It drops the caches, preloads what the next scene
+/// needs and, at start-up, reads and upgrades the databases.
 class LoadingScene : public Layer {
 public:
     enum StatusEnum { StatusStartUp = 1, StatusFight, StatusWorldMap };
 
     static Scene* createScene(StatusEnum status, int stageID = 0, GameMode gameMode = GameModeNormal, int waveID = 0);
-
     /// Fades to the loading screen that leads into a fight.
     static void enterFight(int stageID, GameMode gameMode);
     /// Fades to the loading screen that leads to the world map.
     static void returnToWorldMap();
+
+    LoadingScene(StatusEnum status, int stageID, GameMode gameMode, int waveID);
+    void onEnter() override;
+
+private:
+    // Filling the bar
+    void loadingUpdate();
+    static void removeAllArmatureAndTextures();
+    void request(const Preload& asset);
+    void loadingCallback();
+    void loadingNotCacheUpdate();
+    void setPercent(int percent);
+    void onBarFull();
+
+    // The picture of the controls, shown now and then before the first stages
+    void rollOptTip(int percent);
+    void showOptTip();
+
+    // Leaving
+    void gotoSceneSchedule();
+    void finishStartUp();
+    void reportUnreadable(const std::string& path);
+    void startFight() const;
+
+    StatusEnum status_;
+    int stageID_;
+    GameMode gameMode_;
+    int waveID_;
+
+    ui::LoadingBar* loadingBar_;
+    ui::TextBMFont* loadingPercentLabel_;
+    int loadRequestCount_ = 0;
+    int loadedCount_ = 0;
+    int stepPercent_ = 0;
+    bool isLoadFinish_ = false;
+    bool isShowOptTip_ = false;
+    bool isOptTipRolled_ = false;
+    bool isLeaving_ = false;
 };
 
 }  // namespace zeko

@@ -1,0 +1,227 @@
+#include "app/LoadingScene.h"
+
+#include "app/CommonUtil.h"
+#include "app/GameApplication.h"
+#include "app/HealthAdvice.h"
+#include "app/HostBridge.h"
+#include "app/LoginScene.h"
+#include "app/MusicManager.h"
+#include "app/PreloadList.h"
+#include "app/SaveUpgrade.h"
+#include "app/SpineDataCache.h"
+#include "app/StoryScene.h"
+#include "app/TableLoader.h"
+#include "data/DefaultsKeys.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/Files.h"
+#include "engine/io/UserDefault.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/skeleton/ArmatureDataManager.h"
+#include "engine/ui/Widgets.h"
+#include "fight/FightScene.h"
+#include "ui/NoticeDialog.h"
+#include "ui/TipDialog.h"
+
+namespace zeko {
+namespace {
+
+constexpr int kFull = 100;
+
+void applyHostSoundSetting() {
+    const std::optional<bool> on = HostBridge::isMusicEnabled();
+    if (!on) return;
+    MusicManager::getInstance()->setIsCanPlayBackGroundMusic(*on, false);
+    MusicManager::getInstance()->setIsCanPlayEffect(*on);
+}
+
+/// The map that a fight starts on. Entering a tower uses up one of the day's tries.
+int enterMap(GameMode mode, int stageID) {
+    UserDefault& defaults = *UserDefault::getInstance();
+    if (isEndlessMode(mode)) return defaults.getInt(keys::kEndlessStageDanValue);
+    if (!isTaskMode(mode)) return 0;
+    defaults.setInt(keys::kTaskStageFightOverCount, defaults.getInt(keys::kTaskStageFightOverCount) - 1);
+    return defaults.getInt(keys::taskStageDanValue(stageID));
+}
+
+}  // namespace
+
+Scene* LoadingScene::createScene(StatusEnum status, int stageID, GameMode gameMode, int waveID) {
+    return CommonUtil::createSceneOf(make<LoadingScene>(status, stageID, gameMode, waveID));
+}
+
+void LoadingScene::enterFight(int stageID, GameMode gameMode) {
+    CommonUtil::changeScene(createScene(StatusFight, stageID, gameMode));
+}
+
+void LoadingScene::returnToWorldMap() { CommonUtil::changeScene(createScene(StatusWorldMap)); }
+
+LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, int waveID)
+    : status_(status), stageID_(stageID), gameMode_(gameMode), waveID_(waveID) {
+    setPositionX(CommonUtil::getScreenBorderSpacing());
+    Node* root = ui::loadLayout("scene/loadingScene.csb");
+    addChild(root);
+    ui::child(root, "imgBg")->setScaleX(CommonUtil::getlongScreenScaleValue());
+    startHealthAdvice(root);
+    loadingBar_ = ui::child<ui::LoadingBar>(root, "loadingBar");
+    loadingPercentLabel_ = ui::child<ui::TextBMFont>(root, "loadingPercentBitmapFontLabel");
+    setPercent(0);
+
+    if (status_ == StatusStartUp) {
+        SaveUpgrade::upgradeSchema();
+        applyHostSoundSetting();
+    }
+    HostBridge::call(HostAction::ShowBannerAD);
+}
+
+void LoadingScene::onEnter() {
+    Layer::onEnter();
+    scheduleOnce("loadingUpdate", 1, [this] { loadingUpdate(); });
+}
+
+void LoadingScene::loadingUpdate() {
+    removeAllArmatureAndTextures();
+    const bool startUp = status_ == StatusStartUp;
+    // No completion comes before the next frame, so the count is whole by then.
+    for (const Preload& asset : status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp)) {
+        request(asset);
+    }
+    if (startUp) loadRequestCount_ += TableLoader::loadGameData(keepAlive(this, [this] { loadingCallback(); }));
+    if (loadRequestCount_ == 0) schedule("loadingNotCacheUpdate", 0.05f, [this](float) { loadingNotCacheUpdate(); });
+}
+
+void LoadingScene::removeAllArmatureAndTextures() {
+    ArmatureDataManager::getInstance()->removeAll();
+    TextureCache::instance().purgeUnused();
+}
+
+void LoadingScene::request(const Preload& asset) {
+    const auto loaded = keepAlive(this, [this] { loadingCallback(); });
+    const std::string& path = asset.path;
+    switch (asset.kind) {
+        case Preload::Kind::Sheet:
+            if (!Files::exists(path + ".png")) return;
+            TextureCache::instance().loadAsync(path + ".png", [loaded, sheet = path + ".plist"](Texture* texture) {
+                if (texture && Files::exists(sheet)) SpriteFrameCache::instance().addSheet(sheet);
+                loaded();
+            });
+            break;
+        case Preload::Kind::Armature:
+            if (!Files::exists(path + ".ExportJson")) return;
+            ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(path + ".ExportJson", loaded);
+            break;
+        case Preload::Kind::Skeleton:
+            SpineDataCache::getInstance()->addSkeletonDataAsync(path + ".json", path + ".atlas",
+                                                                path.substr(path.rfind('/') + 1), loaded);
+            break;
+    }
+    ++loadRequestCount_;
+}
+
+void LoadingScene::loadingCallback() {
+    const auto waiting = static_cast<float>(loadRequestCount_ - ++loadedCount_);
+    const auto percent = static_cast<int>(kFull - waiting / (static_cast<float>(loadRequestCount_) / kFull));
+    rollOptTip(percent);
+    setPercent(percent);
+}
+
+void LoadingScene::loadingNotCacheUpdate() {
+    constexpr int kStep = 5;
+    setPercent(stepPercent_ += kStep);
+}
+
+void LoadingScene::setPercent(int percent) {
+    if (isLoadFinish_) return;
+    loadingBar_->setPercent(static_cast<float>(percent));
+    loadingPercentLabel_->setString(fmt::format("{}{}%", CommonUtil::GetTextValue("loadPercentTip"), percent));
+    if (percent >= kFull) onBarFull();
+}
+
+void LoadingScene::onBarFull() {
+    HostBridge::call(HostAction::CloseBannerAD);
+    isLoadFinish_ = true;
+    UserDefault& defaults = *UserDefault::getInstance();
+    if (!defaults.getBool(keys::kIsFinishNewYearTip)) {
+        defaults.setBool(keys::kIsFinishNewYearTip, true);
+        auto* notice = NewYearTipDialog::createDialog();
+        notice->setCloseCallback([this] { gotoSceneSchedule(); });
+        notice->show(this);
+    } else if (!isShowOptTip_) {
+        Scheduler::post(keepAlive(this, [this] { gotoSceneSchedule(); }));
+    }
+}
+
+void LoadingScene::rollOptTip(int percent) {
+    constexpr int kFromPercent = 30;
+    constexpr int kLastStage = 2;
+    constexpr int kChancePercent = 50;
+    if (isOptTipRolled_ || status_ != StatusFight || percent < kFromPercent || stageID_ > kLastStage) return;
+    isOptTipRolled_ = true;
+    if (CommonUtil::getRand(1, 100) <= kChancePercent) showOptTip();
+}
+
+void LoadingScene::showOptTip() {
+    constexpr int kOverlayZ = 332;
+    isShowOptTip_ = true;
+    const Size screen = CommonUtil::getVisibleSize();
+    auto* overlay = ui::Layout::create(screen);
+    overlay->setPositionX(-CommonUtil::getScreenBorderSpacing());
+    overlay->setBackgroundColor({colors::kBlack, 120});
+    overlay->setTouchEnabled(true);
+    overlay->onClick([this, overlay] {
+        playEffect(sounds::kButton);
+        overlay->removeFromParent();
+        isShowOptTip_ = false;
+        if (isLoadFinish_) gotoSceneSchedule();
+    });
+    addChild(overlay, kOverlayZ, "optTip");
+
+    auto* controls = ui::ImageView::create("ui/imgTeachOpt.png");
+    controls->setPosition(screen.center());
+    controls->runAction(act::sequence(act::ease(Ease::QuadOut, act::scaleTo(0.3f, 1.2f)),
+                                      act::ease(Ease::BackOut, act::scaleTo(0.5f, 1))));
+    overlay->addChild(controls);
+
+    auto* hint = ui::Text::create("点击可跳过操作提示", {}, 32);
+    hint->setPosition({screen.width / 2, 80});
+    CommonUtil::setTextShadow(hint, {120, 0, 0, 0}, {2, -2});
+    overlay->addChild(hint);
+}
+
+void LoadingScene::gotoSceneSchedule() {
+    if (std::exchange(isLeaving_, true)) return;
+    switch (status_) {
+        case StatusStartUp:
+            TableLoader::loadSave(keepAlive(this, [this] { runAction(act::after(1, [this] { finishStartUp(); })); }),
+                                  keepAlive(this, [this](const std::string& path) { reportUnreadable(path); }));
+            break;
+        case StatusFight: TableLoader::reloadSave(keepAlive(this, [this] { startFight(); })); break;
+        case StatusWorldMap:
+            // PENDING(MainScene): CommonUtil::changeScene(MainScene::createScene())
+            break;
+    }
+}
+
+void LoadingScene::finishStartUp() {
+    GameApplication::onTCEvent("登录游戏", "成功登录游戏", "登录时间-" + CommonUtil::getSystemTime());
+    SaveUpgrade::grantStartingItems([] {
+        const bool tutorialDone = UserDefault::getInstance()->getBool(keys::kIsFinishFirstGame);
+        CommonUtil::changeScene(tutorialDone ? LoginScene::createScene() : StoryScene::createScene(StoryScene::kOpening));
+    });
+}
+
+void LoadingScene::reportUnreadable(const std::string& path) {
+    const auto quit = [] { Director::getInstance()->end(); };
+    TipDialog::createDialog(CommonUtil::GetTextValue("unreadableSaveTitle"), CommonUtil::formatText("unreadableSaveMsg", path),
+                            quit, quit)
+        ->show();
+}
+
+void LoadingScene::startFight() const {
+    // A fight that cannot be built has logged why.
+    Scene* fight = FightScene::createScene(gameMode_, stageID_, enterMap(gameMode_, stageID_), waveID_);
+    fight ? CommonUtil::changeScene(fight) : returnToWorldMap();
+}
+
+}  // namespace zeko

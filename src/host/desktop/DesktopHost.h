@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/Host.h"
+
+namespace zeko {
+
+/// A desktop has an about box, and no adverts, analytics, sharing or community.
+class DesktopHost : public Host {
+public:
+    bool perform(HostAction action) override;
+};
+
+}  // namespace zeko
