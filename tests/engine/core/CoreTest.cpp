@@ -1,0 +1,42 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
+#include "engine/core/Worker.h"
+
+namespace engine {
+namespace {
+
+TEST(RandomTest, BetweenReachesBothEndsAndNothingBeyond) {
+    Random random;
+    for (const int low : {-3, 0, 5, 2'000'000'000}) {
+        std::set<int> seen;
+        for (int i = 0; i < 1000; ++i) seen.insert(random.between(low, low + 2));
+        EXPECT_EQ(seen, (std::set{low, low + 1, low + 2}));
+    }
+}
+
+TEST(Utf8Test, DropsAPartialLastCharacterAndMarksOtherDamage) {
+    EXPECT_EQ(utf8::encode(utf8::decode("aé灵😀")), "aé灵😀");
+    EXPECT_EQ(utf8::decode(std::string("灵炙").substr(0, 5)), U"灵");
+    EXPECT_EQ(utf8::decode("\xe7z\xc0\x80\xff"), U"\ufffdz\ufffd\ufffd");
+}
+
+TEST(WorkerTest, InLockstepJobsRunInOrderOnlyWhileAwaited) {
+    Worker::setLockstep(true);
+    std::string order;
+    Worker first;
+    Worker second;
+    second.run([&] { order += 'c'; });
+    first.run([&] { order += 'a'; });
+    first.run([&] { order += 'b'; });
+    EXPECT_EQ(order, "");
+    Worker::waitForAll();
+    EXPECT_EQ(order, "abc");
+    Worker::setLockstep(false);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+struct Painter : Node {
+    Painter(std::string& canvas, char mark) : canvas(canvas), mark(mark) {}
+    void draw(Renderer&, const Affine&) override { canvas += mark; }
+
+    std::string& canvas;
+    char mark;
+};
+
+TEST(NodeTest, ChildrenSortByZThenArrivalOnlyWhenDrawn) {
+    Stage stage;
+    std::string canvas;
+    auto* parent = make<Painter>(canvas, 'P');
+    stage.scene->addChild(parent);
+    for (const auto& [mark, z] : {std::pair('a', 1), {'b', 0}, {'c', -1}, {'d', 0}}) {
+        parent->addChild(make<Painter>(canvas, mark), z, mark);
+    }
+    parent->getChildByTag('b')->setLocalZOrder(1);
+    EXPECT_EQ(parent->getChildren()[0]->getTag(), 'a');
+    stage.step();
+    EXPECT_EQ(canvas, "cPdab");
+}
+
+TEST(NodeTest, TurnsClockwiseAboutItsAnchorWhileALayerIgnoresItsAnchor) {
+    Stage stage;
+    Layer* layer = Layer::create();
+    layer->setPosition({10, 0});
+    Node* node = stage.addNode(layer);
+    node->setContentSize({20, 10});
+    node->setAnchorPoint(kAnchorCenter);
+    node->setPosition({100, 100});
+    node->setRotation(90);
+    node->setScale(2);
+    const Vec2 rightEdge = node->convertToWorldSpace({20, 5});
+    EXPECT_NEAR(rightEdge.distance({110, 80}), 0, 1e-3);
+    EXPECT_NEAR(node->convertToNodeSpace(rightEdge).distance({20, 5}), 0, 1e-3);
+}
+
+TEST(NodeTest, OpacityReachesOnlyThroughNodesThatCascade) {
+    Stage stage;
+    Node* root = stage.addNode();
+    root->setCascadeOpacityEnabled(true);
+    root->setOpacity(51);
+    Node* child = stage.addNode(root);
+    Node* grandchild = stage.addNode(child);
+    EXPECT_EQ(child->getDisplayedColor().a, 51);
+    EXPECT_EQ(grandchild->getDisplayedColor().a, 255);
+}
+
+TEST(NodeTest, TouchingAndEmptyRectanglesIntersect) {
+    EXPECT_TRUE(Rect(0, 0, 10, 10).intersects({10, 10, 5, 5}));
+    EXPECT_TRUE(Rect(0, 0, 10, 10).intersects({5, 5, 0, 0}));
+    EXPECT_FALSE(Rect(0, 0, 10, 10).intersects({10.5, 0, 5, 5}));
+}
+
+TEST(NodeTest, AViewOfAnotherShapeIsLetterboxed) {
+    const Viewport viewport = Viewport::fit({960, 640}, {1920, 640});
+    EXPECT_EQ(viewport.area, Rect(480, 0, 960, 640));
+    EXPECT_EQ(viewport.toWorld({490, 40}), Vec2(10, 600));
+}
+
+}  // namespace
+}  // namespace engine
