@@ -8,7 +8,6 @@
 namespace zeko {
 
 void applyDailyReset(int day) {
-    constexpr int kStageCount = 50;
     UserDefault& defaults = *UserDefault::getInstance();
     if (day < 0 || day == defaults.getInt(keys::kWebDay)) return;
     UserTaskDataTable::resetBranchTaskData();

@@ -12,10 +12,7 @@ namespace {
 using enum Preload::Kind;
 using Names = std::initializer_list<const char*>;
 
-constexpr int kChapterCount = 5;
-constexpr int kStagesPerChapter = 10;
 constexpr int kEnemiesPerChapter = 3;
-constexpr int kSkillsPerHero = 6;
 constexpr int kTutorialTiles = 4;
 constexpr int kScriptedBossStage = 3;
 constexpr int kSpikeTower = 1;
@@ -64,7 +61,7 @@ void addStageFoes(PreloadList& list, int stageID) {
     if (stageID == kScriptedBossStage) addArmature(list, "actor/hero/skill/ZEKO-HeroSkill_15");
     if (const StageDataTable* stage = StageDataTable::getStageData(stageID)) {
         std::set<int> added;
-        for (const auto& group : stage->getEnemyVector()) {
+        for (const auto& group : stage->EnemyDataVector) {
             if (added.insert(group.enemyID).second) addEnemy(list, group.enemyID);
         }
     }

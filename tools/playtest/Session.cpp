@@ -4,7 +4,6 @@
 
 #include "app/GameApplication.h"
 #include "app/HostBridge.h"
-#include "data/DBManager.h"
 #include "data/SqliteUtil.h"
 #include "data/sqlite/Database.h"
 #include "engine/core/Clock.h"
@@ -18,7 +17,7 @@
 #include "engine/ui/Widgets.h"
 #include "host/desktop/DayService.h"
 #include "host/desktop/DesktopHost.h"
-#include "host/desktop/Install.h"
+#include "host/desktop/DatabaseInstaller.h"
 #include "playtest/Commands.h"
 #include "playtest/NodeSearch.h"
 
@@ -59,9 +58,9 @@ Session::Session(Options options) : options_(std::move(options)) {
     Clock::inject(options_.clock);
     Random::injectSeed(options_.seed);
     Worker::setLockstep(true);
-    installDatabases();
-    dayService_ = std::make_unique<DayService>();
+    if (!desktop::installDatabases()) throw Failure("cannot set up {}", options_.userDir);
     setWebService({});
+    HostBridge::setHost(std::make_unique<desktop::DesktopHost>());
 }
 
 Session::~Session() {
@@ -70,7 +69,7 @@ Session::~Session() {
 }
 
 void Session::setWebService(const std::string& url) {
-    DBManager::getInstance()->setWebServiceUrl(url.empty() ? dayService_->url() : url);
+    dayService_ = desktop::connectWebService(url);
 }
 
 void Session::start() {
@@ -81,7 +80,6 @@ void Session::start() {
         view_ = SdlView::open({.size = options_.size, .offscreen = true});
     }
     failOnLoggedErrors();
-    HostBridge::setHost(std::make_unique<DesktopHost>());
     application_ = std::make_unique<GameApplication>();
     if (!director().launch(*view_, *application_)) throw Failure("the game did not launch");
     frame();
@@ -199,7 +197,7 @@ std::vector<std::string> Session::sql(const std::string& statement) {
     std::vector<std::string> lines;
     for (const DBData& row : rows.value_or(std::vector<DBData>())) {
         std::string& line = lines.emplace_back();
-        for (const auto& [column, value] : row) line += row.size() == 1 ? value : column + '=' + value + ' ';
+        for (const auto& [column, value] : row) line += row.size() == 1 ? value.asString() : column + '=' + value.asString() + ' ';
     }
     return lines;
 }

@@ -15,8 +15,10 @@ class View;
 }  // namespace engine
 
 namespace zeko {
-class DayService;
 class GameApplication;
+namespace desktop {
+class DayService;
+}
 }  // namespace zeko
 
 namespace zeko::playtest {
@@ -97,7 +99,7 @@ private:
     ErrorRecorder errors_;
     std::vector<std::string> allowedErrors_;
     std::unique_ptr<View> view_;
-    std::unique_ptr<DayService> dayService_;
+    std::unique_ptr<desktop::DayService> dayService_;
     std::unique_ptr<GameApplication> application_;
     int frames_ = 0;
 };

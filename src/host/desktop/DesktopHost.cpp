@@ -3,7 +3,7 @@
 #include "app/CommonUtil.h"
 #include "ui/TipDialog.h"
 
-namespace zeko {
+namespace zeko::desktop {
 
 bool DesktopHost::perform(HostAction action) {
     if (action != HostAction::ShowAboutDialog) return false;
@@ -11,4 +11,4 @@ bool DesktopHost::perform(HostAction action) {
     return true;
 }
 
-}  // namespace zeko
+}  // namespace zeko::desktop

@@ -2,7 +2,7 @@
 
 #include "app/Host.h"
 
-namespace zeko {
+namespace zeko::desktop {
 
 /// A desktop has an about box, and no adverts, analytics, sharing or community.
 class DesktopHost : public Host {
@@ -10,4 +10,4 @@ public:
     bool perform(HostAction action) override;
 };
 
-}  // namespace zeko
+}  // namespace zeko::desktop

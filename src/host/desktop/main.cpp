@@ -8,6 +8,9 @@
 #include "host/desktop/DatabaseInstaller.h"
 #include "host/desktop/DayService.h"
 #include "host/desktop/Options.h"
+#include "host/desktop/DesktopHost.h"
+#include "app/GameApplication.h"
+#include "app/HostBridge.h"
 #include "host/desktop/SaveFolder.h"
 
 namespace zeko::desktop {
@@ -17,8 +20,9 @@ using namespace engine;
 
 bool runGame(View& view) {
     Director* director = Director::getInstance();
-    // PENDING(GameApplication): const bool launched = director->launch(view, *GameApplication::getInstance());
-    const bool launched = director->getView() == &view;
+    HostBridge::setHost(std::make_unique<DesktopHost>());
+    GameApplication application;
+    const bool launched = director->launch(view, application);
     if (launched) director->run();
     director->shutdown();
     return launched;

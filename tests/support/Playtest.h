@@ -1,0 +1,23 @@
+#pragma once
+
+#include "playtest/NodeSearch.h"
+#include "playtest/Session.h"
+#include "support/TempDir.h"
+
+namespace zeko {
+
+/// The real game in a temporary save folder, for tests that need both a script and C++:
+///
+///     Playtest game;
+///     game.play("include saves/title.play");
+///     SomeDialog::createDialog()->show();
+///     game.play("tap btClose\n gone SomeDialog");
+///
+/// It draws nothing, and `shot` does nothing, unless ZEKO_DRAW is set in the environment.
+class Playtest : public TempDir, public playtest::Session {
+public:
+    explicit Playtest(PixelSize size = {1280, 720})
+        : Session({.userDir = path(), .size = size, .drawEvery = std::getenv("ZEKO_DRAW") ? 30 : 0}) {}
+};
+
+}  // namespace zeko
