@@ -22,14 +22,29 @@ class Look(NamedTuple):
 
 def face(*details, blush=0.55, jaw=0):
     """The bare head; `jaw` makes it squarer."""
-    outline = blob([(-25, -8), (-17, -24), (2, -28), (21, -22), (27, -6), (27.5, 9), (23 + jaw / 2, 20 + jaw), (9, 26 + jaw), (-8 - jaw, 24 + jaw), (-21, 14)])
+    outline = blob(
+        [
+            (-25, -8),
+            (-17, -24),
+            (2, -28),
+            (21, -22),
+            (27, -6),
+            (27.5, 9),
+            (23 + jaw / 2, 20 + jaw),
+            (9, 26 + jaw),
+            (-8 - jaw, 24 + jaw),
+            (-21, 14),
+        ]
+    )
     cheeks = [halo(-9, 16, 8, BLUSH, blush, 5), halo(23, 16, 6, BLUSH, blush, 5)]
     nose = stroke("M10.2 11.6l1.3 1.4", "#d98d6c", 1)
     return piece(outline, SKIN, cheeks, *details, nose, shade=(-2.5, 1.6), light=0, shadow=SKIN_SHADOW)
 
 
 def ear():
-    return piece(oval(-22.5, 9, 4.4, 5.4), SKIN, stroke("M-21.5 7q-3 1 -1 4.5", "#d98d6c", 0.9), shade=1, light=0, line=1.2)
+    return piece(
+        oval(-22.5, 9, 4.4, 5.4), SKIN, stroke("M-21.5 7q-3 1 -1 4.5", "#d98d6c", 0.9), shade=1, light=0, line=1.2
+    )
 
 
 def under_hair(outline):
@@ -51,9 +66,23 @@ def _open_eye(look, squeeze, side, slant, lid):
         fill(oval(gaze + 0.2, -0.5, radius * 0.46, height * 0.5), darken(look.iris, 1)),
         stroke(curve(at(outer, crown, inner)), INK, 5, 0.18),
     ]
-    glints = [fill(oval(gaze - radius * 0.42, top * 0.3 + slant * 0.3, 1.75 * squeeze, 1.9), "#fff"), fill(oval(gaze + radius * 0.42, height * 0.45, 0.85), "#fff")]
-    lash = fill(ribbon(at((outer[0] - 0.9, outer[1] + 0.9, 1.8), (*crown, 2.5), (inner[0] + 0.5, inner[1] + 0.3, 1.1))), INK)
-    flick = look.lashes and fill(ribbon(at((outer[0] + 2, outer[1] - 1.4, 2.4), (outer[0] - 1, outer[1] - 1, 1.6), (outer[0] - 3.2, outer[1] - 3, 0))), INK)
+    glints = [
+        fill(oval(gaze - radius * 0.42, top * 0.3 + slant * 0.3, 1.75 * squeeze, 1.9), "#fff"),
+        fill(oval(gaze + radius * 0.42, height * 0.45, 0.85), "#fff"),
+    ]
+    lash = fill(
+        ribbon(at((outer[0] - 0.9, outer[1] + 0.9, 1.8), (*crown, 2.5), (inner[0] + 0.5, inner[1] + 0.3, 1.1))), INK
+    )
+    flick = look.lashes and fill(
+        ribbon(
+            at(
+                (outer[0] + 2, outer[1] - 1.4, 2.4),
+                (outer[0] - 1, outer[1] - 1, 1.6),
+                (outer[0] - 3.2, outer[1] - 3, 0),
+            )
+        ),
+        INK,
+    )
     return [fill(white, WHITE), clip(white, iris, glints), lash, flick]
 
 
@@ -70,9 +99,13 @@ def _eye(look, mood, squeeze, side):
 
 
 def _brow(look, mood, squeeze, side):
-    outer, inner = {"fierce": (-5.5, 1.2), "worried": (-1, -5.5), "hurt": (-1, -4), "happy": (-3.5, -4)}.get(mood, (-3.4 - look.slant / 2, -3.2 + look.slant))
+    outer, inner = {"fierce": (-5.5, 1.2), "worried": (-1, -5.5), "hurt": (-1, -4), "happy": (-3.5, -4)}.get(
+        mood, (-3.4 - look.slant / 2, -3.2 + look.slant)
+    )
     points = [(-6.5, outer, 0.35), (-1, (outer + inner) / 2 - 1, 1), (5, inner, 0.8)]
-    return fill(ribbon((x * squeeze * side, y - look.height, width * look.brow_width) for x, y, width in points), look.brow)
+    return fill(
+        ribbon((x * squeeze * side, y - look.height, width * look.brow_width) for x, y, width in points), look.brow
+    )
 
 
 def _mouth(mood):

@@ -8,7 +8,23 @@ from content.art.cast.body import ELBOW, FAR_ARM, HAND, HEAD, NEAR_ARM, NECK, SH
 from content.art.cast.shapes import trinket
 from content.art.cast.weapons import STAVES, SWORDS
 from content.art.palette import GOLD, GOLD_LIGHT, ICE, INK, JADE, VERMILION, VIOLET
-from tools.content.svg import box, clip, cut, darken, element, fill, group, lighten, linear, oval, picture, place, radial, sparkle, stroke
+from tools.content.svg import (
+    box,
+    clip,
+    cut,
+    darken,
+    element,
+    fill,
+    group,
+    lighten,
+    linear,
+    oval,
+    picture,
+    place,
+    radial,
+    sparkle,
+    stroke,
+)
 
 WIDTH, HEIGHT, ZOOM = 248, 256, 1.98
 ICON = 96
@@ -24,17 +40,28 @@ class Person(NamedTuple):
 
 
 def _warrior(skin, colour=VERMILION):
-    return Person(warrior.HEADS[skin], warrior.TAILS[skin], warrior.LOOKS[skin], armour.parts(armour.OUTFITS[skin]), SWORDS[skin], colour)
+    return Person(
+        warrior.HEADS[skin],
+        warrior.TAILS[skin],
+        warrior.LOOKS[skin],
+        armour.parts(armour.OUTFITS[skin]),
+        SWORDS[skin],
+        colour,
+    )
 
 
 def _mage(skin, colour="#4f9ae8"):
-    return Person(mage.HEADS[skin], mage.TAILS[skin], mage.LOOKS[skin], robes.parts(robes.ROBES[skin]), STAVES[skin], colour)
+    return Person(
+        mage.HEADS[skin], mage.TAILS[skin], mage.LOOKS[skin], robes.parts(robes.ROBES[skin]), STAVES[skin], colour
+    )
 
 
 WARRIOR, MAGE, FATHER = _warrior("eq1", "#f5a03a"), _mage("eq1"), _warrior("eq_father", "#d9a04a")
 CHIEF = Person(folk.CHIEF, [], folk.CHIEF_LOOK, robes.parts(folk.CHIEF_ROBE), folk.CHIEF_CANE, JADE)
 PRINCESS = Person(folk.PRINCESS, folk.PRINCESS_HAIR, folk.PRINCESS_LOOK, robes.parts(folk.PRINCESS_ROBE), [], "#f27a96")
-FAIRY = Person(folk.FAIRY, [], folk.FAIRY_LOOK, robes.parts(folk.FAIRY_ROBE) | {"wings": folk.FAIRY_WINGS}, [], "#4fc4b0")
+FAIRY = Person(
+    folk.FAIRY, [], folk.FAIRY_LOOK, robes.parts(folk.FAIRY_ROBE) | {"wings": folk.FAIRY_WINGS}, [], "#4fc4b0"
+)
 
 SPEAKERS = (WARRIOR, MAGE, FATHER, CHIEF, PRINCESS, FAIRY)  # By actorID.
 # The revival offer shows icon 2 for the mage and icon 8 for the warrior.
@@ -62,7 +89,9 @@ GESTURES = (
 
 def _finer(drawing, factor):
     """Thins the lines of a drawing made for the fights, so that they do not turn coarse when it is enlarged."""
-    return re.sub(r'stroke-width="([\d.]+)"', lambda found: f'stroke-width="{float(found[1]) * factor:.2f}"', group(drawing))
+    return re.sub(
+        r'stroke-width="([\d.]+)"', lambda found: f'stroke-width="{float(found[1]) * factor:.2f}"', group(drawing)
+    )
 
 
 def _figure(person, gesture, armed=True):
@@ -90,7 +119,7 @@ def _figure(person, gesture, armed=True):
 
 def _portrait(person, gesture):
     fade = element("mask", fill(box(0, 0, WIDTH, HEIGHT), linear((0.9, "#fff"), (1, "#000"))), id="fade")
-    bust = place(_finer(_figure(person, gesture), 0.78), x=WIDTH * 0.53, y=HEIGHT + 44 * ZOOM, scale=ZOOM)
+    bust = place(_finer(_figure(person, gesture), 0.78), x=WIDTH * 0.55, y=HEIGHT + 44 * ZOOM, scale=ZOOM)
     return [fade, group(bust, mask="url(#fade)")]
 
 
@@ -99,7 +128,11 @@ def _icon(person):
     disc = oval(middle, middle, middle - 6)
     head = place(_figure(person, GESTURES[0], armed=False), x=middle - 1, y=middle + 109, scale=0.98)
     sky = radial(lighten(person.colour, 0.65), person.colour, darken(person.colour, 0.3), radius=0.6)
-    return [cut(oval(middle, middle, middle - 2), GOLD, line=1.5, shade=2), clip(disc, fill(disc, sky), head), stroke(disc, INK, 1.4)]
+    return [
+        cut(oval(middle, middle, middle - 2), GOLD, line=1.5, shade=2),
+        clip(disc, fill(disc, sky), head),
+        stroke(disc, INK, 1.4),
+    ]
 
 
 def pictures():

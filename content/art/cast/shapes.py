@@ -39,8 +39,14 @@ def fan(x, y, blades, width, paint, *details):
 
 
 def gem(x, y, radius, colour, setting=GOLD):
-    stone = fill(oval(x, y, radius), radial(lighten(colour, 0.55), colour, darken(colour, 0.3), centre=(0.4, 0.35), radius=0.7))
-    return [trinket(oval(x, y, radius * 1.35), setting), stone, fill(oval(x - radius * 0.35, y - radius * 0.4, radius * 0.28), WHITE)]
+    stone = fill(
+        oval(x, y, radius), radial(lighten(colour, 0.55), colour, darken(colour, 0.3), centre=(0.4, 0.35), radius=0.7)
+    )
+    return [
+        trinket(oval(x, y, radius * 1.35), setting),
+        stone,
+        fill(oval(x - radius * 0.35, y - radius * 0.4, radius * 0.28), WHITE),
+    ]
 
 
 def blossom(x, y, radius, colour, heart=GOLD, turn=0):
@@ -50,8 +56,13 @@ def blossom(x, y, radius, colour, heart=GOLD, turn=0):
 
 def fur(points, radius, colour=WHITE):
     """A fluffy border along the points."""
-    return piece("".join(oval(x, y, radius * (1 + 0.16 * (n % 2))) for n, (x, y) in enumerate(points)), colour,
-                 line=1.2, shade=1.8, shadow="#d5dcef")
+    return piece(
+        "".join(oval(x, y, radius * (1 + 0.16 * (n % 2))) for n, (x, y) in enumerate(points)),
+        colour,
+        line=1.2,
+        shade=1.8,
+        shadow="#d5dcef",
+    )
 
 
 def tassel(x, y, length, colour):
@@ -62,18 +73,29 @@ def tassel(x, y, length, colour):
 def scales(left, top, right, bottom, colour, size=5):
     """Rows of scallops, to be clipped to a plate."""
     rows = range(int((bottom - top) / (size * 0.72)) + 1)
-    starts = [(left + size * (n + row % 2 / 2), top + row * size * 0.72) for row in rows for n in range(int((right - left) / size) + 1)]
+    starts = [
+        (left + size * (n + row % 2 / 2), top + row * size * 0.72)
+        for row in rows
+        for n in range(int((right - left) / size) + 1)
+    ]
     return stroke("".join(f"M{x:.1f} {y:.1f}q{size / 2} {size * 0.9} {size} 0" for x, y in starts), colour, 0.8)
 
 
 def curl(x, y, size, colour, width=1):
     """A cloud scroll."""
-    return place(stroke("M-1.6 .7C-.6 1 1 .9 1 -.1C1 -1 -.4 -1 -.4 -.2C-.4 .3 .3 .3 .3 -.1", colour, width / size), x=x, y=y, scale=size)
+    return place(
+        stroke("M-1.6 .7C-.6 1 1 .9 1 -.1C1 -1 -.4 -1 -.4 -.2C-.4 .3 .3 .3 .3 -.1", colour, width / size),
+        x=x,
+        y=y,
+        scale=size,
+    )
 
 
 def band(y, depth, colour, slope=0):
     """A stripe across a whole part, with an inked edge."""
-    outline = poly([(-60, y - 60 * slope), (60, y + 60 * slope), (60, y + depth + 60 * slope), (-60, y + depth - 60 * slope)])
+    outline = poly(
+        [(-60, y - 60 * slope), (60, y + 60 * slope), (60, y + depth + 60 * slope), (-60, y + depth - 60 * slope)]
+    )
     return [fill(outline, colour), stroke(outline, INK, 0.7, 0.75)]
 
 

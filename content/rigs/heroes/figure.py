@@ -1,7 +1,21 @@
 """The skeleton that the heroes share, and the way their poses are written."""
 
 from content.art.cast import faces
-from content.art.cast.body import ANKLE, ELBOW, FAR_ARM, FAR_LEG, HAND, HEAD, HIP, KNEE, NEAR_ARM, NEAR_LEG, NECK, SHOULDER, WAIST
+from content.art.cast.body import (
+    ANKLE,
+    ELBOW,
+    FAR_ARM,
+    FAR_LEG,
+    HAND,
+    HEAD,
+    HIP,
+    KNEE,
+    NEAR_ARM,
+    NEAR_LEG,
+    NECK,
+    SHOULDER,
+    WAIST,
+)
 from content.art.cast.shapes import curl, piece
 from content.art.palette import WHITE
 from tools.content.rig import Rig
@@ -53,7 +67,9 @@ def dress(rig, skin, cast, clothes, weapon):
     """`cast` is the module that has the hero's HEADS, TAILS and LOOKS."""
     head = {"head": cast.HEADS[skin], "hair": cast.TAILS[skin]}
     head |= {mood: faces.features(cast.LOOKS[skin], mood) for mood in MOODS}
-    rig.skin(skin, weapon=weapon, **clothes, **{name: place(drawing, x=HEAD[0], y=HEAD[1]) for name, drawing in head.items()})
+    rig.skin(
+        skin, weapon=weapon, **clothes, **{name: place(drawing, x=HEAD[0], y=HEAD[1]) for name, drawing in head.items()}
+    )
 
 
 def pose(at, lean, lead, aim, rear, front=(10, 0, 0), back=(-10, 0, 0), nod=0, **others):

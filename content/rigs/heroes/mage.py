@@ -25,7 +25,10 @@ STEP = dict(front=(22, 0, 0), back=(-11, 0, 25))
 def _snowflake(radius):
     arm = f"M0 0V{-radius}M{-radius * 0.22} {-radius * 0.82}L0 {-radius * 0.58}L{radius * 0.22} {-radius * 0.82}"
     strokes = ((DEEP, radius * 0.17), ("#ffffff", radius * 0.085))
-    return [halo(0, 0, radius * 1.3, FROST, 0.7), [place(stroke(arm, *style), turn=turn) for style in strokes for turn in range(0, 360, 60)]]
+    return [
+        halo(0, 0, radius * 1.3, FROST, 0.7),
+        [place(stroke(arm, *style), turn=turn) for style in strokes for turn in range(0, 360, 60)],
+    ]
 
 
 def _sigil(radius):
@@ -64,8 +67,23 @@ def _up_attack(rig):
 
 def _down_attack(rig):
     aloft = pose((0, -26), -10, (-145, -165), -6, (100, 125), (8, -40, 35), (-4, -29, 55), nod=-14, figure_sy=1.05)
-    planted = pose((8, 17), 20, (-70, -80), 8, (75, 85), (20, 0, 0), (-16, 0, 30), nod=14, cape=45, hair=35, skirt_sx=1.25, figure_sy=0.95)
-    motion = moves.strike(rig, "downAttack", 0.82, STANCE, aloft, planted, planted | dict(figure_sy=1, cape=12, hair=8), at=0.42)
+    planted = pose(
+        (8, 17),
+        20,
+        (-70, -80),
+        8,
+        (75, 85),
+        (20, 0, 0),
+        (-16, 0, 30),
+        nod=14,
+        cape=45,
+        hair=35,
+        skirt_sx=1.25,
+        figure_sy=0.95,
+    )
+    motion = moves.strike(
+        rig, "downAttack", 0.82, STANCE, aloft, planted, planted | dict(figure_sy=1, cape=12, hair=8), at=0.42
+    )
     fx.pop(motion, 0.08, TIP, _snowflake(26), 0.26, spin=90, on="weapon")
     fx.pop(motion, motion.blow, (150, -2), _sigil(170), 0.46, (0.3, 1.1), 40, flatten=0.16, behind=True, density=0.7)
     fx.impact(motion, motion.blow - 0.02, (50, -8), FROST, 48, 0.3)
@@ -75,7 +93,9 @@ def _down_attack(rig):
 
 def _hail(rig):
     """She hangs in the air while the shots fall from the sigil above her."""
-    calling = pose((0, -2), -7, (-130, -160), 6, (115, 140), (4, -12, 45), (-3, -2, 60), nod=-16, cape=36, hair=36, skirt_sx=1.15)
+    calling = pose(
+        (0, -2), -7, (-130, -160), 6, (115, 140), (4, -12, 45), (-3, -2, 60), nod=-16, cape=36, hair=36, skirt_sx=1.15
+    )
     motion = rig.animate("jumpDownAttack", 0.8, loop=True).key(0, calling).wave("figure_y", 3).wave("arm", 6)
     rig.bone("sky", (0, -205)).part("sigil", (0, -205), _sigil(95), on="sky", alpha=0, local=True, **ARC)
     motion.track("sky_sy", (0, 0.28)).track("sigil_a", (0, 1)).spin("sigil", 0.25)
@@ -84,7 +104,9 @@ def _hail(rig):
 
 
 def _skill(rig):
-    gathering = pose((-2, -8), -7, (-135, -160), 2, (-50, -115), (5, -14, 35), (-4, -8, 50), nod=-10, cape=34, hair=34, skirt_sx=1.15)
+    gathering = pose(
+        (-2, -8), -7, (-135, -160), 2, (-50, -115), (5, -14, 35), (-4, -8, 50), nod=-10, cape=34, hair=34, skirt_sx=1.15
+    )
     point = pose((9, 5), 12, (-92, -98), 62, (78, 88), nod=2, cape=42, hair=36, skirt_sx=1.1, **STEP)
     motion = moves.strike(rig, "skillShow", 0.62, STANCE, gathering, point, point | dict(hips_x=12), at=0.45)
     fx.pop(motion, 0, (0, -2), _sigil(95), 0.58, (0.4, 1), 70, flatten=0.22, behind=True, **ARC)
@@ -99,7 +121,9 @@ def rigs():
     moves.add_moves(rig, BEARING)
     for add in (_shot, _up_attack, _down_attack, _hail, _skill):
         add(rig)
-    flight = pose((8, 0), 38, (-92, -92), 84, (85, 95), (-10, -12, 70), (-26, -12, 85), nod=10, cape=34, hair=44, skirt=42)
+    flight = pose(
+        (8, 0), 38, (-92, -92), 84, (85, 95), (-10, -12, 70), (-26, -12, 85), nod=10, cape=34, hair=44, skirt=42
+    )
     moves.dash(rig, flight, FROST, "#e6faff")
     figure.add_costume_twins(rig, moves.gliding(BEARING))
     yield rig

@@ -45,15 +45,41 @@ def gliding(bearing):
 
 
 def _airborne(rig, bearing):
-    rising = pose((0, -2), 5, rear=(45, 15), front=(10, -21, 20), back=(-9, -3, 50), nod=-8, cape=-16, hair=-16, **bearing.carry)
+    rising = pose(
+        (0, -2), 5, rear=(45, 15), front=(10, -21, 20), back=(-9, -3, 50), nod=-8, cape=-16, hair=-16, **bearing.carry
+    )
     flutter(rig.animate("jumpOne", 0.5, loop=True).key(0, rising).wave("arm", 4), 2)
 
-    falling = pose((0, -1), 2, rear=(95, 120), front=(10, -3, 22), back=(-8, -14, 35), nod=9, cape=52, hair=42, wings=22, skirt_sx=1.12, **bearing.carry)
-    tucked = pose((0, -8), 30, rear=(-25, -95), front=(9, -28, 30), back=(6, -24, 40), nod=42, cape=-10, **bearing.carry)
+    falling = pose(
+        (0, -1),
+        2,
+        rear=(95, 120),
+        front=(10, -3, 22),
+        back=(-8, -14, 35),
+        nod=9,
+        cape=52,
+        hair=42,
+        wings=22,
+        skirt_sx=1.12,
+        **bearing.carry,
+    )
+    tucked = pose(
+        (0, -8), 30, rear=(-25, -95), front=(9, -28, 30), back=(6, -24, 40), nod=42, cape=-10, **bearing.carry
+    )
     somersault = rig.animate("jumpTwo", 0.62).key(0, rising).key(0.12, tucked).key(0.4).key(0.62, rising)
     somersault.track("figure", (0, 0), (0.1, 45, "in"), (0.52, 360, "out"))
     express(somersault, (0, "closed"), (0.45, "calm"))
-    fx.pop(somersault, 0.08, (0, -66), fx.crescent(74, -230, 20, 11, bearing.colour), 0.4, (1, 1), 330, behind=True, density=1)
+    fx.pop(
+        somersault,
+        0.08,
+        (0, -66),
+        fx.crescent(74, -230, 20, 11, bearing.colour),
+        0.4,
+        (1, 1),
+        330,
+        behind=True,
+        density=1,
+    )
 
     flutter(rig.animate("land", 0.5, loop=True).key(0, falling).wave("arm", 6), 3, 6)
 
@@ -74,8 +100,24 @@ def _hurt(rig):
     reeling = pose((-7, 8), -12, (-55, -80), 40, (-10, -55), (14, -3, -15), (-9, 0, 0), nod=-8, cape=-10)
     express(rig.animate("byAttack", 0.45).key(0, reeling).key(0.07, "snap", struck).key(0.45, reeling), (0, "hurt"))
 
-    thrown = pose((0, 0), -14, (-120, -140), -20, (-70, -110), (20, -14, -20), (12, -6, 0), nod=-24, figure=-52, figure_y=-4)
-    lying = pose((0, 0), 0, (-25, -10), 176, (8, 4), (3, 0, 10), (6, -9, 25), nod=12, figure=-88, figure_y=45, cape=-28, hair=-45, wings=-65)
+    thrown = pose(
+        (0, 0), -14, (-120, -140), -20, (-70, -110), (20, -14, -20), (12, -6, 0), nod=-24, figure=-52, figure_y=-4
+    )
+    lying = pose(
+        (0, 0),
+        0,
+        (-25, -10),
+        176,
+        (8, 4),
+        (3, 0, 10),
+        (6, -9, 25),
+        nod=12,
+        figure=-88,
+        figure_y=45,
+        cape=-28,
+        hair=-45,
+        wings=-65,
+    )
     motion = rig.animate("fallDown", 0.8).key(0, struck).key(0.2, "out", thrown).key(0.44, "in", lying)
     motion.key(0.56, "out", figure_y=36, figure=-94, foot2_x=16).key(0.7, "in", lying)
     express(motion, (0, "hurt"), (0.7, "closed"))
@@ -98,7 +140,11 @@ def strike(rig, name, duration, stance, wind_up, blow, follow_through, at=0.38):
 
 def dash(rig, flight, colour, core):
     """The leap: a streak of light that strikes three times."""
-    motion = rig.animate("leap", 0.32).key(0, flight | dict(figure_sx=0.9)).key(0.07, "snap", flight | dict(figure_sx=1.14, figure_sy=0.94))
+    motion = (
+        rig.animate("leap", 0.32)
+        .key(0, flight | dict(figure_sx=0.9))
+        .key(0.07, "snap", flight | dict(figure_sx=1.14, figure_sy=0.94))
+    )
     motion.key(0.32, flight).event("attack", 0.04).event("attack", 0.14).event("attack", 0.24)
     fx.pop(motion, 0, (20, -62), fx.streak(330, 74, colour, core), 0.32, (0.6, 1.05), behind=True, density=0.6)
     fx.pop(motion, 0.02, (60, -62), fx.crescent(74, -78, 78, 16, colour), 0.3, (0.7, 1), density=1)

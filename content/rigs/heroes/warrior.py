@@ -13,7 +13,7 @@ ARC = dict(density=1)
 STANCE = pose((0, 4), 4, (-38, -78), 38, (28, -18), (11, 0, 0), (-11, 0, 0))
 BEARING = moves.Bearing(
     STANCE,
-    running=pose((4, 4), 19, (-25, -70), 62, (12, -62), (0, 0, 0), (0, 0, 0), nod=6, cape=24, hair=10),
+    running=pose((4, 4), 19, (-25, -70), 62, (32, -38), (0, 0, 0), (0, 0, 0), nod=6, cape=24, hair=10),
     carry=dict(lead=(-55, -80), aim=58),
     guard=pose((-3, 11), 9, (-78, -92), 10, (-55, -100), (16, 0, 0), (-17, 0, 0), nod=6, cape=22, hair=14),
     colour=GOLD,
@@ -32,7 +32,17 @@ def _combo(rig):
     rip = pose((18, 6), 4, (-92, -100), 72, (50, 20), nod=-4, cape=14, **LUNGE)
     high = pose((20, 3), -9, (-135, -150), 8, (62, 50), nod=-10, cape=20, **LUNGE)
     motion = moves.strike(rig, "attackTwo", 0.54, STANCE, coiled, rip, high)
-    fx.pop(motion, motion.blow - 0.03, (48, -70), fx.crescent(126, 135, -62, 48, GOLD, HEAT), 0.3, (0.92, 1.05), -18, flatten=0.6, **ARC)
+    fx.pop(
+        motion,
+        motion.blow - 0.03,
+        (48, -70),
+        fx.crescent(126, 135, -62, 48, GOLD, HEAT),
+        0.3,
+        (0.92, 1.05),
+        -18,
+        flatten=0.6,
+        **ARC
+    )
 
     arched = pose((-4, -10), -22, (-170, -190), -42, (75, 40), (14, -26, 10), (-12, -18, 45), nod=-12, figure_sy=1.06)
     cleave = pose((20, 14), 30, (-85, -78), 102, (-55, -70), nod=14, cape=30, figure_sx=1.06, figure_sy=0.95, **LUNGE)
@@ -53,10 +63,26 @@ def _up_attack(rig):
 
 def _down_attack(rig):
     aloft = pose((2, -30), -18, (-168, -185), -36, (85, 55), (16, -48, 10), (-8, -40, 45), nod=-10, figure_sy=1.06)
-    smash = pose((14, 20), 36, (-70, -60), 112, (-45, -60), (30, 0, 0), (-22, 0, 30), nod=18, cape=45, figure_sx=1.08, figure_sy=0.93)
-    motion = moves.strike(rig, "downAttack", 0.82, STANCE, aloft, smash, smash | dict(figure_sx=1, figure_sy=1, cape=15), at=0.42)
+    smash = pose(
+        (14, 20),
+        36,
+        (-70, -60),
+        112,
+        (-45, -60),
+        (30, 0, 0),
+        (-22, 0, 30),
+        nod=18,
+        cape=45,
+        figure_sx=1.08,
+        figure_sy=0.93,
+    )
+    motion = moves.strike(
+        rig, "downAttack", 0.82, STANCE, aloft, smash, smash | dict(figure_sx=1, figure_sy=1, cape=15), at=0.42
+    )
     fx.slash(motion, motion.blow, (30, -84), 122, -140, 42, FIRE, 46, 0.24, HEAT, **ARC)
-    fx.pop(motion, motion.blow, (130, -2), fx.hoop(170, 14, GOLD), 0.42, (0.2, 1.1), flatten=0.16, behind=True, density=0.7)
+    fx.pop(
+        motion, motion.blow, (130, -2), fx.hoop(170, 14, GOLD), 0.42, (0.2, 1.1), flatten=0.16, behind=True, density=0.7
+    )
     for index, (x, size) in enumerate(((115, 0.8), (185, 1.05), (262, 1.3))):
         fx.pop(motion, motion.blow + index * 0.05, (x, 2), fx.flame(62, 96, "#f5502a"), 0.34, (size * 0.4, size), **ARC)
     fx.burst(motion, motion.blow, (130, -8), fx.streak(30, 6, GOLD), 5, 150, 0.4, (-120, -15))
@@ -71,7 +97,9 @@ def _whirl(rig):
 
 
 def _skill(rig):
-    raised = pose((-2, 0), -8, (-140, -165), 4, (35, -20), (12, 0, 0), (-13, 0, 0), nod=-14, cape=30, hair=20, figure_sy=1.04)
+    raised = pose(
+        (-2, 0), -8, (-140, -165), 4, (35, -20), (12, 0, 0), (-13, 0, 0), nod=-14, cape=30, hair=20, figure_sy=1.04
+    )
     point = pose((14, 11), 16, (-92, -92), 86, (70, 60), nod=4, cape=40, hair=20, **LUNGE)
     motion = moves.strike(rig, "skillShow", 0.6, STANCE, raised, point, point | dict(hips_x=17), at=0.45)
     fx.pop(motion, 0, (0, -2), fx.hoop(85, 8, GOLD), 0.4, flatten=0.22, behind=True, **ARC)

@@ -36,7 +36,12 @@ def starburst(radius, colour, rays=10, seed=0, core="#ffffff"):
     """The jagged flash of an impact."""
     chance = random.Random(seed)
     tips = [
-        polar(0, 0, radius * (0.28 if index % 2 else chance.uniform(0.6, 1)), (index + chance.uniform(-0.3, 0.3)) * 180 / rays)
+        polar(
+            0,
+            0,
+            radius * (0.28 if index % 2 else chance.uniform(0.6, 1)),
+            (index + chance.uniform(-0.3, 0.3)) * 180 / rays,
+        )
         for index in range(rays * 2)
     ]
     shape = poly(tips)
@@ -62,7 +67,10 @@ def orb(radius, colour, core="#ffffff"):
 def puff(radius, colour="#f3e9d8"):
     """A ball of dust or smoke."""
     lobes = "".join(oval(*polar(0, 0, radius * 0.48, angle), radius * 0.52) for angle in range(-90, 270, 72))
-    return [fill(lobes, darken(colour, 0.14)), place(fill(lobes, colour), x=-radius * 0.08, y=-radius * 0.1, scale=0.86)]
+    return [
+        fill(lobes, darken(colour, 0.14)),
+        place(fill(lobes, colour), x=-radius * 0.08, y=-radius * 0.1, scale=0.86),
+    ]
 
 
 def flame(width, height, colour, core="#fff3b0", phase=0):
@@ -74,7 +82,15 @@ def flame(width, height, colour, core="#fff3b0", phase=0):
         spine = ((0.6, 0.14, 1), (1, 0.4, 0.85), (1, 0.72, 0.38), (1, 1, 0))
         return ribbon((x * out + bend, -top * up, girth * wide) for (out, up, wide), bend in zip(spine, sway))
 
-    base = blob([(-width * 0.44, -height * 0.2), (0, -height * 0.42), (width * 0.44, -height * 0.2), (width * 0.2, 0), (-width * 0.2, 0)])
+    base = blob(
+        [
+            (-width * 0.44, -height * 0.2),
+            (0, -height * 0.42),
+            (width * 0.44, -height * 0.2),
+            (width * 0.2, 0),
+            (-width * 0.2, 0),
+        ]
+    )
     shapes = [base, tongue(0, height, width * 0.62, 0), tongue(-width * 0.33, height * 0.62, width * 0.4, 0.35)]
     shapes.append(tongue(width * 0.33, height * 0.7, width * 0.4, 0.7))
     tones = ((colour, 1), (mix(colour, core), 0.72), (core, 0.44))
@@ -116,7 +132,9 @@ def slash(motion, time, at, radius, start, end, colour, width=None, life=0.22, c
     return pop(motion, max(0, time - 0.03), at, drawing, life, (0.92, 1.05), math.copysign(16, end - start), **options)
 
 
-def burst(motion, time, at, drawing, count=8, reach=70, life=0.35, angles=(0, 360), fall=0, aim=True, seed=0, **options):
+def burst(
+    motion, time, at, drawing, count=8, reach=70, life=0.35, angles=(0, 360), fall=0, aim=True, seed=0, **options
+):
     """Copies of a drawing flung outwards: sparks, shards, leaves or dust. `aim` points each the way it flies."""
     chance = random.Random(seed)
     for index in range(count):
@@ -124,7 +142,9 @@ def burst(motion, time, at, drawing, count=8, reach=70, life=0.35, angles=(0, 36
         x, y = polar(0, 0, reach * chance.uniform(0.6, 1), angle)
         end, size = time + life * chance.uniform(0.7, 1), chance.uniform(0.75, 1.15)
         name = _add(motion, at, drawing, **options)
-        motion.track(f"{name}_x", (time, x * 0.15), (end, x, "out")).track(f"{name}_y", (time, y * 0.15), (end, y, "out"))
+        motion.track(f"{name}_x", (time, x * 0.15), (end, x, "out")).track(
+            f"{name}_y", (time, y * 0.15), (end, y, "out")
+        )
         motion.track(f"{name}_s", (time, size), (end, size * 0.35, "in"))
         motion.track(name, (time, angle), (end, angle if aim else angle + chance.uniform(-200, 200)))
         if fall:
@@ -137,7 +157,9 @@ def impact(motion, time, at, colour, radius=60, life=0.28, seed=0, **options):
     """A flash, a ring and sparks."""
     pop(motion, time, at, hoop(radius * 0.8, radius * 0.07, colour), life, (0.3, 1.2), **options)
     pop(motion, time, at, starburst(radius, colour, seed=seed), life * 0.65, (0.55, 1.1), 12, **options)
-    return burst(motion, time, at, streak(radius * 0.45, radius * 0.1, colour), 7, radius * 1.4, life, seed=seed, **options)
+    return burst(
+        motion, time, at, streak(radius * 0.45, radius * 0.1, colour), 7, radius * 1.4, life, seed=seed, **options
+    )
 
 
 def dust(motion, time, at, reach=60, size=13, life=0.4, colour="#f3e9d8", **options):

@@ -61,7 +61,11 @@ def _puppets(options):
 
 
 def _write_cast(options):
-    cells = [cell for puppet in _puppets(options) for cell in puppet.portraits(options.scale, options.backdrop, options.silhouette)]
+    cells = [
+        cell
+        for puppet in _puppets(options)
+        for cell in puppet.portraits(options.scale, options.backdrop, options.silhouette)
+    ]
     contact.contact_sheet(cells, options.width, options.backdrop).save(options.image)
 
 
@@ -71,8 +75,12 @@ def _write_film(options):
         skin = options.skin if options.skin in playback.outfits(puppet.data) else None
         for animation in puppet.data["animations"]:
             if _matches(animation["name"], options.animation):
-                (caption, first), *rest = puppet.filmstrip(animation, options.frames, skin, options.scale, options.backdrop)
-                rows.append(contact.contact_sheet([(f"{puppet.name} {caption}", first), *rest], options.width, options.backdrop))
+                (caption, first), *rest = puppet.filmstrip(
+                    animation, options.frames, skin, options.scale, options.backdrop
+                )
+                rows.append(
+                    contact.contact_sheet([(f"{puppet.name} {caption}", first), *rest], options.width, options.backdrop)
+                )
     if not rows:
         raise ContentError(FOLDER, 0, f"no animation matches {options.animation}")
     film, top = Image.new("RGB", (max(row.width for row in rows), sum(row.height for row in rows)), options.backdrop), 0

@@ -82,7 +82,11 @@ class _Baker:
         x, y, rotation, scale_x, scale_y = (self.values(name, channel) for channel in BONE_CHANNELS)
         cos, sin = (function(np.radians(rotation + bone.turn)) * bone.scale for function in (np.cos, np.sin))
         left, top = self.rig.joint(name)
-        rows = [[cos * scale_x, -sin * scale_y, left + x], [sin * scale_x, cos * scale_y, top + y], [0 * x, 0 * x, 0 * x + 1]]
+        rows = [
+            [cos * scale_x, -sin * scale_y, left + x],
+            [sin * scale_x, cos * scale_y, top + y],
+            [0 * x, 0 * x, 0 * x + 1],
+        ]
         local = np.array(rows).transpose(2, 0, 1)
         return self.world(bone.parent) @ local if bone.parent else local
 
@@ -90,7 +94,9 @@ class _Baker:
         rig = self.rig
         to_hip = np.linalg.pinv(self.world(rig.bones[limb.upper].parent)) @ self.world(limb.within)
         home = np.subtract(rig.bones[limb.end].pivot, rig.bones[limb.within].pivot)
-        goal = np.stack([home[0] + self.values(limb.end, "x"), home[1] + self.values(limb.end, "y"), 0 * self.times + 1], 1)
+        goal = np.stack(
+            [home[0] + self.values(limb.end, "x"), home[1] + self.values(limb.end, "y"), 0 * self.times + 1], 1
+        )
         goal = np.einsum("nij,nj->ni", to_hip, goal)
         hip = complex(*rig.joint(limb.upper)) + self.values(limb.upper, "x") + 1j * self.values(limb.upper, "y")
         reach = goal[:, 0] + 1j * goal[:, 1] - hip

@@ -33,7 +33,9 @@ def _cut_batch(jobs):
     for (drawing, density), probe in zip(jobs, probes):
         if found := probe.getchannel("A").getbbox():
             left, top = (corner + (cell - _SLACK) * _PROBE_STEP for cell in found[:2])
-            size = [raster.pixels((found[axis + 2] - found[axis] + 2 * _SLACK) * _PROBE_STEP, density) for axis in (0, 1)]
+            size = [
+                raster.pixels((found[axis + 2] - found[axis] + 2 * _SLACK) * _PROBE_STEP, density) for axis in (0, 1)
+            ]
             views[drawing, density] = (drawing, (left, top, size[0] / density, size[1] / density), size)
     cut = {}
     for (job, (_, (left, top, _, _), _)), whole in zip(views.items(), _rasterise_together(list(views.values()))):

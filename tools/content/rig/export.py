@@ -97,12 +97,16 @@ def _animation(rig, name, motion, skins, height):
             slot = rig.slots[part]
             owner = slots.setdefault(slot.name, {})
             keys = [
-                (time, _shown_value(slot, skins, value), "linear") if channel == "shown" else (time, _rounded(value), ease)
+                (time, _shown_value(slot, skins, value), "linear")
+                if channel == "shown"
+                else (time, _rounded(value), ease)
                 for time, value, ease in keys
             ]
         owner[channel] = _keys(keys)
     events = [[_rounded(time), event] for time, event in sorted(motion.events)]
-    return dict(name=name, duration=_rounded(motion.duration), loop=motion.loop, bones=bones, slots=slots, events=events)
+    return dict(
+        name=name, duration=_rounded(motion.duration), loop=motion.loop, bones=bones, slots=slots, events=events
+    )
 
 
 def _bounds(rig, data):

@@ -74,8 +74,20 @@ class Rig:
         self.bones[name] = Bone(tuple(pivot), on, turn, scale, trail)
         return self
 
-    def attach(self, name, bone, *drawing, frames=None, alpha=1, additive=False, local=False, density=None,
-               behind=None, slot=None, swaps_with=None):
+    def attach(
+        self,
+        name,
+        bone,
+        *drawing,
+        frames=None,
+        alpha=1,
+        additive=False,
+        local=False,
+        density=None,
+        behind=None,
+        slot=None,
+        swaps_with=None,
+    ):
         """A drawing on an existing bone.
 
         frames      a list or dict of drawings to flip between; the first shows at rest
@@ -91,7 +103,9 @@ class Rig:
             raise ValueError(f"{name} is declared twice")
         slots = list(self.slots.items())
         position = len(slots) if behind is None else 0 if behind is True else list(self.slots).index(behind)
-        slots.insert(position, (name, Slot(slot or name, bone, alpha, additive, local, density or self.density, swaps_with)))
+        slots.insert(
+            position, (name, Slot(slot or name, bone, alpha, additive, local, density or self.density, swaps_with))
+        )
         self.slots = dict(slots)
         if drawing or frames:
             self.skins[DEFAULT_SKIN][name] = dict(enumerate(frames)) if isinstance(frames, list) else frames or drawing

@@ -179,4 +179,6 @@ class Motion:
             self.rest()
         poses, self._poses = [(0, "linear", {})] * (self._poses[0][0] > 0) + self._poses, []
         for target in dict.fromkeys(target for _, _, pose in poses for target in pose):
-            self._layers.append(Layer(*target, tuple((at, pose.get(target, AS_DRAWN), ease) for at, ease, pose in poses)))
+            self._layers.append(
+                Layer(*target, tuple((at, pose.get(target, AS_DRAWN), ease) for at, ease, pose in poses))
+            )

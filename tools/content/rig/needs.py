@@ -29,7 +29,9 @@ def read(source):
 
 def _animation_faults(data, name, demands):
     animations = data["animations"]
-    found = animations[name : name + 1] if isinstance(name, int) else [each for each in animations if each["name"] == name]
+    found = (
+        animations[name : name + 1] if isinstance(name, int) else [each for each in animations if each["name"] == name]
+    )
     if not found:
         yield f"lacks the animation {name}"
         return
@@ -38,7 +40,9 @@ def _animation_faults(data, name, demands):
             count = [each for _, each in found[0]["events"]].count(event[1])
             met = count == int(event[2]) if event[2] else count > 0
         else:
-            met = {"first": found[0] is animations[0], "loop": found[0]["loop"], "once": not found[0]["loop"]}.get(demand)
+            met = {"first": found[0] is animations[0], "loop": found[0]["loop"], "once": not found[0]["loop"]}.get(
+                demand
+            )
         if not met:
             yield f'does not meet "{demand}" in the animation {name}'
 

@@ -57,7 +57,9 @@ def quads(data, animation, time, skin=None):
 
 def extent(data, animation, times, skin=None, solid_first=False):
     """(left, bottom, right, top) of what shows at those times. `solid_first` counts light only if there is nothing else."""
-    shown = [quad for time in times for quad in quads(data, animation, time, skin) if quad.colour[-1] >= _FAINTEST_COUNTED]
+    shown = [
+        quad for time in times for quad in quads(data, animation, time, skin) if quad.colour[-1] >= _FAINTEST_COUNTED
+    ]
     shown = (solid_first and [quad for quad in shown if not quad.additive]) or shown
     if not shown:
         return 0, 0, 0, 0

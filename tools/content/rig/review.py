@@ -28,7 +28,9 @@ class Puppet:
             self.regions[name] = page.crop((x, y, x + width, y + height))
 
     def draw(self, animation, time, skin, extent, scale, backdrop, silhouette=False):
-        left, bottom, right, top = (side + margin for side, margin in zip(extent, (-_MARGIN, -_MARGIN, _MARGIN, _MARGIN)))
+        left, bottom, right, top = (
+            side + margin for side, margin in zip(extent, (-_MARGIN, -_MARGIN, _MARGIN, _MARGIN))
+        )
         size = math.ceil((right - left) * scale), math.ceil((top - bottom) * scale)
         to_canvas = np.array([[scale, 0, -left * scale], [0, -scale, top * scale], [0, 0, 1]])
         ground = Image.new("RGB", size, ImageColor.getrgb(backdrop))
@@ -70,7 +72,9 @@ class Puppet:
         animation, skins = self.data["animations"][0], playback.outfits(self.data)
 
         def coverage(time):
-            return sum(abs(np.linalg.det(quad.matrix)) * quad.colour[-1] for quad in playback.quads(self.data, animation, time))
+            return sum(
+                abs(np.linalg.det(quad.matrix)) * quad.colour[-1] for quad in playback.quads(self.data, animation, time)
+            )
 
         time = 0 if animation["loop"] else max(playback.moments(animation, 12), key=coverage)
         for skin in skins:
