@@ -10,6 +10,7 @@
 #include "fight/SkillButton.h"
 #include "fight/StageEvents.h"
 #include "fight/map/KZObjectTMXLayer.h"
+#include "foes/ObstacleArmature.h"
 
 namespace zeko {
 namespace {
@@ -22,11 +23,11 @@ constexpr float kVoiceRange = 480;
 constexpr float kVoiceRest = 30;
 
 /// Last child first. An actor added on the way waits for the next tick, and one removed on the way is left out.
-template <class Visitor>
+template <class Actor = ActorBase, class Visitor>
 void forEachActor(const Node* layer, Visitor visit) {
     const std::vector<RefPtr<Node>> children = layer->getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        auto* actor = dynamic_cast<ActorBase*>(child->get());
+        auto* actor = dynamic_cast<Actor*>(child->get());
         if (actor && actor->getParent() == layer) visit(*actor);
     }
 }
@@ -60,7 +61,7 @@ void FightScene::checkActorStatus(float dt) {
     const auto tick = [dt](ActorBase& actor) { actor.checkStatus(dt); };
     tickActorLayer(dt);
     forEachActor(getRoadBgLayer(), tick);
-    // PENDING(ObstacleArmature): forEachActor(getCollisionLayer(), ...) -> ObstacleArmature::checkStatus(this)
+    forEachActor<ObstacleArmature>(getCollisionLayer(), [this](ObstacleArmature& block) { block.checkStatus(this); });
     forEachActor(getGoodsLayer(), tick);
     forEachActor(getEffectLayer(), tick);
     MapLayer_->CheckUpdate(this, dt);

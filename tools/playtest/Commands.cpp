@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "playtest/FightBot.h"
 #include "playtest/Monkey.h"
 #include "playtest/NodeSearch.h"
 #include "playtest/Session.h"
@@ -14,6 +15,7 @@ namespace zeko::playtest {
 namespace {
 
 constexpr float kDefaultWaitSeconds = 30;
+constexpr float kDefaultFightSeconds = 900;
 
 float number(const Line& line, size_t index, float absent = 0) {
     if (index >= line.words.size()) return absent;
@@ -24,7 +26,9 @@ float number(const Line& line, size_t index, float absent = 0) {
     return value;
 }
 
-Vec2 point(const Line& line, size_t index) { return {number(line, index), number(line, index + 1)}; }
+Vec2 point(const Line& line, size_t index) {
+    return {number(line, index), number(line, index + 1)};
+}
 
 Key keyNamed(const std::string& name) {
     static const std::map<std::string, Key> kNamed{
@@ -79,6 +83,15 @@ void setClock(Session&, const Line& line) {
     Clock::inject(timegm(&time));
 }
 
+void enter(Session& session, const Line& line) {
+    static const std::map<std::string, GameMode> kModes{
+        {"tutorial", GameModeTeach},    {"stage", GameModeNormal},    {"tower", GameModeTask},
+        {"vip-tower", GameModeVipTask}, {"endless", GameModeEndless}, {"vip-endless", GameModeVipEndless},
+        {"rush", GameModeMoku}};
+    if (!kModes.contains(line.words[0])) throw Failure("there is no mode {}", line.words[0]);
+    enterFight(session, kModes.at(line.words[0]), static_cast<int>(number(line, 1)));
+}
+
 void background(Session&, const Line&) {
     Director::getInstance()->enterBackground();
     Director::getInstance()->enterForeground();
@@ -117,6 +130,13 @@ constexpr Command kCommands[] = {
      [](Session& session, const Line& line) { session.hold(keyNamed(line.words[0]), number(line, 1)); }},
     {"background", 0, "", "minimises the game and brings it back", background},
     {"skip", 0, "", "taps through open talks", [](Session& session, const Line&) { skipTalks(session); }},
+    {"enter", 2, "MODE NUMBER", "loads a fight without the menus: stage, [vip-]tower, [vip-]endless, rush, tutorial", enter},
+    {"fight", 0, "[SECONDS]", "a bot plays the running fight, the tutorial included, to its end",
+     [](Session& session, const Line& line) { playFight(session, number(line, 0, kDefaultFightSeconds)); }},
+    {"fight-map", 0, "[SECONDS]", "the same, but only until the next map or floor begins",
+     [](Session& session, const Line& line) { playMap(session, number(line, 0, kDefaultFightSeconds)); }},
+    {"fight-for", 1, "SECONDS", "lets the bot play the present map for a while",
+     [](Session& session, const Line& line) { playFor(session, number(line, 0)); }},
     {"monkey", 1, "STEPS", "random taps, swipes and keys",
      [](Session& session, const Line& line) { runMonkey(session, static_cast<int>(number(line, 0))); }},
     {"expect", 2, "\"QUERY\" VALUE", "fails unless the query on the save answers the value", expect},

@@ -1,8 +1,9 @@
-#include "RoutePlanner.h"
+#include "playtest/RoutePlanner.h"
 
 #include <algorithm>
 #include <limits>
 #include <queue>
+#include <utility>
 
 namespace zeko::playtest {
 namespace {
@@ -24,7 +25,8 @@ constexpr float kLongestMove = 4;
 constexpr float kJumpPenalty = 0.4f;
 /// A portal may have to recharge first.
 constexpr float kPortalSeconds = 6;
-constexpr float kPortalReach = 40;
+/// A hero standing this close to a portal is sent through it.
+constexpr float kPortalReach = 70;
 
 constexpr float kWalkAims[] = {-96, -kSpotSpacing, kSpotSpacing, 96};
 constexpr float kJumpAims[] = {0, -64, 64, -144, 144, -240, 240, -352, 352};
@@ -56,6 +58,7 @@ RoutePlanner::RoutePlanner(Terrain terrain, float runSpeed) : terrain_(std::move
         terrain_.floors.push_back({{solid.minX() - overhang, solid.maxY()}, {solid.maxX() + overhang, solid.maxY()}});
     }
     for (const auto& floor : terrain_.floors) addSpots(floor);
+    for (auto& portal : terrain_.portals) portal = {groundUnder(portal.a), groundUnder(portal.b)};
 }
 
 void RoutePlanner::addSpots(const Terrain::Segment& surface) {
@@ -70,6 +73,11 @@ void RoutePlanner::addSpots(const Terrain::Segment& surface) {
 bool RoutePlanner::isInsideSolid(Vec2 feet) const {
     const Rect body(feet.x - kBody.width / 2, feet.y + 1, kBody.width, kBody.height - 2);
     return std::ranges::any_of(terrain_.solids, [&](const Rect& solid) { return solid.intersects(body); });
+}
+
+bool RoutePlanner::isAtPortal(Vec2 feet) const {
+    return std::ranges::any_of(terrain_.portals,
+                               [=](const auto& portal) { return portal.a.distance(feet) < kPortalReach; });
 }
 
 std::optional<float> RoutePlanner::surfaceBetween(float x, float low, float high) const {
@@ -138,12 +146,14 @@ void RoutePlanner::stepVertically(Body& body) const {
 
 std::optional<RoutePlanner::Edge> RoutePlanner::tryMove(const Move& move) const {
     Body body{move.from};
+    const bool startsAtPortal = isAtPortal(move.from);
     int jumped = 0;
     for (float seconds = kStep; seconds < kLongestMove && body.feet.y > 0; seconds += kStep) {
         if (jumped < move.jumps && body.speedY <= 0) body = {body.feet, kJumpSpeeds[jumped++], false};
         const bool advanced = stepSideways(body, move.aimX);
         const bool wasInAir = !body.grounded;
         if (wasInAir) stepVertically(body);
+        if (body.grounded && !startsAtPortal && isAtPortal(body.feet)) return {};
         if (!body.grounded || jumped < move.jumps || (advanced && !wasInAir)) continue;
 
         const auto spot = spotAt(body.feet);
@@ -167,8 +177,8 @@ const std::vector<RoutePlanner::Edge>& RoutePlanner::edgesOf(int spot) {
         attempt(aim, 2);
     }
     for (const auto& portal : terrain_.portals) {
-        if (groundUnder(portal.a).distance(from) > kPortalReach) continue;
-        if (const auto exit = spotAt(groundUnder(portal.b))) {
+        if (portal.a.distance(from) > kPortalReach + 2 * kSpotSpacing) continue;
+        if (const auto exit = spotAt(portal.b)) {
             edges->push_back({{from, portal.a.x, 0}, *exit, kPortalSeconds});
         }
     }

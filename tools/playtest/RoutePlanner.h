@@ -67,6 +67,7 @@ private:
     /// The highest surface at `x` between the two heights.
     std::optional<float> surfaceBetween(float x, float low, float high) const;
     bool isInsideSolid(Vec2 feet) const;
+    bool isAtPortal(Vec2 feet) const;
 
     Terrain terrain_;
     float runSpeed_;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fight/FightTypes.h"
+
+namespace zeko::playtest {
+
+class Session;
+
+/// Goes through the loading screen into a fight, from wherever the game is.
+void enterFight(Session& session, GameMode mode, int stageID);
+
+/// Plays the running fight by touch alone, map after map, until it is won or lost or the game has left it. Talks are
+/// skipped, lessons followed and offers declined. Fails when the time is up first.
+void playFight(Session& session, float seconds);
+/// The same for the present map only: it also stops once the next map, or floor, has begun.
+void playMap(Session& session, float seconds);
+/// Like `playMap`, but simply stops when the time is up.
+void playFor(Session& session, float seconds);
+
+}  // namespace zeko::playtest
