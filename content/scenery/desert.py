@@ -25,7 +25,7 @@ TERRAIN = footing.Terrain(SAND, Tone("#7d3f30", "#ad6038", "#d68f50"), "#48242a"
 
 def _skies(rng):
     for name, colours, lights, cloud in (
-        ("dusk", ("#6a4c8c", "#c9759a", "#f7a484", "#fbd3a4"), heavens.sun(660, 450, 92, "#fff0c8", "#ffc080"), "#ffd9bd"),
+        ("dusk", ("#6a4c8c", "#c9759a", "#f7a484", "#fbd3a4"), heavens.sun(430, 470, 84, "#fff0c8", "#ffc080"), "#ffd9bd"),
         ("blaze", ("#4d9cbd", "#a2c9c4", "#f7dfa8", "#fbd9ac"), [heavens.rays(rng, 420, 570, "#fffbe0", 0.26), heavens.sun(420, 570, 42, "#ffffff", "#fff2b8")], "#fffaea"),
         ("night", ("#231f50", "#54397c", "#b56c90", "#eeb29c"), [heavens.stars(rng, 220), heavens.moon(760, 540, 50, "#fff3d8", "#e8b8c8")], "#b583a8"),
     ):

@@ -17,7 +17,7 @@ IRON = Tone("#1a1418", "#4a3c40", "#8a7470")
 RUBY = Tone("#9c1c24", "#ec4a2a", "#ffb860")
 BONE = Tone("#80584c", "#c4a088", "#f2dab8")
 RUINS = built.Style(ROCK, Tone("#4a1418", "#84241f", "#bd4a2c"), ROCK, BASALT, LAVA.mid)
-TERRAIN = footing.Terrain(Tone("#33262c", "#66504f", "#a8806c"), Tone("#1d1418", "#33262b", "#5c4240"), "#140b0e", footing.crust, partial(footing.boulders, seams="#ff6a22"))
+TERRAIN = footing.Terrain(Tone("#3a2a30", "#7c6260", "#d8ac8c"), Tone("#1d1418", "#33262b", "#5c4240"), "#140b0e", footing.crust, partial(footing.boulders, seams="#ff6a22"))
 
 
 def _volcano(rng, width, height):
@@ -33,7 +33,7 @@ def _vault(rng, level, depth):
 
 def _skies(rng):
     for name, colours, fire in (("forge", ("#1c0c12", "#511520", "#a82e22", "#f07a2c"), LAVA), ("abyss", ("#130b1c", "#3a1440", "#8c2448", "#e85c38"), Tone("#d82c5c", "#ff6c58", "#ffd0a0"))):
-        falls = [place(halo(0, -200, 150, fire.dark, 0.5, 380), land.fall(rng, rng.uniform(24, 52), 560, fire), x=x, y=-180) for x in spread(rng, 4, 60, 1540)]
+        falls = [place(halo(0, -200, 150, fire.dark, 0.5, 380), land.fall(rng, rng.uniform(24, 52), 560, fire), x=x, y=-180, opacity=0.55) for x in spread(rng, 4, 60, 1540)]
         air = [heavens.dome(*colours), falls, heavens.smoke(rng, 600, 400, colours[0], 0.3), heavens.stars(rng, 90, fire.mid)]
         pillars = row(rng, 12, 210, lambda: land.crag(rng, 190, rng.uniform(150, 300), ROCK), right=1600)
         glare = mist(colours[2], (520, 0.3), (330, 0.7)) + mist(colours[3], (380, 0), (230, 1))
@@ -56,7 +56,7 @@ def _ridges(rng):
 
 def _landmarks(rng):
     haze = mist(HEAT, (500, 0.04), (230, 0.42))
-    maw = [land.crag(rng, 480, 250, ROCK), place(land.fall(rng, 34, 90, LAVA)), place(land.skull(BONE.towards(ROCK.light, 0.5), LAVA.mid), y=-160, scale=4.2)]
+    maw = [land.crag(rng, 560, 290, ROCK), place(land.fall(rng, 34, 110, LAVA)), place(land.skull(BONE.towards(ROCK.light, 0.3), LAVA.mid), y=-170, scale=4.2)]
     yield landmark("skull", maw, haze)
     chains = [built.chain((0, -210), (side * 200, 10), 24, IRON) for side in (-1, 1)]
     yield landmark("prison", [chains, place(built.pagoda(6, RUINS), y=-30, scale=0.74), land.crag(rng, 320, 70, ROCK)], haze)

@@ -1,7 +1,7 @@
 """Mountains, hills, water and stones. The light always comes from the upper left."""
 
 from tools.content.formats.maps.metrics import RIDGE_WIDTH
-from tools.content.svg import blob, box, clip, curve, fill, halo, linear, mix, oval, place, poly, ribbon, stroke
+from tools.content.svg import blob, box, clip, curve, fill, halo, linear, mirrored, mix, oval, place, poly, ribbon, stroke
 
 from .kit import spread
 from .plants import foliage
@@ -168,9 +168,12 @@ def ribcage(rng, height, shade, count=5):
 def skull(shade, eyes=None):
     """A horned skull around the origin, about 70 wide."""
     horns = [fill(ribbon([(side * 10, -10, 9), (side * 26, -13, 7), (side * 33, -28, 0)]), shade.dark) for side in (-1, 1)]
-    head = blob([(-15, -10), (0, -17), (15, -10), (13, 5), (7, 20), (-7, 20), (-13, 5)])
-    sockets = oval(-7, -1, 4, 4.6) + oval(7, -1, 4, 4.6) + poly([(0, 7), (-2.5, 13), (2.5, 13)])
-    return [horns, fill(head, linear(shade.light, shade.mid)), fill(sockets, eyes or mix(shade.dark, "#1c0e14", 0.6))]
+    head = blob([(-15, -10), (0, -17), (15, -10), (16, 4, 0), (10, 9), (9, 17, 0), (-9, 17, 0), (-10, 9), (-16, 4, 0)])
+    fangs = mirrored(fill(poly([(9, 15), (7, 25), (4.5, 16), (2.4, 21), (0, 16)]), shade.mid))
+    hollow = mix(shade.dark, "#1c0e14", 0.6)
+    sockets = mirrored(fill(blob([(2.5, 0, 0), (12.5, -6, 0), (11.5, 2), (6, 3.5)]) + poly([(0, 5), (2.6, 11), (0, 10)]), hollow), fill(oval(8, -0.4, 2.2), eyes or hollow))
+    bone = clip(head, fill(head, shade.dark), place(fill(head, linear(shade.light, shade.mid)), x=-2.6, y=-0.6), stroke("M-2 -17l2 5l-2 3l2 3", shade.dark, 0.8))
+    return [horns, fangs, bone, sockets]
 
 
 def ammonite(shade):

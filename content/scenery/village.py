@@ -74,6 +74,7 @@ def _props(rng):
     pine = [place(plants.tree(rng, 250, BARK, JADE, (0.2, 0.055), fan=54, lean=12), x=-20), place(land.rocks(rng, 84, STONE, GREEN), x=24)]
     thicket = [plants.bamboos(rng, 4, 300, STALK, GREEN), plants.bush(rng, 90, GREEN)]
     yield from props("large-wild", air, plants.tree(rng, 260, BARK, BLOSSOM, fan=46), pine, thicket, _willow(rng, 280))
+    yield from props("large-bamboo", air, *([plants.bamboos(rng, count, 320, STALK, green), land.rocks(rng, 70, STONE, GREEN)] for count, green in ((6, JADE), (4, GREEN))))
     mill = [place(built.water_wheel(66, WOOD), x=-92), place(built.house(130, HOMES), x=50)]
     homes = built.house(190, HOMES), built.house(170, HOMES, 2), mill
     yield from props("large-built", air, *homes, built.gate(220, SHRINES, "霁川"), built.pavilion(124, SHRINES), plants.tree(rng, 230, BARK, BLOSSOM))

@@ -27,6 +27,7 @@ _TRAP_STAGGER = 1.5  # Keeps a map's traps from all striking at once.
 _MOVER_SPAN = 0.9  # Points per 0.01 s.
 _LEFT, _RIGHT, _UP = 0, 1, 2
 _POST_INSET = 36
+_LEVEL_ENOUGH = 26  # The rise of the ground that a house can be sunk into.
 
 
 class Dresser:
@@ -122,14 +123,14 @@ class Dresser:
                 self.put("postLayer", "post", x, y)
 
     def large_props(self):
-        """Houses and trees go where the ground is nearly level and no ledge would cut through them."""
+        """Houses and trees go where the ground is nearly level and they would not be confused with a floor."""
         props = self.deal(f"large-{self.plan.options.get('props', 'wild')}")
         name, x = next(props), self.random.randint(60, 260)
         while x < self.plan.width:
             reach = self.catalogue[name].width * 0.42
             low, high = self.plan.ground_range(x - reach, x + reach)
-            ledges = (floor for floor in self.plan.floors if floor.kind in ("deck", "isle"))
-            if high - low > 26 or any(floor.left < x + reach and x - reach < floor.right for floor in ledges):
+            sweeps = (floor.sweep for floor in self.plan.floors)
+            if high - low > _LEVEL_ENOUGH or any(left < x + reach and x - reach < right for left, right, _, _ in sweeps):
                 x += CELL // 4
                 continue
             self.put("treeLayer", name, x, round(low))

@@ -29,6 +29,12 @@ class Floor(NamedTuple):
     line: int
     travel: tuple = (0, 0)
 
+    @property
+    def sweep(self):
+        """The box that it covers on its travels: (left, right, lowest y, highest y)."""
+        dx, dy = self.travel
+        return self.left + min(dx, 0), self.right + max(dx, 0), self.y, self.y + dy
+
 
 class Mark(NamedTuple):
     """Something that stands on a floor, or on the ground when `floor` is None."""
@@ -123,7 +129,7 @@ def _read_tier(plan, line, row, tier, rows_above):
             raise plan.fault("a moving platform needs one track: <, > or ^", line)
         travel = ((len(mover[2]) - len(mover[1])) * CELL, lift * TIER)
         left, right = (cell + 1) * CELL - MOVER_WIDTH // 2, (cell + 1) * CELL + MOVER_WIDTH // 2
-        ground = plan.ground_range(left + min(travel[0], 0), right + max(travel[0], 0))[1]
+        ground = plan.ground_range(mover.start() * CELL, mover.end() * CELL)[1]
         plan.floors.append(Floor("mover", left, right, ground + tier * TIER, line, travel))
 
 

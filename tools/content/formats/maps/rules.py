@@ -26,12 +26,6 @@ BOSS_RUSH_STAGES = 6
 RESCUE_STAGE = 3  # A boss waits on its second map, which must have an exit or the rescue would repeat for ever.
 
 
-def _sweep(floor):
-    """The box that a floor covers on its travels: (left, right, lowest y, highest y)."""
-    dx, dy = floor.travel
-    return floor.left + min(dx, 0), floor.right + max(dx, 0), floor.y, floor.y + dy
-
-
 def _is_boss_stage(plan):
     return plan.stage is not None and (plan.stage >= BOSS_RUSH or plan.stage % 10 == 9 or plan.name == f"{RESCUE_STAGE}-1")
 
@@ -48,7 +42,7 @@ def _reach(plan):
     straight up from a fixed floor that was itself proved, so no foe can stand where a hero cannot follow."""
     proved = []
     for floor in sorted(plan.floors, key=lambda floor: floor.y):
-        left, right, _, top = _sweep(floor)
+        left, right, _, top = floor.sweep
         for x in (*range(left, right, _PROBE_STEP), right):
             footings = [below.y for below in proved if below.left <= x <= below.right and below.y < top]
             climb = top - max([plan.ground_at(x), *footings])
@@ -62,7 +56,7 @@ def _reach(plan):
 
 def _floors(plan):
     for floor in plan.floors:
-        left, right, _, _ = _sweep(floor)
+        left, right, _, _ = floor.sweep
         if left < CELL * 0.75 or right > plan.width - CELL * 0.75:
             yield plan.fault(f"there is no room to step off the {floor.kind} at the map's edge", floor.line)
         if floor.kind in ("deck", "isle") and (right - left) // CELL not in LEDGE_CELLS:
@@ -72,7 +66,7 @@ def _floors(plan):
         if floor.kind == "block" and _is_boss_stage(plan):
             yield plan.fault("a boss cannot jump, so a block would pen it in", floor.line)
     for one, other in itertools.combinations(plan.floors, 2):
-        (left, right, low, high), (other_left, other_right, other_low, other_high) = _sweep(one), _sweep(other)
+        (left, right, low, high), (other_left, other_right, other_low, other_high) = one.sweep, other.sweep
         if left < other_right and other_left < right and low < other_high + HEADROOM and other_low < high + HEADROOM:
             yield plan.fault(f"the {other.kind} runs into the {one.kind} on line {one.line}", other.line)
 
