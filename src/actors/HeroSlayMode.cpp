@@ -15,6 +15,7 @@ constexpr float kOpeningInvincibility = 5;
 constexpr float kBeastSeconds = 15;
 constexpr Vec2 kBeastOffset{120, 100};
 constexpr float kDarknessSeconds = 120;
+constexpr Color3 kDusk{170, 170, 170};
 constexpr float kBrightenSeconds = 0.1f;
 constexpr Vec2 kBannerOffset{0, 180};
 
@@ -92,7 +93,7 @@ void HeroArmature::summonBeast() {
 
 void HeroArmature::announceSlayMode() {
     FightScene& scene = *getFightScene();
-    scene.darkenMap(kDarknessSeconds);
+    scene.darkenMap(kDarknessSeconds, kDusk);
     showTransformation(*this);
     const HeroArmature* steered = scene.getHero() ? scene.getHero() : this;
     showBanner(scene, "actor/hero/skill/title/imgUI_slayModeTitle.png", steered->getPosition() + kBannerOffset,

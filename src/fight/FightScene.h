@@ -130,7 +130,7 @@ public:
     void checkScrollLayer(Vec2 before, Vec2 after);
 
     /// Dims the map's tiles for at least `seconds`; a longer darkness is not shortened.
-    void darkenMap(float seconds);
+    void darkenMap(float seconds, Color3 tint = {85, 85, 85});
 
     const std::vector<RefPtr<ConveyEnterArmature>>& getConveyEnterArmatureVector() const { return portals_; }
     const std::vector<RefPtr<NpcArmature>>& getNpcVector() const { return villagers_; }

@@ -9,7 +9,6 @@ namespace zeko {
 namespace {
 
 constexpr float kZoomPerSecond = 0.5f;
-constexpr Color3 kDarkTile{85, 85, 85};
 
 template <class Visitor>
 void forEachLayer(const KZObjectTMXLayer& map, Visitor visit) {
@@ -90,9 +89,9 @@ std::vector<Sprite*> FightScene::getMapTiles() const {
     return tiles;
 }
 
-void FightScene::darkenMap(float seconds) {
+void FightScene::darkenMap(float seconds, Color3 tint) {
     BlackBgTime_ = std::max(BlackBgTime_, seconds);
-    for (Sprite* tile : getMapTiles()) tile->setColor(kDarkTile);
+    for (Sprite* tile : getMapTiles()) tile->setColor(tint);
 }
 
 void FightScene::updateDarkness(float dt) {
