@@ -97,6 +97,25 @@ TEST_F(Collision, AnObstacleBlocksUntilItIsGone) {
     EXPECT_GT(hero->getPositionX(), 700);
 }
 
+TEST_F(Collision, AMovingPlatformCarriesAHeroThereAndBackWhicheverWayItGoes) {
+    const Vec2 headings[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (int dir = 0; dir < 4; ++dir) {
+        SCOPED_TRACE(dir);
+        writeMap(fmt::format(R"(<object x="1000" y="{}"><properties><property name="dir" value="{}"/>
+            <property name="moveDis" value="200"/><property name="moveSpan" value="0.5"/></properties>
+            <polyline points="0,0 400,0"/></object>)",
+                             kHeight - 400, dir));
+        startFight();
+        dropHeroAt(1200, 520);
+        const Vec2 boarded = hero->getPosition();
+        run(2);
+        EXPECT_NEAR(hero->getPosition().distance(boarded + headings[dir] * 100), 0, 2);
+        run(6);
+        EXPECT_NEAR(hero->getPosition().distance(boarded), 0, 2);
+        EXPECT_EQ(hero->getStatus(), StatusWaiting);
+    }
+}
+
 TEST_F(Collision, AFoeThatFallsOutOfTheMapReturnsToTheStartPoint) {
     setLines({{{0, kGround}, {400, kGround}}});
     ActorBase* foe = addFoe(900);
