@@ -15,16 +15,18 @@
 #include "engine/platform/SdlView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widgets.h"
+#include "host/desktop/DatabaseInstaller.h"
 #include "host/desktop/DayService.h"
 #include "host/desktop/DesktopHost.h"
-#include "host/desktop/DatabaseInstaller.h"
 #include "playtest/Commands.h"
 #include "playtest/NodeSearch.h"
 
 namespace zeko::playtest {
 namespace {
 
-Director& director() { return *Director::getInstance(); }
+Director& director() {
+    return *Director::getInstance();
+}
 
 bool isAtRest(const Rect& before, const Rect& now) {
     // Loose enough for a button that pulses or bobs.
@@ -40,7 +42,8 @@ ui::ScrollView* findHidingScrollView(const Node& node) {
         auto* view = dynamic_cast<ui::ScrollView*>(parent);
         if (!view) continue;
         const Rect box = view->getWorldBox();
-        const bool shown = box.contains(middle - Vec2(kMargin, kMargin)) && box.contains(middle + Vec2(kMargin, kMargin));
+        const bool shown =
+            box.contains(middle - Vec2(kMargin, kMargin)) && box.contains(middle + Vec2(kMargin, kMargin));
         if (!shown || !Rect({}, director().getVisibleSize()).contains(middle)) return view;
     }
     return nullptr;
@@ -120,13 +123,15 @@ void Session::failOnLoggedErrors() {
     }
 }
 
-void Session::touch(TouchPhase phase, Vec2 point, int finger) { director().getInput().touch(phase, finger, point); }
+void Session::touch(TouchPhase phase, Vec2 point, int finger) {
+    director().getInput().touch(phase, finger, point);
+}
 
 void Session::tap(Vec2 point) {
     touch(TouchPhase::Began, point);
     run(2 * kFrameSeconds);
     touch(TouchPhase::Ended, point);
-    frame();
+    if (!director().hasEnded()) frame();
 }
 
 void Session::tap(const std::string& name) {
@@ -153,7 +158,8 @@ void Session::tap(const std::string& name) {
     if (nodes.empty()) throw Failure("there is no {} on the screen", name);
     const Node* cover = findWidgetAt(nodes.front()->getWorldBox().center());
     if (!cover) throw Failure("{} takes no touch", name);
-    throw Failure("{} is covered by {} \"{}\" in {}", name, className(*cover), cover->getName(), className(*cover->getParent()));
+    throw Failure("{} is covered by {} \"{}\" in {}", name, className(*cover), cover->getName(),
+                  className(*cover->getParent()));
 }
 
 bool Session::scrollTowards(const Node& node) {
@@ -179,7 +185,9 @@ void Session::swipe(Vec2 from, Vec2 to, float restSeconds) {
     frame();
 }
 
-void Session::setKey(Key key, bool pressed) { director().getInput().key(key, pressed); }
+void Session::setKey(Key key, bool pressed) {
+    director().getInput().key(key, pressed);
+}
 
 void Session::hold(Key key, float seconds) {
     setKey(key, true);
@@ -197,7 +205,8 @@ std::vector<std::string> Session::sql(const std::string& statement) {
     std::vector<std::string> lines;
     for (const DBData& row : rows.value_or(std::vector<DBData>())) {
         std::string& line = lines.emplace_back();
-        for (const auto& [column, value] : row) line += row.size() == 1 ? value.asString() : column + '=' + value.asString() + ' ';
+        for (const auto& [column, value] : row)
+            line += row.size() == 1 ? value.asString() : column + '=' + value.asString() + ' ';
     }
     return lines;
 }

@@ -39,7 +39,7 @@ class Person(NamedTuple):
     colour: str
 
 
-def _warrior(skin, colour=VERMILION):
+def warrior_in(skin, colour=VERMILION):
     return Person(
         warrior.HEADS[skin],
         warrior.TAILS[skin],
@@ -50,13 +50,13 @@ def _warrior(skin, colour=VERMILION):
     )
 
 
-def _mage(skin, colour="#4f9ae8"):
+def mage_in(skin, colour="#4f9ae8"):
     return Person(
         mage.HEADS[skin], mage.TAILS[skin], mage.LOOKS[skin], robes.parts(robes.ROBES[skin]), STAVES[skin], colour
     )
 
 
-WARRIOR, MAGE, FATHER = _warrior("eq1", "#f5a03a"), _mage("eq1"), _warrior("eq_father", "#d9a04a")
+WARRIOR, MAGE, FATHER = warrior_in("eq1", "#f5a03a"), mage_in("eq1"), warrior_in("eq_father", "#d9a04a")
 CHIEF = Person(folk.CHIEF, [], folk.CHIEF_LOOK, robes.parts(folk.CHIEF_ROBE), folk.CHIEF_CANE, JADE)
 PRINCESS = Person(folk.PRINCESS, folk.PRINCESS_HAIR, folk.PRINCESS_LOOK, robes.parts(folk.PRINCESS_ROBE), [], "#f27a96")
 FAIRY = Person(
@@ -65,7 +65,7 @@ FAIRY = Person(
 
 SPEAKERS = (WARRIOR, MAGE, FATHER, CHIEF, PRINCESS, FAIRY)  # By actorID.
 # The revival offer shows icon 2 for the mage and icon 8 for the warrior.
-ICONS = (FATHER, MAGE, PRINCESS, FAIRY, CHIEF, _warrior("eqSZ_0", GOLD), _mage("eq3", VIOLET), WARRIOR)
+ICONS = (FATHER, MAGE, PRINCESS, FAIRY, CHIEF, warrior_in("eqSZ_0", GOLD), mage_in("eq3", VIOLET), WARRIOR)
 
 
 class Gesture(NamedTuple):
@@ -87,14 +87,14 @@ GESTURES = (
 )
 
 
-def _finer(drawing, factor):
+def finer(drawing, factor):
     """Thins the lines of a drawing made for the fights, so that they do not turn coarse when it is enlarged."""
     return re.sub(
         r'stroke-width="([\d.]+)"', lambda found: f'stroke-width="{float(found[1]) * factor:.2f}"', group(drawing)
     )
 
 
-def _figure(person, gesture, armed=True):
+def figure(person, gesture, armed=True):
     parts = person.clothes
 
     def on_neck(*drawing):
@@ -119,14 +119,14 @@ def _figure(person, gesture, armed=True):
 
 def _portrait(person, gesture):
     fade = element("mask", fill(box(0, 0, WIDTH, HEIGHT), linear((0.9, "#fff"), (1, "#000"))), id="fade")
-    bust = place(_finer(_figure(person, gesture), 0.78), x=WIDTH * 0.55, y=HEIGHT + 44 * ZOOM, scale=ZOOM)
+    bust = place(finer(figure(person, gesture), 0.78), x=WIDTH * 0.55, y=HEIGHT + 44 * ZOOM, scale=ZOOM)
     return [fade, group(bust, mask="url(#fade)")]
 
 
 def _icon(person):
     middle = ICON / 2
     disc = oval(middle, middle, middle - 6)
-    head = place(_figure(person, GESTURES[0], armed=False), x=middle - 1, y=middle + 109, scale=0.98)
+    head = place(figure(person, GESTURES[0], armed=False), x=middle - 1, y=middle + 109, scale=0.98)
     sky = radial(lighten(person.colour, 0.65), person.colour, darken(person.colour, 0.3), radius=0.6)
     return [
         cut(oval(middle, middle, middle - 2), GOLD, line=1.5, shade=2),

@@ -13,7 +13,7 @@ from .ornament import EDGE, GILT, cloud, kit_picture
 WIDTH, HEIGHT = 1440, 800
 
 
-def _peaks(seed, width, base, tall, span, bottom):
+def peaks(seed, width, base, tall, span, bottom):
     """A ridge of round-shouldered karst towers."""
     chance = random.Random(seed)
     points, x = [(-span, bottom, 0), (-span, base)], -span * 0.6
@@ -29,12 +29,12 @@ def _peaks(seed, width, base, tall, span, bottom):
     return blob([*points, (x, bottom, 0)])
 
 
-def _ridge(seed, base, tall, span, colour, mist):
+def misty_ridge(seed, base, tall, span, colour, mist):
     paint = linear(colour, mist, start=(0, base - tall * 0.75), end=(0, base + 50), points=True)
-    return fill(_peaks(seed, WIDTH, base, tall, span, HEIGHT + 10), paint)
+    return fill(peaks(seed, WIDTH, base, tall, span, HEIGHT + 10), paint)
 
 
-def _pagoda(colour, storeys=5):
+def pagoda(colour, storeys=5):
     parts = [stroke(f"M0 {-storeys * 26}V{-storeys * 26 - 30}", colour, 3)]
     for storey in range(storeys):
         half, y = 25 - 3 * storey, -26 * storey
@@ -47,7 +47,7 @@ def _pagoda(colour, storeys=5):
     return group(parts)
 
 
-def _bamboo(seed, colour):
+def bamboo(seed, colour):
     chance, parts = random.Random(seed), []
     for x, lean, width in ((20, 20, 8), (62, 26, 13), (138, 36, 9)):
         for joint in range(10):
@@ -79,15 +79,15 @@ def _backdrop():
         stars,
         halo(1210, 245, 240, "#ffe9b5", 0.4),
         fill(oval(1210, 245, 66), linear("#fff8de", "#f3d99b")),
-        _ridge(3, 520, 230, 170, "#3d6078", "#7f948f"),
+        misty_ridge(3, 520, 230, 170, "#3d6078", "#7f948f"),
         [place(wisp, x=x, y=y, scale=(scale, abs(scale)), opacity=0.6) for x, y, scale in clouds],
-        _ridge(11, 620, 250, 230, "#25475c", "#557b7e"),
-        place(_pagoda("#152f3f"), x=232, y=564),
+        misty_ridge(11, 620, 250, 230, "#25475c", "#557b7e"),
+        place(pagoda("#152f3f"), x=232, y=564),
         fill(crag, linear("#152f3f", "#2d5259")),
-        _ridge(5, 740, 170, 300, "#142d3b", "#2a4f55"),
-        _ridge(9, 830, 130, 380, "#0b1a24", "#0b1a24"),
-        _bamboo(2, "#09151d"),
-        place(_bamboo(6, "#09151d"), x=WIDTH, scale=(-1, 1)),
+        misty_ridge(5, 740, 170, 300, "#142d3b", "#2a4f55"),
+        misty_ridge(9, 830, 130, 380, "#0b1a24", "#0b1a24"),
+        bamboo(2, "#09151d"),
+        place(bamboo(6, "#09151d"), x=WIDTH, scale=(-1, 1)),
         fireflies,
     )
 
@@ -110,7 +110,7 @@ def _wash(width=480, height=150):
         paint = linear(
             (0, "#8a5a2c", strength), (1, "#8a5a2c", 0), start=(0, base - tall), end=(0, base + 6), points=True
         )
-        return fill(_peaks(seed, width, base, tall, span, height), paint)
+        return fill(peaks(seed, width, base, tall, span, height), paint)
 
     return ridge(4, 120, 110, 84, 0.15) + ridge(8, 146, 74, 110, 0.2)
 
