@@ -10,10 +10,19 @@
 namespace zeko::playtest {
 namespace {
 
-constexpr double kSnapshotSeconds = 0.4;
+constexpr double kSnapshotSeconds = 0.15;
 
 bool isWall(const KZMapLine& line) {
     return line.getAngle() >= 75 && line.getAngle() <= 115;
+}
+
+bool isOnMovingFloor(const KZObjectTMXLayer& map, Vec2 point) {
+    return std::ranges::any_of(map.getMoveTileVector(), [=](const KZMapMoveTile* mover) {
+        const auto* line = dynamic_cast<const KZMapLine*>(mover->getMoveNode());
+        if (!line) return false;
+        const Vec2 left = line->getPointOne();
+        return Rect(left.x, left.y - 20, line->getPointTwo().x - left.x, 80).contains(point);
+    });
 }
 
 }  // namespace
@@ -56,8 +65,11 @@ Terrain Pathfinder::survey(bool withMovingParts) const {
 
 std::optional<RoutePlanner::Route> Pathfinder::plan(Vec2 goal, double now) {
     const HeroArmature& hero = *scene_.getHero();
-    const auto route = fixedGround_.findRoute(hero.getPosition(), goal);
-    if ((route && route->arrives) || scene_.getMapLayer()->getMoveTileVector().empty()) return route;
+    const KZObjectTMXLayer& map = *scene_.getMapLayer();
+    if (!isOnMovingFloor(map, goal) && !isOnMovingFloor(map, hero.getPosition())) {
+        const auto route = fixedGround_.findRoute(hero.getPosition(), goal);
+        if ((route && route->arrives) || map.getMoveTileVector().empty()) return route;
+    }
 
     if (!snapshot_ || now - snapshotTime_ > kSnapshotSeconds) {
         snapshot_.emplace(survey(true), hero.getMoveSpanValue());
