@@ -49,15 +49,16 @@ protected:
 
     /// `objects` are TMX objects for the attribute layer; their y counts down from kHeight.
     void writeMap(const std::string& objects = {}) {
-        resources_.write("map/Normal-1-1.tmx",
-                         fmt::format(R"(<map width="{0}" height="{1}" tilewidth="1" tileheight="1">
+        installMap(fmt::format(R"(<map width="{0}" height="{1}" tilewidth="1" tileheight="1">
             <objectgroup name="roadBgLayer"><object x="0" y="{2}"><polyline points="0,0 {0},0"/></object></objectgroup>
             <objectgroup name="collisionLayer"/>
             <objectgroup name="attrLayer"><object name="startPoint" x="{3}" y="{4}"/>{5}</objectgroup>
             <objectgroup name="actorLayer"/>
         </map>)",
-                                     kWidth, kHeight, kHeight - kGround, kStart.x, kHeight - kStart.y, objects));
+                               kWidth, kHeight, kHeight - kGround, kStart.x, kHeight - kStart.y, objects));
     }
+
+    void installMap(const std::string& tmx) { resources_.write("map/Normal-1-1.tmx", tmx); }
 
     /// Call it again after changing the map, the save or the settings.
     void startFight(int heroIndex = kHeroOne) {
@@ -77,7 +78,7 @@ protected:
         hero->setSDefenseValue(50);
         hero->setHitValue(0);
         hero->setMissValue(0);
-        dropHeroAt(kStart.x);
+        dropHeroAt(map().getStartPoint().x, map().getStartPoint().y);
     }
 
     KZObjectTMXLayer& map() { return *scene->getMapLayer(); }
