@@ -13,3 +13,6 @@ find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+
+# Optional: without a JDK there is no Java bridge.
+find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)

@@ -52,7 +52,7 @@ ui::ScrollView* findHidingScrollView(const Node& node) {
 }  // namespace
 
 Session::Session(Options options) : options_(std::move(options)) {
-    const auto resources = Files::findResourceFolder();
+    const auto resources = options_.resourceDir.empty() ? Files::findResourceFolder() : options_.resourceDir;
     if (!resources) throw Failure("there are no built assets: run scripts/content");
     std::filesystem::create_directories(options_.userDir);
     Files::setResourceFolder(*resources);
@@ -63,7 +63,7 @@ Session::Session(Options options) : options_(std::move(options)) {
     Worker::setLockstep(true);
     if (!desktop::installDatabases()) throw Failure("cannot set up {}", options_.userDir);
     setWebService({});
-    HostBridge::setHost(std::make_unique<desktop::DesktopHost>());
+    if (!options_.keepHost) HostBridge::setHost(std::make_unique<desktop::DesktopHost>());
 }
 
 Session::~Session() {

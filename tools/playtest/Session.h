@@ -39,6 +39,10 @@ public:
 
     struct Options {
         std::string userDir;
+        /// Found beside the program when empty.
+        std::string resourceDir;
+        /// Leaves the host that is installed in place of the desktop's.
+        bool keepHost = false;
         uint32_t seed = 1;
         PixelSize size{1280, 720};
         /// Software drawing is most of a frame's cost, so only every so many frames are drawn. 0 needs no GL at all.

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/CommonUtil.h"
+#include "app/MusicManager.h"
+#include "app/SpineDataCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/io/UserDefault.h"
+#include "support/Stage.h"
+#include "support/TempDir.h"
+
+namespace zeko {
+namespace {
+
+struct RecordingAudio : Audio {
+    explicit RecordingAudio(std::string& heard) : heard(heard) {}
+
+    void playMusic(const std::string& path, bool) override { heard += path + ' '; }
+    void stopMusic() override { heard += "stop "; }
+    void pauseMusic() override { heard += "pause "; }
+    void resumeMusic() override { heard += "resume "; }
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+    void preloadEffect(const std::string&) override {}
+    EffectId playEffect(const std::string& path, bool) override { return playMusic(path, false), 0; }
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void stopAllEffects() override {}
+    void setEffectsVolume(float) override {}
+
+    std::string& heard;
+};
+
+class MusicManagerTest : public testing::Test {
+protected:
+    MusicManagerTest() {
+        Files::setWritablePath(folder.path());
+        Audio::install(std::make_unique<RecordingAudio>(heard));
+    }
+    ~MusicManagerTest() override {
+        Audio::install(nullptr);
+        UserDefault::getInstance()->close();
+    }
+
+    TempDir folder;
+    std::string heard;
+};
+
+TEST_F(MusicManagerTest, ATrackStartsOnlyFromSilenceEvenWhenItIsTheSameOne) {
+    MusicManager music;
+    music.playBackgroundMusic("a");
+    music.playBackgroundMusic("a");
+    music.stopBackgroundMusic();
+    music.playBackgroundMusic("a");
+    music.playBackgroundMusic("b");
+    music.stopBackgroundMusic();
+    music.resumeBackgroundMusic();
+    EXPECT_EQ(heard, "a stop a stop b ");
+}
+
+TEST_F(MusicManagerTest, TheSwitchesOutliveTheRunAndMusicReturnsWithTheTrackAskedForMeanwhile) {
+    MusicManager before;
+    before.setIsCanPlayBackGroundMusic(false, true);
+    before.setIsCanPlayEffect(false);
+
+    MusicManager music;
+    music.playEffect("hit");
+    music.playBackgroundMusic("a");
+    EXPECT_EQ(heard, "");
+    music.setIsCanPlayBackGroundMusic(true, true);
+    EXPECT_EQ(heard, "a ");
+}
+
+TEST(TextTableTest, FillsMarksByHandAndReportsWhatIsMissingOrMalformed) {
+    const TempDir folder;
+    Files::setResourceFolder(folder.path());
+    ErrorRecorder errors;
+    folder.write("xml/StaticConfig.xml", R"(<Property><Value key="a">old</Value><Value key="a"> %s：%d%% %d %n</Value></Property>)");
+    CommonUtil::LoadTextValue();
+    EXPECT_EQ(CommonUtil::formatText("a", "%d", 7), " %d：7% %d %n");
+    EXPECT_TRUE(errors.empty());
+
+    folder.write("xml/StaticConfig.xml", R"(<Property><Value key="a">cut)");
+    CommonUtil::LoadTextValue();
+    EXPECT_TRUE(errors.contains("StaticConfig.xml is malformed"));
+    EXPECT_EQ(CommonUtil::GetTextValue("absent"), "");
+    EXPECT_TRUE(errors.contains("absent"));
+}
+
+TEST(SpineDataCacheTest, CompletesOneRequestAFrameInOrderUnreadableOnesIncluded) {
+    const Stage stage;
+    const ErrorRecorder errors;
+    SpineDataCache& cache = *SpineDataCache::getInstance();
+    std::string done;
+    const std::string hero = "actor/hero/ZEKO-Hero0/heroOne";
+    cache.addSkeletonDataAsync(hero + ".json", hero + ".atlas", "hero", [&] { done += 'h'; });
+    cache.addSkeletonDataAsync("absent.json", "absent.atlas", "absent", [&] { done += 'a'; });
+    Worker::waitForAll();
+    EXPECT_EQ(cache.getSkeletonDataByName("hero"), nullptr);
+    stage.step(2);
+    EXPECT_EQ(done, "h");
+    stage.step();
+    EXPECT_EQ(done, "ha");
+    EXPECT_NE(cache.getSkeletonDataByName("hero"), nullptr);
+    EXPECT_EQ(cache.getSkeletonDataByName("absent"), nullptr);
+}
+
+}  // namespace
+}  // namespace zeko

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "app/CommonUtil.h"
+#include "data/Tables.h"
+#include "support/Playtest.h"
+#include "support/Stage.h"
+#include "ui/KZBaseLayer.h"
+#include "ui/TipDialog.h"
+
+namespace zeko {
+namespace {
+
+struct TestScreen : KZBaseLayer {
+    explicit TestScreen(int& closings) : closings(closings) {}
+    void releasedScene() override {
+        closeScreen([this] { ++closings; });
+    }
+
+    int& closings;
+};
+
+class FrameworkTest : public testing::Test {
+protected:
+    FrameworkTest() {
+        game.play("include saves/title.play");
+        Stage::director().replaceScene(Scene::create());
+        game.frame();
+    }
+
+    TestScreen* openScreen() {
+        auto* screen = make<TestScreen>(closings);
+        CommonUtil::getRunningScene()->addChild(screen);
+        return screen;
+    }
+
+    Playtest game;
+    int closings = 0;
+};
+
+TEST_F(FrameworkTest, AScreenClosesOnceAfterItsFlushEvenIfItLeftTheSceneMeanwhile) {
+    const WeakPtr<TestScreen> screen = openScreen();
+    UserDataTable::queueMoney();
+    Stage::press(Key::Back);
+    Stage::press(Key::Back);
+    screen->releasedScene();
+    screen->removeFromParent();
+    EXPECT_EQ(closings, 0);
+    game.run(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(screen.get(), nullptr);
+}
+
+TEST_F(FrameworkTest, TheBackKeyWaitsForAnyFlushAndCanAlwaysBeTakenAway) {
+    TestScreen* screen = openScreen();
+    UserDataTable::queueMoney();
+    screen->flushThen({});
+    EXPECT_TRUE(playtest::isShowing("CurlLoadDialog"));
+    Stage::press(Key::Back);
+    game.play("gone CurlLoadDialog 1");
+
+    screen->resetKeyEventListener();
+    screen->removeKeyEventListener();
+    game.play("key escape");
+    EXPECT_EQ(closings, 0);
+    screen->resetKeyEventListener();
+    game.play("key backspace");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(FrameworkTest, OfTwoStackedDialogsTheTouchedOneCloses) {
+    std::string answered;
+    for (const std::string title : {"甲", "乙"}) {
+        IconTipDialog::createDialog(title, "", "ui/imgUI_gold.png", "ui/btUI_confirm.png", [&, title] { answered += title; })->show();
+    }
+    game.play("tap btDo\n tap btDo\n gone IconTipDialog 0");
+    EXPECT_EQ(answered, "乙甲");
+}
+
+TEST_F(FrameworkTest, AMessageDialogMayOpenItsOwnReplacement) {
+    TipDialog::createDialog("first", "", [] { TipDialog::createDialog("second", "")->show(); })->show();
+    game.play("tap btDo\n gone text=first 0\n until text=second 0");
+}
+
+TEST_F(FrameworkTest, ANewToastPushesTheOldOneOut) {
+    CommonUtil::showToast("first", 10);
+    CommonUtil::showToast("second", 1);
+    game.play("gone text=first 0.6\n until text=second 0\n gone text=second 1.1");
+}
+
+}  // namespace
+}  // namespace zeko
