@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "fight/FightScene.h"
 #include "fight/HeroMsgBox.h"
+#include "hero/ItemEffectBox.h"
 #include "ui/Spotlight.h"
 
 namespace zeko {
@@ -122,8 +123,8 @@ void StageEvents::recruitMage() {
     mage->upgradeResetAttr(true, 1);
 
     for (const int hero : {kHeroOne, kHeroTwo}) scene_.getHeroMsgBox(hero)->setVisible(true);
-    // PENDING(ItemEffectBox): panel = scene_.getHeroMsgBox(kHeroTwo)->getTouchPanel();
-    // panel->addChild(ItemEffectBox::createItemEffectBox(panel->getContentSize(), 0, 2, 1));
+    Node* panel = scene_.getHeroMsgBox(kHeroTwo)->getTouchPanel();
+    panel->addChild(ItemEffectBox::createItemEffectBox(panel->getContentSize()));
 }
 
 void StageEvents::pointAtMage() {

@@ -1,6 +1,7 @@
 #include "ui/TipDialog.h"
 
 #include "engine/ui/Widgets.h"
+#include "hero/ItemEffectBox.h"
 
 namespace zeko {
 
@@ -53,7 +54,7 @@ IconTipDialog* IconTipDialog::createDialog(const std::string& title, const std::
     auto* icon = ui::ImageView::create(iconPath);
     icon->setFixedSize(kIconSize);
     icon->setPosition(kIconSize.center());
-    // PENDING(ItemEffectBox): add createItemEffectBox(kIconSize, 0, 2, 1.0) to the icon, at its centre
+    icon->addChild(ItemEffectBox::createItemEffectBox(kIconSize));
     ui::child<ui::ImageView>(root, "imgIconBox")->addChild(icon, 0, "iconImageView");
     return dialog;
 }

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Prelude.h"
+#include "data/ActorDataTable.h"
+#include "data/UserEquipmentDataTable.h"
+#include "data/UserGemDataTable.h"
+#include "data/UserPetDataTable.h"
+#include "data/UserPropsDataTable.h"
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+class TextWidget;
+}
+
+// The icons of items. A list that only shows items needs one call for each, whatever the kind of row:
+//
+//     ui::ImageView* box = createItemBox(64);
+//     addItemIcon(box, UserGemDataTable::createPreview(gemID), this);
+//
+// A list that handles touches itself takes `XButton::createButton(box, row, ...)`, `addToBox()` and `openDialog(...)`.
+namespace zeko {
+
+/// What an item's dialog lets the player do.
+enum class ItemAccess { Look, Manage };
+
+/// An item's icon. It draws on its box too (frame, level, count), so the box has its final size first.
+class ItemButton : public ui::Button {
+public:
+    /// Adds the icon to the middle of its box.
+    void addToBox();
+    /// Plays the button sound, highlights the box and shows the item's dialog on `parent`.
+    virtual void openDialog(Node* parent, ItemAccess access) = 0;
+    /// Makes a tap do so. `parent` is an ancestor of the box.
+    void openDialogOnTap(Node* parent, ItemAccess access = ItemAccess::Look);
+
+    /// The item box.
+    Node* getParentNode() const { return box_; }
+    Size getBoxSize() const { return boxSize_; }
+
+protected:
+    ItemButton(Node* box, Size boxSize, const char* name);
+
+    void showPicture(const std::string& picture, float shareOfBox);
+    /// Decorations are drawn for a box 80 points wide; this is the scale for ours.
+    float getBoxScale() const;
+    void addOnTopOfBox(Node* decoration, int lift = 5);
+    /// Writes "x12" into the box's upper right corner; a count of 1 is not written.
+    void showCount(int count, float marginScale, float digitScale);
+    /// Next frame, so that the handler which used the item up can finish with the icon in place.
+    void emptyBoxSoon();
+
+private:
+    WeakPtr<Node> box_;
+    Size boxSize_;
+};
+
+class EquipmentButton : public ItemButton {
+public:
+    /// `hero`, which may be null, is who the piece is judged for. `isLockAttr` hides the level, and gives the brief
+    /// dialog without attributes.
+    static EquipmentButton* createButton(Node* box, UserEquipmentDataTable* piece, int count, ActorDataTable* hero,
+                                         Size boxSize, bool isLockAttr);
+    EquipmentButton(Node* box, Size boxSize) : ItemButton(box, boxSize, "equipmentButton") {}
+
+    /// Redraws the level and the box after the piece has changed.
+    void resetButton();
+    void openDialog(Node* parent, ItemAccess access) override;
+
+    UserEquipmentDataTable* getEqData() const { return piece_; }
+    ActorDataTable* getActorData() const { return hero_; }
+    /// What wearing it, or taking it off if it is worn, changes. Null unless it fits the hero.
+    UserEquipmentDataTable* getContrastActorEquipmentData() const { return contrast_; }
+
+    PROPERTY(int, Count);
+    PROPERTY(bool, IsLockAttr);
+    PROPERTY(bool, IsBetter);   ///< It fits the hero and beats what is worn in some way.
+    PROPERTY(bool, IsInstall);  ///< The hero wears it.
+
+private:
+    void initButton();
+    void compareWithWorn();
+    void addBetterSign();
+    void addLevelBar();
+    void addBestMark();
+    void dressBox();
+
+    RefPtr<UserEquipmentDataTable> piece_;
+    RefPtr<ActorDataTable> hero_;
+    RefPtr<UserEquipmentDataTable> contrast_;
+    RefPtr<ui::TextWidget> levelLabel_;
+};
+
+/// Stands for `Count` gems of one kind.
+class GemButton : public ItemButton {
+public:
+    static GemButton* createButton(Node* box, UserGemDataTable* gem, int count, Size boxSize);
+    GemButton(Node* box, Size boxSize) : ItemButton(box, boxSize, "gemButton") {}
+
+    /// Redraws the count. With none left, the box is emptied.
+    void resetCount();
+    void openDialog(Node* parent, ItemAccess access) override;
+
+    UserGemDataTable* getGemData() const { return gem_; }
+    void setGemData(UserGemDataTable* gem) { gem_ = gem; }
+    PROPERTY(int, Count);
+
+private:
+    RefPtr<UserGemDataTable> gem_;
+};
+
+class PropsButton : public ItemButton {
+public:
+    static constexpr float kCountScale = 0.9f;
+
+    static PropsButton* createButton(Node* box, UserPropsDataTable* props, bool showCount, Size boxSize,
+                                     float countScale = kCountScale);
+    PropsButton(Node* box, Size boxSize) : ItemButton(box, boxSize, "propsButton") {}
+
+    /// Redraws the count, if it is shown at all. With none left, the box is then emptied.
+    void resetButton();
+    void openDialog(Node* parent, ItemAccess access) override;
+
+    UserPropsDataTable* getPropData() const { return props_; }
+    PROPERTY(bool, IsShowCount);
+    PROPERTY(float, CountScaleValue, kCountScale);
+
+private:
+    RefPtr<UserPropsDataTable> props_;
+};
+
+class PetButton : public ItemButton {
+public:
+    /// `hero`, which may be null, is who would take the pet along.
+    static PetButton* createButton(Node* box, UserPetDataTable* pet, ActorDataTable* hero, Size boxSize);
+    PetButton(Node* box, Size boxSize) : ItemButton(box, boxSize, "petButton") {}
+
+    /// Redraws the pet after it has evolved.
+    void resetButton();
+    void openDialog(Node* parent, ItemAccess access) override;
+
+    UserPetDataTable* getPetData() const { return pet_; }
+    ActorDataTable* getActorData() const { return hero_; }
+    PROPERTY(bool, IsInstall);  ///< It follows the hero.
+
+private:
+    RefPtr<UserPetDataTable> pet_;
+    RefPtr<ActorDataTable> hero_;
+};
+
+/// An empty square box.
+ui::ImageView* createItemBox(float side);
+
+// Each fills the box with the item's icon. A tap opens its dialog, for looking only, on `dialogParent`; without one
+// the icon is a mere picture and lets touches through.
+EquipmentButton* addItemIcon(Node* box, UserEquipmentDataTable* piece, Node* dialogParent, bool isLockAttr = false);
+GemButton* addItemIcon(Node* box, UserGemDataTable* gem, Node* dialogParent, int count = 1);
+PropsButton* addItemIcon(Node* box, UserPropsDataTable* props, Node* dialogParent, bool showCount = true);
+PetButton* addItemIcon(Node* box, UserPetDataTable* pet, Node* dialogParent);
+
+}  // namespace zeko
