@@ -132,7 +132,7 @@ void FightScene::goToNextMap() {
         for (size_t i = 0; i < heroes_.size(); ++i) carryOver(*heroes_[i], *next->heroes_[i]);
         next->updateHeroMsgBox();
     }
-    Director::getInstance()->replaceScene(next, kNextMapSeconds);
+    Director::getInstance()->replaceScene(next, kNextMapSeconds, Transition::Tiles);
 }
 
 }  // namespace zeko

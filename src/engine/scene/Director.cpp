@@ -69,14 +69,42 @@ void Director::draw() {
     static NullRenderer nowhere;
     Renderer& renderer = view_ && drawingEnabled_ ? view_->getRenderer() : nowhere;
     renderer.beginFrame(getViewport());
-    // From -1 as a fade begins, through 0 when the screen is black, to 1.
-    const float phase = fade_ ? 2 * fade_->elapsed / fade_->seconds - 1 : 1;
-    if (Scene* shown = phase < 0 ? fade_->outgoing.get() : scene_.get()) shown->visit(renderer, {});
     if (fade_) {
-        renderer.setGlobalZ(std::numeric_limits<float>::max());
-        renderer.fillRect({{}, visibleSize_}, {}, {colors::kBlack, static_cast<uint8_t>(255 * (1 - std::abs(phase)))});
+        fade_->transition == Transition::Tiles ? drawTiles(renderer) : drawFade(renderer);
+    } else if (scene_) {
+        scene_->visit(renderer, {});
     }
     renderer.endFrame();
+}
+
+void Director::drawFade(Renderer& renderer) const {
+    // From -1 as a fade begins, through 0 when the screen is black, to 1.
+    const float phase = 2 * fade_->elapsed / fade_->seconds - 1;
+    if (Scene* shown = phase < 0 ? fade_->outgoing.get() : scene_.get()) shown->visit(renderer, {});
+    renderer.setGlobalZ(std::numeric_limits<float>::max());
+    renderer.fillRect({{}, visibleSize_}, {}, {colors::kBlack, static_cast<uint8_t>(255 * (1 - std::abs(phase)))});
+}
+
+void Director::drawTiles(Renderer& renderer) const {
+    constexpr float kTileSide = 64;
+    // How far behind the wave's front a tile has reached its full size.
+    constexpr float kWaveDepth = 480;
+    const float front = fade_->elapsed / fade_->seconds * (visibleSize_.width + visibleSize_.height + kWaveDepth);
+
+    if (fade_->outgoing) fade_->outgoing->visit(renderer, {});
+    renderer.setGlobalZ(0);
+    renderer.beginMask(1);
+    for (float x = 0; x < visibleSize_.width; x += kTileSide) {
+        for (float y = 0; y < visibleSize_.height; y += kTileSide) {
+            const float side = kTileSide * std::min((front - x - y) / kWaveDepth, 1.f);
+            const Vec2 corner =
+                Vec2(visibleSize_.width - x, visibleSize_.height - y) - Vec2(1, 1) * (kTileSide + side) / 2;
+            if (side > 0) renderer.fillRect({corner, {side, side}}, {}, colors::kWhite);
+        }
+    }
+    renderer.pushMask(false);
+    scene_->visit(renderer, {});
+    renderer.popClip();
 }
 
 void Director::shutdown() {
@@ -113,16 +141,16 @@ void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
                        : Size(std::ceil(design.height * frame.width / frame.height), design.height);
 }
 
-void Director::replaceScene(Scene* scene, float fadeSeconds) {
+void Director::replaceScene(Scene* scene, float fadeSeconds, Transition transition) {
     if (!scene) return logError("there is no scene to change to");
     if (next_ && next_->scene != scene) retire(next_->scene);
-    next_ = {scene, fadeSeconds};
+    next_ = {scene, fadeSeconds, transition};
 }
 
 void Director::beginReplacement() {
     input_.setRoot(nullptr);
     const Replacement replacement = *std::exchange(next_, {});
-    fade_ = {std::exchange(scene_, replacement.scene), replacement.fadeSeconds};
+    fade_ = {std::exchange(scene_, replacement.scene), replacement.fadeSeconds, replacement.transition};
     const bool cut = replacement.fadeSeconds <= 0;
     if (cut) retire(fade_->outgoing);
     scene_->onEnter();

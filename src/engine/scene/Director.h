@@ -12,6 +12,11 @@ namespace engine {
 /// Which side of the design resolution fills the view; the other grows with the view's shape.
 enum class ResolutionPolicy { FixedWidth, FixedHeight };
 
+enum class Transition {
+    Fade,   ///< through black
+    Tiles,  ///< the new scene grows over the old in squares, from the top right
+};
+
 /// Runs the frames and the scenes. A frame is: input, actions, timers, posted tasks, drawing.
 class Director {
 public:
@@ -55,7 +60,7 @@ public:
 
     /// Takes effect next frame. With a fade, the old scene goes to black and the new one comes out of it in that time,
     /// both running, with all input off.
-    void replaceScene(Scene* scene, float fadeSeconds = 0);
+    void replaceScene(Scene* scene, float fadeSeconds = 0, Transition transition = Transition::Fade);
     /// During a fade, the scene that is coming in.
     Scene* getRunningScene() const { return scene_; }
     /// Whether a replacement is waiting or fading.
@@ -65,16 +70,20 @@ private:
     struct Replacement {
         RefPtr<Scene> scene;
         float fadeSeconds;
+        Transition transition;
     };
     struct Fade {
         RefPtr<Scene> outgoing;
         float seconds;
+        Transition transition;
         float elapsed = 0;
     };
 
     Director() = default;
     void beginReplacement();
     void finishFade();
+    void drawFade(Renderer& renderer) const;
+    void drawTiles(Renderer& renderer) const;
 
     View* view_ = nullptr;
     Application* application_ = nullptr;
