@@ -147,6 +147,7 @@ void HeroBase::enterLeap() {
     setIsCanUseLeap(true);
     NowLeapDir_ = getDir();
     setVx(0);
+    setStartVY(0);  // a hero who still counted as rising would ignore floors and dash into a hillside
 }
 
 void HeroBase::addChargeEffects() {

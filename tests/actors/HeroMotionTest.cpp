@@ -67,6 +67,15 @@ TEST_F(HeroMotion, ALeapDashesAndEndsInAFall) {
     EXPECT_TRUE(reach(StatusLand));
 }
 
+TEST_F(HeroMotion, ALeapOutOfARisingJumpDoesNotEndUnderAHill) {
+    setLines({{{0, kGround}, {kStart.x, kGround}}, {{kStart.x, kGround}, {kStart.x + 1280, kGround + 480}}});
+    jump();
+    run(0.03f);
+    hero->setStatus(StatusLeap);
+    ASSERT_TRUE(reach(StatusWaiting));
+    EXPECT_EQ(hero->getHPValue(), 1000);
+}
+
 TEST_F(HeroMotion, TheWarriorsDiveBouncesThreeTimes) {
     jump();
     run(0.3f);
