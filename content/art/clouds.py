@@ -12,4 +12,6 @@ def pictures():
     for index, (width, height) in enumerate(((230, 34), (200, 26), (240, 22), (170, 30))):
         wisp = blur(cloud(random.Random(index), width, height, "#ffffff", "#f2ecf6"), radius=2.5)
         drawing = place(wisp, x=WIDTH / 2 - 6, y=HEIGHT - 16, opacity=0.42)
-        yield picture(f"map/imgMapCloud_{index}.png", WIDTH, HEIGHT, drawing, sheet="map/imgMapCloud0", trim=True, density=1)
+        yield picture(
+            f"map/imgMapCloud_{index}.png", WIDTH, HEIGHT, drawing, sheet="map/imgMapCloud0", trim=True, density=1
+        )

@@ -71,7 +71,12 @@ def mist(colour, top, bottom):
 
 def wisps(rng, colour, low, high, count=6, opacity=0.55):
     """Banks of mist lying across a strip."""
-    return wrapped([halo(x, -rng.uniform(low, high), rng.uniform(150, 300), colour, opacity, rng.uniform(16, 34)) for x in spread(rng, count)])
+    return wrapped(
+        [
+            halo(x, -rng.uniform(low, high), rng.uniform(150, 300), colour, opacity, rng.uniform(16, 34))
+            for x in spread(rng, count)
+        ]
+    )
 
 
 def coat(*drawings, wash=""):
@@ -85,7 +90,9 @@ def sky(name, *coats):
 
 def ridge(name, *coats):
     bottom = metrics.RIDGES[name].bottom
-    return f"ridge-{name}", Piece(Box(0, bottom, RIDGE_WIDTH + SEAM, _TALLEST_RIDGE - bottom), list(coats), metrics.RIDGE_COLUMNS)
+    return f"ridge-{name}", Piece(
+        Box(0, bottom, RIDGE_WIDTH + SEAM, _TALLEST_RIDGE - bottom), list(coats), metrics.RIDGE_COLUMNS
+    )
 
 
 def landmark(name, drawing, wash):
@@ -98,12 +105,16 @@ def props(family, wash, *drawings):
     """Numbered things that stand on their origin."""
     width, height = _PROP_ROOM[family.partition("-")[0]]
     room = Box(-width // 2, -_SINK, width, height)
-    return [(f"{family}-{index}", Piece(room, [Coat(drawing, wash)], fit=True)) for index, drawing in enumerate(drawings)]
+    return [
+        (f"{family}-{index}", Piece(room, [Coat(drawing, wash)], fit=True)) for index, drawing in enumerate(drawings)
+    ]
 
 
 def buried(wash, *drawings):
     """Things that show in the ground's cut face, drawn around the origin."""
-    return [(f"buried-{index}", Piece(Box(-64, -36, 128, 72), [Coat(each, wash)])) for index, each in enumerate(drawings)]
+    return [
+        (f"buried-{index}", Piece(Box(-64, -36, 128, 72), [Coat(each, wash)])) for index, each in enumerate(drawings)
+    ]
 
 
 def veil(colour, strength):

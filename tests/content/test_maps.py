@@ -77,7 +77,9 @@ class SceneryTest(unittest.TestCase):
     def test_the_sky_fills_the_screen_and_never_shows_beneath_the_land(self):
         for name in ("0-0", "14-1", "24-0", "38-0", "41-1", "203-0"):
             built = BuiltMap(Path(f"build/res/map/Normal-{name}.tmx"))
-            for size, zoom, x, y in itertools.product(((960, 720), (1422, 640)), (1, 0.8), (50, built.width - 50), (144, 390, 460, 520)):
+            for size, zoom, x, y in itertools.product(
+                ((960, 720), (1422, 640)), (1, 0.8), (50, built.width - 50), (144, 390, 460, 520)
+            ):
                 with self.subTest(name=name, size=size, zoom=zoom, x=x, y=y):
                     self.assert_no_gap(built, built.following(size, (x, y), zoom))
 

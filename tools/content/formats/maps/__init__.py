@@ -20,7 +20,11 @@ _OVERVIEW_SHRINK = 4
 
 
 def _all_plans():
-    return [each for source in sources.find(FOLDER, "*.map") for each in read_plans(source, source.read_text(encoding="utf-8"))]
+    return [
+        each
+        for source in sources.find(FOLDER, "*.map")
+        for each in read_plans(source, source.read_text(encoding="utf-8"))
+    ]
 
 
 def build_maps(plans, catalogue):
@@ -76,10 +80,15 @@ def _draw_map(options):
 
 def _draw_overview(options):
     chosen = [each for each in _all_plans() if options.chapter in (None, each.chapter)]
-    views = ((each.name, _open(options, each).whole(_REVIEW_HEIGHT).reduce(_OVERVIEW_SHRINK).convert("RGBA")) for each in chosen)
+    views = (
+        (each.name, _open(options, each).whole(_REVIEW_HEIGHT).reduce(_OVERVIEW_SHRINK).convert("RGBA"))
+        for each in chosen
+    )
     contact.contact_sheet(views, options.width).save(options.image)
     floors = Counter(floor.kind for each in chosen for floor in each.floors)
-    print(f"{len(chosen)} maps in {options.image}, with", ", ".join(f"{count} {kind}s" for kind, count in floors.items()))
+    print(
+        f"{len(chosen)} maps in {options.image}, with", ", ".join(f"{count} {kind}s" for kind, count in floors.items())
+    )
 
 
 def add_commands(commands):
@@ -87,7 +96,9 @@ def add_commands(commands):
     parser.add_argument("name", help=f"such as 4-0, or {TUTORIAL}")
     parser.add_argument("image", type=user_path, help="the PNG to write")
     parser.add_argument("--hero", type=float, nargs="+", metavar="X [Y]", help="follow a hero who stands here")
-    parser.add_argument("--size", type=int, nargs=2, default=(1138, 640), metavar=("W", "H"), help="the screen, in points")
+    parser.add_argument(
+        "--size", type=int, nargs=2, default=(1138, 640), metavar=("W", "H"), help="the screen, in points"
+    )
     parser.add_argument("--zoom", type=float, default=1)
     parser.set_defaults(run=_draw_map)
 

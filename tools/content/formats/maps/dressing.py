@@ -19,7 +19,13 @@ LAYERS = {
 }
 
 # How far above its floor each kind of point lies.
-_POINTS = {"start": ("startPoint", 48), "exit": ("endPoint", 32), "villager": ("NPC", 8), "trap": ("XJ", 2), "portal": ("conveyPoint", 36)}
+_POINTS = {
+    "start": ("startPoint", 48),
+    "exit": ("endPoint", 32),
+    "villager": ("NPC", 8),
+    "trap": ("XJ", 2),
+    "portal": ("conveyPoint", 36),
+}
 _TRAP_KINDS = 5
 _TRAP_INTERVAL = 7
 _BOULDER_INTERVAL = 12  # A boulder rolls after the hero for five seconds.
@@ -117,7 +123,9 @@ class Dresser:
 
     def posts(self, deck):
         for x in (deck.left + _POST_INSET, deck.right - _POST_INSET):
-            below = [floor.y for floor in self.plan.floors if floor.kind in ("deck", "isle") and floor.left < x < floor.right]
+            below = [
+                floor.y for floor in self.plan.floors if floor.kind in ("deck", "isle") and floor.left < x < floor.right
+            ]
             footing = max([self.plan.ground_at(x), *(y for y in below if y < deck.y)])
             for y in range(round(deck.y), round(footing), -metrics.POST_HEIGHT):
                 self.put("postLayer", "post", x, y)
@@ -130,7 +138,9 @@ class Dresser:
             reach = self.catalogue[name].width * 0.42
             low, high = self.plan.ground_range(x - reach, x + reach)
             sweeps = (floor.sweep for floor in self.plan.floors)
-            if high - low > _LEVEL_ENOUGH or any(left < x + reach and x - reach < right for left, right, _, _ in sweeps):
+            if high - low > _LEVEL_ENOUGH or any(
+                left < x + reach and x - reach < right for left, right, _, _ in sweeps
+            ):
                 x += CELL // 4
                 continue
             self.put("treeLayer", name, x, round(low))
@@ -181,7 +191,11 @@ def slope_name(rise):
 def _corners(heights):
     """The ground's line, with a point only where its slope changes."""
     ends = (0, len(heights) - 1)
-    return [(cell * CELL, y) for cell, y in enumerate(heights) if cell in ends or 2 * y != heights[cell - 1] + heights[cell + 1]]
+    return [
+        (cell * CELL, y)
+        for cell, y in enumerate(heights)
+        if cell in ends or 2 * y != heights[cell - 1] + heights[cell + 1]
+    ]
 
 
 def _motion(dx, dy):

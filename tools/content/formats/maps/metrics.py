@@ -41,7 +41,9 @@ def _depths(*nearest_first):
         cover, cover_speed = solid, speed[1]
 
 
-NEAR, MIDDLE, FAR = _depths(("bgLayer3", (0.55, 0.8), 180), ("bgLayer2", (0.32, 0.7), 228), ("bgLayer1", (0.15, 0.6), 262))
+NEAR, MIDDLE, FAR = _depths(
+    ("bgLayer3", (0.55, 0.8), 180), ("bgLayer2", (0.32, 0.7), 228), ("bgLayer1", (0.15, 0.6), 262)
+)
 (GROVE,) = _depths(("bgLayer4", (0.78, 0.9), 0))
 RIDGES = {"far": FAR, "middle": MIDDLE, "near": NEAR}
 RIDGE_COLUMNS = 12

@@ -10,7 +10,13 @@ _SKY = "bgLayer"
 _EYE_LEVEL = 240  # The camera rises to keep the hero no higher on the screen than this.
 _HERO_SIZE = (60, 140)
 _GAP_COLOUR = "#ff00ff"
-_POINT_COLOURS = {"startPoint": "#20e050", "endPoint": "#ffffff", "XJ": "#ff2020", "NPC": "#ffd020", "conveyPoint": "#30b0ff"}
+_POINT_COLOURS = {
+    "startPoint": "#20e050",
+    "endPoint": "#ffffff",
+    "XJ": "#ff2020",
+    "NPC": "#ffd020",
+    "conveyPoint": "#30b0ff",
+}
 
 
 class Camera(NamedTuple):
@@ -34,8 +40,12 @@ def _properties(element):
 class BuiltMap:
     def __init__(self, path):
         self.root = ElementTree.parse(path).getroot()
-        self.width, self.height = (int(self.root.get(side)) * int(self.root.get(f"tile{side}")) for side in ("width", "height"))
-        self.pictures = {each.get("firstgid"): path.parent / each[0].get("source") for each in self.root.iter("tileset")}
+        self.width, self.height = (
+            int(self.root.get(side)) * int(self.root.get(f"tile{side}")) for side in ("width", "height")
+        )
+        self.pictures = {
+            each.get("firstgid"): path.parent / each[0].get("source") for each in self.root.iter("tileset")
+        }
 
     def position(self, element):
         return float(element.get("x")), self.height - float(element.get("y"))
@@ -55,7 +65,9 @@ class BuiltMap:
                 x, y = self.position(tile)
                 x = x * zoom + camera.offset[0] * speeds[0]
                 y = camera.size[1] - (y + float(tile.get("height"))) * zoom - camera.offset[1] * speeds[1]
-                yield group.get("name"), image, [round(edge) for edge in (x + left * zoom, y + top * zoom, x + right * zoom, y + bottom * zoom)]
+                yield group.get("name"), image, [
+                    round(edge) for edge in (x + left * zoom, y + top * zoom, x + right * zoom, y + bottom * zoom)
+                ]
 
     def view(self, camera):
         """The screen, and how many times over its pictures cover it."""

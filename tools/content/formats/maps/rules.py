@@ -27,7 +27,9 @@ RESCUE_STAGE = 3  # A boss waits on its second map, which must have an exit or t
 
 
 def _is_boss_stage(plan):
-    return plan.stage is not None and (plan.stage >= BOSS_RUSH or plan.stage % 10 == 9 or plan.name == f"{RESCUE_STAGE}-1")
+    return plan.stage is not None and (
+        plan.stage >= BOSS_RUSH or plan.stage % 10 == 9 or plan.name == f"{RESCUE_STAGE}-1"
+    )
 
 
 def _ground(plan):
@@ -47,7 +49,9 @@ def _reach(plan):
             footings = [below.y for below in proved if below.left <= x <= below.right and below.y < top]
             climb = top - max([plan.ground_at(x), *footings])
             if climb > REACH:
-                yield plan.fault(f"the {floor.kind} is {climb:.0f} above any footing at x {x}; heroes reach {REACH}", floor.line)
+                yield plan.fault(
+                    f"the {floor.kind} is {climb:.0f} above any footing at x {x}; heroes reach {REACH}", floor.line
+                )
                 break
         else:
             if floor.kind != "mover":

@@ -110,13 +110,20 @@ def _cut(chapter, name, piece):
     if not piece.columns:
         return {name: (image, piece.box)}
     box = piece.box._replace(width=CELL + SEAM)
-    edges = ((index * CELL * density, 0, (index * CELL + box.width) * density, image.height) for index in range(piece.columns))
+    edges = (
+        (index * CELL * density, 0, (index * CELL + box.width) * density, image.height)
+        for index in range(piece.columns)
+    )
     return {f"{name}-{index}": (image.crop(edge), box) for index, edge in enumerate(edges)}
 
 
 def _pictures(chapter):
     pieces = list(sources.load_module(source_of(chapter)).pieces())
-    return {name: picture for made in raster.in_parallel(lambda item: _cut(chapter, *item), pieces) for name, picture in made.items()}
+    return {
+        name: picture
+        for made in raster.in_parallel(lambda item: _cut(chapter, *item), pieces)
+        for name, picture in made.items()
+    }
 
 
 def measure(chapter):

@@ -31,14 +31,18 @@ class TmxMap:
 
     def _add_object(self, layer, x, y, properties, **attributes):
         self.object_count += 1
-        element = SubElement(self.groups[layer], "object", _texts(id=self.object_count, **attributes, x=x, y=self.height - y))
+        element = SubElement(
+            self.groups[layer], "object", _texts(id=self.object_count, **attributes, x=x, y=self.height - y)
+        )
         _add_properties(element, properties)
         return element
 
     def add_tile(self, layer, source, x, y, width, height, properties=None):
         if source not in self.tilesets:
             first, name = len(self.tilesets) + 1, source.removesuffix(".png")
-            tileset = Element("tileset", _texts(firstgid=first, name=name, tilewidth=width, tileheight=height, tilecount=1, columns=1))
+            tileset = Element(
+                "tileset", _texts(firstgid=first, name=name, tilewidth=width, tileheight=height, tilecount=1, columns=1)
+            )
             SubElement(tileset, "image", _texts(source=source, width=width, height=height))
             self.tilesets[source] = tileset
         self._add_object(layer, x, y, properties, gid=self.tilesets[source].get("firstgid"), width=width, height=height)
