@@ -73,9 +73,8 @@ void FightScene::setGameStatus(GameStatus status) {
     }
 }
 
-void FightScene::playTalk([[maybe_unused]] int talkID, [[maybe_unused]] int eventID,
-                          const std::function<void()>& done) {
-    // PENDING(DialogueDialog): if (SqliteUtil::getInstance()->checkShowDialogue(talkID, eventID, this, done)) return;
+void FightScene::playTalk(int talkID, int eventID, const std::function<void()>& done) {
+    if (SqliteUtil::getInstance()->checkShowDialogue(talkID, eventID, this, done)) return;
     if (done) done();
 }
 
