@@ -274,6 +274,8 @@ protected:
     virtual void onFellOffMap() { resetPosition(); }
     // The first tick of a flight only starts its clock.
     void advanceFlightClock(float dt);
+    // One tick of a fall straight down, twice as heavy as a body's. True once it has landed.
+    bool dropHeavily(float dt);
     // Advances the after-image timer; true each time one is due.
     bool isAfterImageDue(float dt);
 

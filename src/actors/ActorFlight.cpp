@@ -62,6 +62,13 @@ void ActorBase::advanceFlight(float dt, float spanX, float spanY) {
     Vy_ = static_cast<float>(StartVY_ - Weight_ * ty);
 }
 
+bool ActorBase::dropHeavily(float dt) {
+    advanceFlightClock(dt);
+    const double time = (NowTime_ - TimeY_) * kDefaultSpanY;
+    setPositionY(static_cast<float>(StartY_ - Weight_ * time * time));
+    return IsLineIntersect_ && time > 0;
+}
+
 bool ActorBase::hasReachedApex() const {
     return StartVY_ > 0 && Vy_ <= kApexSpeed;
 }

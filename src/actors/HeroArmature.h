@@ -55,6 +55,7 @@ public:
     PROPERTY(int, UseMpDurgValue, 0);
     PROPERTY(int, HurtHpValueCount, 0);  // lost, not yet turned into proficiency
     PROPERTY(bool, IsHurted, false);
+    PROPERTY(bool, IsCanVampire, true);
 
     // ---- Slay mode (HeroSlayMode.cpp)
 

@@ -4,27 +4,35 @@
 #include "engine/core/Scheduler.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/Armature.h"
 #include "fight/FightScene.h"
 
 namespace zeko {
 
-void Bullet::initBullet(ActorBase* shooter, Vec2 position, const std::string& picture, const std::string& trail) {
+void Bullet::initBullet(ActorBase* shooter, Vec2 position, Size size) {
     setFightScene(shooter->getFightScene());
     FromActor_ = shooter;
     Dir_ = shooter->getDir();
-    setActorSize({50, 10});
+    setActorSize(size);
     setMapChecks(false);
     setPosition(position);
     setLocalZOrder(kZOrder);
     setStatus(StatusRunning);
+}
 
-    trailParticle_ = addParticles(trail, *getFightScene()->getEffectLayer(), position);
+void Bullet::addPicture(const std::string& picture) {
     bulletSprite_ = Sprite::create(picture);
     addChild(bulletSprite_);
 }
 
+Node* Bullet::addTrail(const std::string& particleFile) {
+    trailParticle_ = addParticles(particleFile, *getFightScene()->getEffectLayer(), getPosition());
+    return trailParticle_.get();
+}
+
 void Bullet::flyTo(Vec2 position) {
-    bulletSprite_->setRotation(getAngleByPoint(position, getPosition()));
+    Node* look = bulletSprite_ ? static_cast<Node*>(bulletSprite_) : getActorArmature();
+    if (IsAutoRota_) look->setRotation(getAngleByPoint(position, getPosition()));
     setPosition(position);
     if (trailParticle_) trailParticle_->setPosition(position);
 }
@@ -32,6 +40,10 @@ void Bullet::flyTo(Vec2 position) {
 bool Bullet::hasLeftMap() const {
     const float margin = getActorSize().width;
     return getPositionX() < -margin || getPositionX() > getMapWidth() + margin;
+}
+
+bool Bullet::isShooterGone() const {
+    return FromActor_->isIn(StatusDead) || FromActor_->getHPValue() <= 0 || !FromActor_->getParent();
 }
 
 void Bullet::onSpent() {

@@ -2,29 +2,36 @@
 
 #include <string>
 
+#include "effects/Arc.h"
 #include "effects/Projectile.h"
 
 namespace zeko {
 
-// How far a parabola bows out from the straight line between its ends, at `progress` 0 to 1 along it.
-constexpr float arcBulge(float progress, float height) {
-    return 4 * height * progress * (1 - progress);
-}
+enum class BulletPath { Straight, ArcUp, ArcDown };
 
-// A projectile that is a picture, drawn pointing right, with a particle trail.
+// A projectile that somebody has shot. Its look, a picture or an armature, is drawn pointing right.
 class Bullet : public Projectile {
 public:
     ActorBase* getFromActor() const { return FromActor_.get(); }
+    // Null when the look is an armature.
+    Sprite* getBulletSprite() const { return bulletSprite_; }
+
+    PROPERTY(bool, IsAutoRota, true);  // the look turns along the path
 
 protected:
-    // Takes the shooter's scene and facing, and starts flying.
-    void initBullet(ActorBase* shooter, Vec2 position, const std::string& picture, const std::string& trail);
-    // Turns the picture along the step and takes the trail with it.
+    static constexpr int kZOrder = 9999;
+    static constexpr Size kBulletSize{50, 10};
+
+    // Takes the shooter's scene and facing, and starts flying, through walls and floors.
+    void initBullet(ActorBase* shooter, Vec2 position, Size size = kBulletSize);
+    void addPicture(const std::string& picture);
+    // Null when the file is unusable.
+    Node* addTrail(const std::string& particleFile);
+    // Turns the look along the step and takes the trail with it.
     void flyTo(Vec2 position);
     bool hasLeftMap() const;
+    bool isShooterGone() const;
     void onSpent() override;
-
-    static constexpr int kZOrder = 9999;
 
 private:
     RefPtr<ActorBase> FromActor_;

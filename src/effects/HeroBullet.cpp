@@ -8,6 +8,7 @@
 #include "app/CommonUtil.h"
 #include "app/MusicManager.h"
 #include "fight/FightScene.h"
+#include "foes/EnemyArmature.h"
 
 namespace zeko {
 namespace {
@@ -24,7 +25,9 @@ constexpr float kSplitArcHeight = 140;
 void HeroBolt::launch(const HeroShot& shot) {
     shot_ = shot;
     setHurtType(kSpecial);
-    initBullet(shot.shooter, shot.position, shot.picture, "particle/heroBulletParticle.plist");
+    initBullet(shot.shooter, shot.position);
+    addTrail("particle/heroBulletParticle.plist");
+    addPicture(shot.picture);
 }
 
 void HeroBolt::checkStatus(float dt) {
@@ -106,9 +109,9 @@ bool HeroBullet::advance(float dt) {
     return true;
 }
 
-void HeroBullet::afterHit([[maybe_unused]] ActorBase& foe, [[maybe_unused]] bool landed) {
-    // PENDING(EnemyArmature): if landed and foe dynamic_casts to an EnemyArmature of attack type 0 (melee):
-    // foe.setAttackSpeedValue(0);
+// A melee enemy that is shot comes straight for the shooter.
+void HeroBullet::afterHit(ActorBase& foe, bool landed) {
+    if (landed && foe.isEnemy() && static_cast<EnemyArmature&>(foe).isMelee()) foe.setAttackSpeedValue(0);
 }
 
 void HeroBullet::playImpactSound() {

@@ -6,8 +6,6 @@
 
 namespace zeko {
 
-enum class BulletPath { Straight, ArcUp, ArcDown };
-
 struct HeroShot {
     ActorBase* shooter = nullptr;
     int attack = 0;

@@ -171,17 +171,12 @@ bool SkillArmature::probe(Vec2 from, float y) {
     return getIsLineIntersect();
 }
 
-// Straight down, twice as heavy as a body.
 void SkillArmature::fall(float dt) {
     if (!getIsLineIntersect() && isIn(StatusWaiting, StatusReset)) {
         setStatus(StatusLand);
         restartFlight(0);
     }
-    if (!isIn(StatusLand)) return;
-    advanceFlightClock(dt);
-    const double time = (getNowTime() - getTimeY()) * kDefaultSpanY;
-    setPositionY(static_cast<float>(getStartY() - getWeight() * time * time));
-    if (getIsLineIntersect() && time > 0) setStatus(StatusWaiting);
+    if (isIn(StatusLand) && dropHeavily(dt)) setStatus(StatusWaiting);
 }
 
 void SkillArmature::checkAttack() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
 #include "fight/HudMetrics.h"
+#include "foes/BossBase.h"
 
 namespace zeko {
 namespace {
@@ -27,8 +28,7 @@ BossMsgLayout* BossMsgLayout::createBossMsgLayout(FightScene* scene, int maxHP) 
     auto* layout = make<BossMsgLayout>();
     layout->setFightScene(scene);
     layout->setMaxHPValue(maxHP);
-    // PENDING(BossArmature): the row is static_cast<BossArmature*>(scene->getNowBossArmature())->getBossData()
-    layout->initMsg(*BossDataTable::getRow(scene->getNowBossArmature()->getActorType()));
+    layout->initMsg(*static_cast<BossBase*>(scene->getNowBossArmature())->getBossData());
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #include "actors/HeroArmature.h"
 #include "data/ActorSkillDataTable.h"
+#include "effects/DropGoodsArmature.h"
 #include "effects/SkillArmature.h"
 #include "engine/action/Actions.h"
 #include "fight/ComboDisplay.h"
@@ -45,12 +46,11 @@ void FightScene::AddSkill(int facing, float delay, ActorSkillDataTable* skill, i
     }));
 }
 
-void FightScene::dropGold(int gold, [[maybe_unused]] Vec2 position) {
+void FightScene::dropGold(int gold, Vec2 position) {
     float delay = 0;
-    for ([[maybe_unused]] const fight::Coin coin : fight::splitIntoCoins(gold)) {
-        getActorLayer()->runAction(act::after(delay, [] {
-            // PENDING(DropGoodsArmature): getActorLayer()->addChild(DropGoodsArmature::createDropGoods(this,
-            // coin.goodsType, position, coin.value));
+    for (const fight::Coin coin : fight::splitIntoCoins(gold)) {
+        getActorLayer()->runAction(act::after(delay, [=, this] {
+            getActorLayer()->addChild(DropGoodsArmature::createDropGoods(this, coin.goodsType, position, coin.value));
         }));
         delay += kCoinSpacing;
     }
@@ -58,16 +58,11 @@ void FightScene::dropGold(int gold, [[maybe_unused]] Vec2 position) {
 
 bool FightScene::checkWinDropGoods() {
     bool isAllCollected = true;
-    for (ActorBase* actor : findActors<ActorBase>()) {
-        // PENDING(DropGoodsArmature): isLoot = dynamic_cast<DropGoodsArmature*>(actor) ||
-        // dynamic_cast<DropEquipment*>(actor)
-        const bool isLoot = false;
-        if (!isLoot) continue;
+    for (DropActorBase* pickup : findActors<DropActorBase>()) {
+        if (!pickup->canFlyToHero()) continue;
         isAllCollected = false;
-        if (actor->isIn(ActorBase::StatusDead)) continue;
         // For a pickup, dying means flying to the hero.
-        actor->setMapChecks(false);
-        actor->setStatus(ActorBase::StatusDead);
+        pickup->setStatus(ActorBase::StatusDead);
     }
     return isAllCollected;
 }

@@ -12,6 +12,8 @@
 #include "fight/StageMaps.h"
 #include "fight/WaveSpawner.h"
 #include "fight/map/KZObjectTMXLayer.h"
+#include "foes/BossArmature.h"
+#include "foes/EnemyArmature.h"
 
 namespace zeko {
 namespace {
@@ -54,16 +56,12 @@ bool FightScene::getEnemyVectorIsNull() const {
     return waves_->isListSpent();
 }
 
-ActorBase* FightScene::createEnemy([[maybe_unused]] int enemyID, [[maybe_unused]] int level,
-                                   [[maybe_unused]] Vec2 position, [[maybe_unused]] bool isElite) {
-    // PENDING(EnemyArmature): return EnemyArmature::createEnemy(this, enemyID, level, position, isElite, false);
-    return nullptr;
+ActorBase* FightScene::createEnemy(int enemyID, int level, Vec2 position, bool isElite) {
+    return EnemyArmature::createEnemy(this, enemyID, level, position, isElite, false);
 }
 
-ActorBase* FightScene::addBoss([[maybe_unused]] int bossID, [[maybe_unused]] int level) {
-    // PENDING(BossArmature): boss = BossArmature::createBoss(this, bossID, level, MapLayer_->getEndPoint() +
-    // kAboveEndPoint);
-    ActorBase* boss = nullptr;
+ActorBase* FightScene::addBoss(int bossID, int level) {
+    ActorBase* boss = BossArmature::createBoss(this, bossID, level, MapLayer_->getEndPoint() + kAboveEndPoint);
     if (!boss) return nullptr;
     getActorLayer()->addChild(boss);
     if (!nowBoss_) showBossBar(boss);
@@ -91,6 +89,7 @@ void FightScene::addRushBosses() {
         if (!boss) return;
         const int spot = CommonUtil::getRand(0, portalCount);
         boss->place(spot == portalCount ? MapLayer_->getEndPoint() : portals_[spot]->getPosition() + kBelowPortal);
+        boss->restartFlight(0);  // or its fall would go on from where it was made
     }
 }
 

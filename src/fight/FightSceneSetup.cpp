@@ -17,6 +17,7 @@
 #include "fight/StageMaps.h"
 #include "fight/WaveSpawner.h"
 #include "fight/map/KZObjectTMXLayer.h"
+#include "foes/NpcArmature.h"
 #include "ui/KZBaseLayer.h"
 
 namespace zeko {
@@ -151,8 +152,13 @@ void FightScene::addScriptedHero() {
 }
 
 void FightScene::addVillagers() {
-    // PENDING(NpcArmature): for each point of MapLayer_->getNPCVector(): NpcArmature::createNPC(this, type, startPoint,
-    // msgStart, msgEnd), setDir(npcDir), add to getActorLayer() and villagers_
+    for (const KZMapNpc* point : MapLayer_->getNPCVector()) {
+        auto* villager = NpcArmature::createNPC(this, point->getNpcType(), point->getStartPoint(), point->getMsgStart(),
+                                                point->getMsgEnd());
+        villager->setDir(point->getNpcDir());
+        getActorLayer()->addChild(villager);
+        villagers_.emplace_back(villager);
+    }
 }
 
 void FightScene::addFoundEnemySign() {

@@ -11,6 +11,7 @@
 #include "fight/StageEvents.h"
 #include "fight/map/KZObjectTMXLayer.h"
 #include "foes/ObstacleArmature.h"
+#include "foes/ZEKO2_XJ.h"
 
 namespace zeko {
 namespace {
@@ -121,8 +122,9 @@ void FightScene::updateTraps(float dt) {
         point->setNowTime(point->getNowTime() + dt);
         if (point->getNowTime() < point->getAttackTime()) continue;
         point->setNowTime(0);
-        // PENDING(ZEKO2_XJ): getActorLayer()->addChild(ZEKO2_XJ::createZEKO2_XJ(this, point->getActorType(),
-        // point->getStartPoint(), point->getHurtValue(), point->getHurtPercent()));
+        auto* trap = ZEKO2_XJ::createZEKO2_XJ(this, point->getActorType(), point->getStartPoint(),
+                                              point->getHurtValue(), point->getHurtPercent());
+        if (trap) getActorLayer()->addChild(trap);
     }
 }
 
