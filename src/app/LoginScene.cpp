@@ -136,15 +136,14 @@ void LoginScene::checkOpenSetButton() {
 }
 
 void LoginScene::grantVersionReward() {
-    constexpr int kBloodstone = 100;
     UserDefault& defaults = *UserDefault::getInstance();
     if (!defaults.getBool(keys::kIsRewardVersion20)) return;
-    const GemBaseDataTable* gem = GemBaseDataTable::findDataByGemID(kBloodstone);
-    if (!gem) return;
-    UserGemDataTable::insertGemData(kBloodstone);
-    UserGemDataTable::insertGemData(kBloodstone);
+    const GemBaseDataTable* stone = GemBaseDataTable::findDataByGemID(gem::kBloodStone);
+    if (!stone) return;
+    UserGemDataTable::insertGemData(gem::kBloodStone);
+    UserGemDataTable::insertGemData(gem::kBloodStone);
     IconTipDialog::createDialog("游戏提示", "新版本加入新型宝石，可到商城-道具中购买，新版本赠送热爱霁川刃影的玩家“噬血石x2”",
-                                gem->getImgPath(), "ui/btUI_confirm.png")
+                                stone->getImgPath(), "ui/btUI_confirm.png")
         ->show(this);
     DBManager::getInstance()->doAllDBSet();
     defaults.setBool(keys::kIsRewardVersion20, false);

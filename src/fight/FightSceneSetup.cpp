@@ -19,17 +19,13 @@
 #include "fight/map/KZObjectTMXLayer.h"
 #include "foes/NpcArmature.h"
 #include "ui/KZBaseLayer.h"
+#include "fight/Difficulty.h"
 
 namespace zeko {
 namespace {
 
 /// By convey id; any other portal keeps its own colours.
 constexpr Color3 kPortalTints[] = {{152, 255, 154}, {255, 244, 152}, {255, 200, 152}, {255, 152, 164}};
-
-/// By difficulty level; the last stands for all that follow.
-constexpr const char* kFloorCaptions[] = {"【普通 - 当前层次】  ", "【地狱 - 当前层次】  ",
-                                          "【传说 - 当前层次】  ", "【史诗 - 当前层次】  ",
-                                          "【仙人 - 当前层次】  ", "【强到没对手 - 当前层次】  "};
 
 constexpr int kStoreTipStage = 2;
 constexpr int kSignZOrder = 9999;
@@ -199,8 +195,8 @@ void FightScene::showStoreTip() {
 }
 
 void FightScene::addFloorLabels(int difficulty) {
-    const char* caption = kFloorCaptions[std::clamp<int>(difficulty, 0, std::ssize(kFloorCaptions) - 1)];
-    addFloorLabel(this, "taskDanTextBMFont", fmt::format("{}{}", caption, SceneID_ + 1), {233, 186, 99}, 452);
+    const char* caption = getFloorCaption(difficulty);
+    addFloorLabel(this, "taskDanTextBMFont", fmt::format("{}  {}", caption, SceneID_ + 1), {233, 186, 99}, 452);
     if (isVipMode(GameMode_)) addFloorLabel(this, "vipTextBMFont", "【月卡专区】", {233, 106, 99}, 400);
 }
 

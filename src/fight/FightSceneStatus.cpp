@@ -17,6 +17,8 @@
 #include "fight/FightScene.h"
 #include "fight/StageEvents.h"
 #include "fight/StageMaps.h"
+#include "ui/GameEndDialog.h"
+#include "ui/PauseDialog.h"
 
 namespace zeko {
 namespace {
@@ -61,7 +63,7 @@ void FightScene::setGameStatus(GameStatus status) {
             break;
         case GameStatusPause:
             if (IsPauseWithoutDialog_) break;
-            // PENDING(PauseDialog): PauseDialog::createDialog(this, false)->show(nullptr);
+            PauseDialog::createDialog(this)->show();
             HostBridge::call(HostAction::ShowPauseAD);
             break;
         case GameStatusWin:
@@ -107,14 +109,14 @@ void FightScene::endFightWith(const char* sound) {
 
 void FightScene::showWinDialog() {
     endFightWith("audio/win.mp3");
-    // PENDING(GameEndDialog): GameEndDialog::createDialog(this, win)->show(this);
+    GameEndDialog::createDialog(this, GameEndDialog::EndStatusWin)->show(this);
     analytics::reportWin(*this);
 }
 
 void FightScene::showLossDialog() {
     endFightWith("audio/lose.mp3");
-    // PENDING(GameEndDialog): auto* result = GameEndDialog::createDialog(this, lose); result->show(this);
-    Node* result = this;
+    auto* result = GameEndDialog::createDialog(this, GameEndDialog::EndStatusLose);
+    result->show(this);
     analytics::reportLoss(*this);
     events_->offerConsolationGift(result);
     countUp(keys::loseCount(StageID_));

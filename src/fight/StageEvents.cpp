@@ -13,6 +13,8 @@
 #include "fight/HeroMsgBox.h"
 #include "hero/ItemEffectBox.h"
 #include "ui/Spotlight.h"
+#include "app/Channel.h"
+#include "data/Flags.h"
 
 namespace zeko {
 
@@ -43,23 +45,12 @@ constexpr int kFirstOutfitGift = 6;
 constexpr int kPrincessRush = 5;
 constexpr int kPrincessTalk = 10001;
 
-constexpr const char* kChannelWithoutGifts = "ZEKO2_Mervok";
-constexpr const char* kChannelWithoutOutfits = "ZEKO2_Rw";
-
-bool isSet(const std::string& flag) {
-    return UserDefault::getInstance()->getBool(flag);
-}
-
-/// Sets the flag, and answers whether it was still clear.
-bool isFirstTime(const std::string& flag) {
-    if (isSet(flag)) return false;
-    UserDefault::getInstance()->setBool(flag, true);
-    return true;
-}
+using flags::isFirstTime;
+using flags::isSet;
 
 bool mayOffer(int giftID) {
     return !isSet(keys::isShowedGift(giftID)) && !isSet(keys::isBuyGifted(giftID)) &&
-           CommonUtil::getChannelID() != kChannelWithoutGifts;
+           channel::hasGifts();
 }
 
 }  // namespace
@@ -192,7 +183,7 @@ void StageEvents::openGift([[maybe_unused]] int giftID) {
 
 void StageEvents::onExitOpened() {
     if (!isRescueMap()) return;
-    if (CommonUtil::getChannelID() != kChannelWithoutOutfits) offerOutfit();
+    if (channel::hasOutfitGifts()) offerOutfit();
     UserDefault::getInstance()->setBool(keys::kIsCreatedBossToStage3, true);
 }
 

@@ -38,6 +38,9 @@ struct Spotlight {
     std::optional<float> tipOffsetX;
     float tipOffsetY = 0;
 
+    /// For a dialog's own button: the pointer comes up at it from the lower right.
+    static Spotlight fromBelowRight(ui::PictureWidget* button, bool pulsing);
+
     void show(Node* host) const;
     /// The pointer alone, with no shade and no tip.
     void showPointer(Node* host) const;

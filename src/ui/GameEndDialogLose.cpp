@@ -1,0 +1,94 @@
+#include "app/Channel.h"
+#include "app/MusicManager.h"
+#include "data/DefaultsKeys.h"
+#include "data/Flags.h"
+#include "data/SqliteUtil.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Widgets.h"
+#include "fight/FightScene.h"
+#include "ui/GameEndDialog.h"
+#include "ui/GiftButton.h"
+#include "ui/Spotlight.h"
+
+namespace zeko {
+namespace {
+
+constexpr int kComfortGift = 1;
+
+void stepAside(Node* node, float distance) { node->runAction(act::ease(Ease::BackOut, act::moveBy(0.75f, {-distance, 0}))); }
+
+/// From beyond the screen's right edge to `inset` inside the design area's, whatever the screen's width.
+void slideIn(Node* node, float inset, float delay) {
+    const Vec2 home(kDesignSize.width - inset, node->getPositionY());
+    node->setPositionX(CommonUtil::getVisibleSize().width + node->getContentSize().width);
+    node->runAction(act::sequence(act::delay(delay), act::ease(Ease::BackOut, act::moveTo(0.5f, home))));
+}
+
+}  // namespace
+
+void GameEndDialog::initLosePage() {
+    constexpr int kLastTaughtStage = 3;
+    onTap(root_, "btEquipment", [] {
+        // PENDING(ActorMainScene): addChild(ActorMainScene::createScene(this, -1))
+    });
+    onTap(root_, "btDrug", [] {
+        // PENDING(DrugScene): addChild(DrugScene::createScene(this))
+    });
+    onTap(root_, "btBuff", [] {
+        // PENDING(StoreScene): addChild(StoreScene::createScene(this, 2, 0)), the boosts tab
+    });
+    onTap(root_, "btSkill", [] {
+        // PENDING(SkillScene): addChild(SkillScene::createScene(this, -1, 0))
+    });
+    initGiftButton(root_, kComfortGift, this);
+    auto* help = ui::child<ui::Button>(root_, "btHelp");
+    onTap(help, [this] { revealShortcuts(); });
+
+    if (UserDefault::getInstance()->getInt(keys::kBianQiangTeachID) == 0 && fightScene_->getStageID() <= kLastTaughtStage) {
+        showHelpSpotlight(help);
+    } else {
+        // Once this page is in the scene, so that the gift page finds its place on a wide screen.
+        runAction(act::call([this] { openComfortGift(); }));
+    }
+}
+
+void GameEndDialog::showHelpSpotlight(ui::Button* help) {
+    constexpr int kBecomeStrongerTip = 2008;
+    UserDefault::getInstance()->setInt(keys::kBianQiangTeachID, 1);
+    playEffect("audio/optBianQiangSound.mp3");
+    Spotlight spotlight = Spotlight::fromBelowRight(help, false);
+    spotlight.tipID = kBecomeStrongerTip;
+    spotlight.show(this);
+}
+
+void GameEndDialog::revealShortcuts() {
+    constexpr int kComfortTalk = 3001;
+    constexpr float kStagger = 0.2f;
+    ui::Widget* help = ui::child(root_, "btHelp");
+    Spotlight::remove(this, help);
+    help->setTouchEnabled(false);
+    help->runAction(act::fadeOut(0.25f));
+    stepAside(ui::child(root_, "btAgain"), 200);
+    stepAside(ui::child(root_, "btBack"), 150);
+    stepAside(ui::child(root_, "imgTitle"), 100);
+
+    float delay = 0.1f;
+    for (const char* name : {"btEquipment", "btDrug", "btBuff", "btSkill"}) {
+        ui::Widget* shortcut = ui::child(root_, name);
+        shortcut->setVisible(true);
+        slideIn(shortcut, 380, std::exchange(delay, delay + kStagger));
+    }
+    ui::Widget* gift = ui::child(root_, "btGift_1");
+    gift->setVisible(channel::hasGifts());
+    slideIn(gift, 300, delay);
+
+    if (flags::isFirstTime(keys::isShowedGift(kComfortGift))) {
+        SqliteUtil::getInstance()->checkShowDialogue(kComfortTalk, -1, this, [this] { openComfortGift(); });
+    }
+}
+
+void GameEndDialog::openComfortGift() {
+    // PENDING(GiftDialog): GiftDialog::createDialog(this, kComfortGift)->show(this)
+}
+
+}  // namespace zeko

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/StageEntryDialog.h"
+
+namespace zeko {
+
+/// Leads into one of the six fights of the boss rush, whose chapter has the number 200.
+class StageMsgDialog_200 : public StageEntryDialog {
+public:
+    /// The stage's number is also its boss's id.
+    static StageMsgDialog_200* createDialog(int stageID) { return make<StageMsgDialog_200>(stageID); }
+    explicit StageMsgDialog_200(int stageID);
+
+private:
+    int getRequiredLevel() const { return (stageID_ + 2) * 10; }
+    void initBoss();
+    void initDropEqListView();
+    void enter();
+
+    int stageID_;
+};
+
+}  // namespace zeko

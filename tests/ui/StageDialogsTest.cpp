@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "app/CommonUtil.h"
+#include "data/Tables.h"
+#include "fight/FightScene.h"
+#include "support/Playtest.h"
+#include "ui/ClimbEntryDialogs.h"
+#include "ui/GameEndDialog.h"
+#include "ui/StageMsgDialog.h"
+#include "ui/StageMsgDialog_200.h"
+#include "ui/StageSweep.h"
+
+namespace zeko {
+namespace {
+
+class StageDialogsTest : public testing::Test {
+protected:
+    void startAt(int progress, const std::string& preparation = {}) {
+        game.play(fmt::format("sql update userdata set stageID = {}\n{}\n include saves/title.play", progress, preparation));
+    }
+
+    void open(KZDialogBase* dialog, const std::string& shot) {
+        dialog->show(playtest::findNodes("LoginScene").at(0));
+        game.play("run 1\n shot build/shots/" + shot + ".png");
+    }
+
+    FightScene& awaitFight() {
+        game.runUntil([] { return playtest::isShowing("optTip") || playtest::isShowing("FightScene"); }, 10);
+        if (playtest::isShowing("optTip")) game.play("run 1\n shot build/shots/controls-tip.png\n tap optTip");
+        game.play("until FightScene");
+        return dynamic_cast<FightScene&>(*CommonUtil::getRunningScene());
+    }
+
+    FightScene& enterStage(int stage) {
+        game.play(fmt::format("enter stage {}\n run 2\n skip", stage));
+        return awaitFight();
+    }
+
+    Playtest game;
+};
+
+TEST_F(StageDialogsTest, AGuidedStageCanOnlyBeStartedAndIsGuidedOnce) {
+    startAt(2);
+    open(StageMsgDialog::createDialog(2), "stage-entry-guided");
+    game.play("gone btClose 0\n gone btClear 0\n until imgLocalTip 0\n tap btFight");
+    EXPECT_EQ(awaitFight().getStageID(), 2);
+    game.play("expect-default isFinishStartStage_2 true");
+}
+
+TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
+    startAt(20, "sql update userdata set goldValue = 20000001, ingotValue = 8");
+    StageDataTable* stage = StageDataTable::getStageData(12);
+    stage->setOneDropGoldValue(15);
+    stage->setEnemyCount(7);
+    open(StageMsgDialog::createDialog(12), "stage-entry");
+
+    int gold = 20000001;
+    for (const auto& [shown, goldPrice] : {std::pair("105金币", 105), {"157金币", 157}, {"8元宝", 0}}) {
+        game.play(fmt::format("tap btClear\n until text={}\n run 1\n shot build/shots/sweep-offer.png\n tap TipDialog/btDo\n run 1", shown));
+        gold += 131 - goldPrice;
+        game.play(fmt::format("expect \"select goldValue from userdata\" {}", gold));
+        // PENDING(RewardGoodsTipDialog): expect "text=金币 +131" and close the reward list
+    }
+    game.play(R"(
+        tap btClear
+        until text=12元宝
+        tap TipDialog/btDo
+        until text=元宝不足
+        expect "select ingotValue from userdata" 0
+        expect-default stageClearID_12 3)");
+}
+
+TEST_F(StageDialogsTest, ASweepRollsForEveryEnemyByItsOwnOdds) {
+    startAt(20);
+    StageDataTable* stage = StageDataTable::getStageData(12);
+    stage->setEnemyCount(10);
+    stage->DropEqDataVector = {{1001, 1, 300}, {1101, 1, 0.75f}};
+    stage->DropGemDataVector = {{0, 100}};
+    stage->DropPropsDataVector = {{501, 100}, {506, 100}};
+    const SweepRewards rewards = sweepStage(*stage);
+    EXPECT_GE(rewards.gems.size(), 10u);
+    EXPECT_GE(rewards.equipment.size(), 10u);
+    for (const auto& piece : rewards.equipment) {
+        EXPECT_EQ(piece->getEqID(), 1001);
+        EXPECT_GE(piece->getLevel(), 3);
+    }
+    EXPECT_EQ(UserPropsDataTable::getStock(501), 10);
+    EXPECT_EQ(UserPropsDataTable::getStock(506), 0);
+}
+
+TEST_F(StageDialogsTest, TheBossRushAsksForTheHigherHerosLevel) {
+    startAt(20, "sql update actordata set level = 20 where heroID = 1");
+    open(StageMsgDialog_200::createDialog(1), "boss-rush-entry");
+    game.play("tap btNormalEnter\n until \"text=英雄必须达到 30 级\" 1\n tap btClose");
+    open(StageMsgDialog_200::createDialog(0), "boss-rush-entry-0");
+    game.play("tap btNormalEnter");
+    EXPECT_EQ(awaitFight().getGameMode(), GameModeMoku);
+}
+
+TEST_F(StageDialogsTest, TheTowersRefuseWithNoFightsLeftAndStartAfreshNextDay) {
+    startAt(50, "set taskStageSaveDay 3\n set taskStageDanValue_4 99\n set taskStageDanValueLevel_4 1");
+    open(TaskStageMsgDialog::createDialog(4), "tower-entry");
+    game.play(R"(
+        until "text=【地狱 - 当前层次】：100" 0
+        until text=建议英雄等级：270 0
+        tap btVipEnter
+        until text=次数用完了 1
+        tap btClose
+        clock +86400)");
+    open(TaskStageMsgDialog::createDialog(1), "tower-entry-1");
+    game.play("expect-default taskStageDanValue_4 0\n tap btVipEnter");
+    EXPECT_EQ(awaitFight().getGameMode(), GameModeVipTask);
+    game.play("expect-default taskStageFightOverCount 19");
+}
+
+TEST_F(StageDialogsTest, TheEndlessStageGoesOnFromItsFloor) {
+    startAt(50, "set endlessStageDanValue 49\n set endlessStageDanValueLevel 2");
+    open(EndlessStageMsgDialog::createDialog(), "endless-entry");
+    game.play("until text=建议英雄等级：335 0\n tap btNormalEnter");
+    const FightScene& fight = awaitFight();
+    EXPECT_EQ(fight.getGameMode(), GameModeEndless);
+    EXPECT_EQ(fight.getSceneID(), 49);
+}
+
+TEST_F(StageDialogsTest, PauseResumesAndQuits) {
+    startAt(20);
+    const RefPtr<FightScene> fight = &enterStage(7);
+    game.play("background\n run 1\n shot build/shots/pause.png");
+    EXPECT_EQ(fight->getGameStatus(), GameStatusPause);
+    game.play("tap btContinue\n gone PauseDialog 0");
+    EXPECT_EQ(fight->getGameStatus(), GameStatusRunning);
+    game.play("key escape\n tap btBackVillage\n until LoadingScene");
+}
+
+TEST_F(StageDialogsTest, TheWinPageCountsItsStarsKeepsTheBestAndCanStartAgain) {
+    startAt(20, "set stageScroeLevel_7 3");
+    FightScene& fight = enterStage(7);
+    fight.setGameTime(723);
+    fight.setGameStatus(GameStatusWin);
+    game.play(R"(
+        until GameEndDialog
+        run 3
+        shot build/shots/win.png
+        until text=00:12:03 0
+        until star#1 0
+        gone star#2 0
+        expect-default stageScroeLevel_7 3
+        tap btAgain
+        until LoadingScene)");
+    EXPECT_EQ(awaitFight().getStageID(), 7);
+}
+
+TEST_F(StageDialogsTest, AFirstLossLeadsThroughTheSpotlightToTheShortcuts) {
+    startAt(1, "set isShowedGift_1 true");
+    enterStage(1).setGameStatus(GameStatusLose);
+    game.play("until GameEndDialog\n run 1.5\n shot build/shots/lose.png");
+    EXPECT_FALSE(playtest::isReachable(*playtest::findNodes("GameEndDialog/btBack").at(0)));
+    game.play("tap btHelp\n run 2\n shot build/shots/lose-shortcuts.png");
+    for (const char* shortcut : {"btEquipment", "btDrug", "btBuff", "btSkill", "btGift_1", "btBack"}) {
+        EXPECT_TRUE(playtest::isReachable(*playtest::findNodes(std::string("GameEndDialog/") + shortcut).at(0))) << shortcut;
+    }
+}
+
+TEST(GameEndDialogTest, StarsAndTimeFollowTheClock) {
+    for (const auto& [seconds, stars, text] : {std::tuple(59.9f, 3, "00:00:59"), {600, 3, "00:10:00"}, {600.1f, 2, "00:10:00"},
+                                               {900, 2, "00:15:00"}, {3723, 1, "01:02:03"}}) {
+        EXPECT_EQ(GameEndDialog::countStars(seconds), stars);
+        EXPECT_EQ(GameEndDialog::formatTime(seconds), text);
+    }
+}
+
+}  // namespace
+}  // namespace zeko
