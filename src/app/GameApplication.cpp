@@ -43,7 +43,9 @@ void fitDesignToView(Director& director) {
 
 }  // namespace
 
-bool GameApplication::isCoverBaseDBData() { return SaveUpgrade::isOutdated(); }
+bool GameApplication::isCoverBaseDBData() {
+    return SaveUpgrade::isOutdated();
+}
 
 void GameApplication::onTCEvent(const std::string& event, const std::string& label) {
     if (!label.empty()) HostBridge::onTCEvent(std::array{event, label});
@@ -80,8 +82,12 @@ void GameApplication::onBackground() {
     }
 }
 
-void GameApplication::onForeground() { Director::getInstance()->startFrames(); }
+void GameApplication::onForeground() {
+    Director::getInstance()->startFrames();
+}
 
-void GameApplication::onShutdown() { UserDefault::getInstance()->close(); }
+void GameApplication::onShutdown() {
+    UserDefault::getInstance()->close();
+}
 
 }  // namespace zeko

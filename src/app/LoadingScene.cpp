@@ -55,7 +55,9 @@ void LoadingScene::enterFight(int stageID, GameMode gameMode) {
     CommonUtil::changeScene(createScene(StatusFight, stageID, gameMode));
 }
 
-void LoadingScene::returnToWorldMap() { CommonUtil::changeScene(createScene(StatusWorldMap)); }
+void LoadingScene::returnToWorldMap() {
+    CommonUtil::changeScene(createScene(StatusWorldMap));
+}
 
 LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, int waveID)
     : status_(status), stageID_(stageID), gameMode_(gameMode), waveID_(waveID) {
@@ -84,7 +86,8 @@ void LoadingScene::loadingUpdate() {
     removeAllArmatureAndTextures();
     const bool startUp = status_ == StatusStartUp;
     // No completion comes before the next frame, so the count is whole by then.
-    for (const Preload& asset : status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp)) {
+    for (const Preload& asset :
+         status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp)) {
         request(asset);
     }
     if (startUp) loadRequestCount_ += TableLoader::loadGameData(keepAlive(this, [this] { loadingCallback(); }));
@@ -207,14 +210,15 @@ void LoadingScene::finishStartUp() {
     GameApplication::onTCEvent("登录游戏", "成功登录游戏", "登录时间-" + CommonUtil::getSystemTime());
     SaveUpgrade::grantStartingItems([] {
         const bool tutorialDone = UserDefault::getInstance()->getBool(keys::kIsFinishFirstGame);
-        CommonUtil::changeScene(tutorialDone ? LoginScene::createScene() : StoryScene::createScene(StoryScene::kOpening));
+        CommonUtil::changeScene(tutorialDone ? LoginScene::createScene()
+                                             : StoryScene::createScene(StoryScene::kOpening));
     });
 }
 
 void LoadingScene::reportUnreadable(const std::string& path) {
     const auto quit = [] { Director::getInstance()->end(); };
-    TipDialog::createDialog(CommonUtil::GetTextValue("unreadableSaveTitle"), CommonUtil::formatText("unreadableSaveMsg", path),
-                            quit, quit)
+    TipDialog::createDialog(CommonUtil::GetTextValue("unreadableSaveTitle"),
+                            CommonUtil::formatText("unreadableSaveMsg", path), quit, quit)
         ->show();
 }
 

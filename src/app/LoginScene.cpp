@@ -35,7 +35,8 @@ void slideInFrom(Node* node, Edge edge) {
     moveToEdge(node, edge);
     const Vec2 home = node->getPosition();
     const float width = node->getContentSize().width;
-    node->setPositionX(edge == kLeftEdge ? -width - CommonUtil::getScreenBorderSpacing() : CommonUtil::getVisibleSize().width + width);
+    node->setPositionX(edge == kLeftEdge ? -width - CommonUtil::getScreenBorderSpacing()
+                                         : CommonUtil::getVisibleSize().width + width);
     node->runAction(act::sequence(act::delay(0.5f), act::ease(Ease::BackOut, act::moveTo(1, home))));
 }
 
@@ -64,7 +65,9 @@ void fold(ui::Widget* button, int place) {
 
 }  // namespace
 
-Scene* LoginScene::createScene() { return CommonUtil::createSceneOf(make<LoginScene>()); }
+Scene* LoginScene::createScene() {
+    return CommonUtil::createSceneOf(make<LoginScene>());
+}
 
 LoginScene::LoginScene() {
     setPositionX(CommonUtil::getScreenBorderSpacing());
@@ -142,7 +145,8 @@ void LoginScene::grantVersionReward() {
     if (!stone) return;
     UserGemDataTable::insertGemData(gem::kBloodStone);
     UserGemDataTable::insertGemData(gem::kBloodStone);
-    IconTipDialog::createDialog("游戏提示", "新版本加入新型宝石，可到商城-道具中购买，新版本赠送热爱霁川刃影的玩家“噬血石x2”",
+    IconTipDialog::createDialog("游戏提示",
+                                "新版本加入新型宝石，可到商城-道具中购买，新版本赠送热爱霁川刃影的玩家“噬血石x2”",
                                 stone->getImgPath(), "ui/btUI_confirm.png")
         ->show(this);
     DBManager::getInstance()->doAllDBSet();

@@ -8,7 +8,9 @@
 
 namespace zeko {
 
-Scene* LogoScene::createScene() { return CommonUtil::createSceneOf(make<LogoScene>()); }
+Scene* LogoScene::createScene() {
+    return CommonUtil::createSceneOf(make<LogoScene>());
+}
 
 LogoScene::LogoScene() {
     auto* paper = ui::Layout::create(CommonUtil::getVisibleSize());

@@ -23,11 +23,14 @@ void add(PreloadList& list, Preload::Kind kind, const std::string& prefix, Names
     for (const char* name : names) list.push_back({kind, prefix + name});
 }
 
-void addArmature(PreloadList& list, std::string path) { list.push_back({Armature, std::move(path)}); }
+void addArmature(PreloadList& list, std::string path) {
+    list.push_back({Armature, std::move(path)});
+}
 
 void addPets(PreloadList& list) {
     add(list, Armature, "actor/pet/ZEKO-ChongWu-",
-        {"CaoJingLi", "HuLi", "GuaiWa", "XiaoFenZhu", "ShiZi", "DanSu", "YanHu", "WenXi", "GaoTu", "NiNa", "LuSi", "LiGu"});
+        {"CaoJingLi", "HuLi", "GuaiWa", "XiaoFenZhu", "ShiZi", "DanSu", "YanHu", "WenXi", "GaoTu", "NiNa", "LuSi",
+         "LiGu"});
 }
 
 /// The chapter whose scenery and trap a fight uses.
@@ -50,7 +53,8 @@ void addEnemy(PreloadList& list, int id) {
 }
 
 void addBoss(PreloadList& list, int id) {
-    if (const BossDataTable* boss = BossDataTable::getRow(id)) addArmature(list, "actor/boss/" + boss->getArmatureName());
+    if (const BossDataTable* boss = BossDataTable::getRow(id))
+        addArmature(list, "actor/boss/" + boss->getArmatureName());
 }
 
 void addChapterEnemies(PreloadList& list, int chapter) {
@@ -66,13 +70,15 @@ void addStageFoes(PreloadList& list, int stageID) {
         }
     }
     if ((stageID + 1) % kStagesPerChapter == 0) addBoss(list, stageID / kStagesPerChapter);
-    if (stageID == kScriptedBossStage && !UserDefault::getInstance()->getBool(keys::kIsCreatedBossToStage3)) addBoss(list, 0);
+    if (stageID == kScriptedBossStage && !UserDefault::getInstance()->getBool(keys::kIsCreatedBossToStage3))
+        addBoss(list, 0);
 }
 
 void addFoes(PreloadList& list, GameMode mode, int stageID) {
     if (mode == GameModeTeach) {
         addEnemy(list, 0);
-        add(list, Armature, "actor/", {"boss/ZEKO-JianMo", "hero/skill/ZEKO-HeroSkill_01", "hero/skill/ZEKO-HeroSkill_03"});
+        add(list, Armature, "actor/",
+            {"boss/ZEKO-JianMo", "hero/skill/ZEKO-HeroSkill_01", "hero/skill/ZEKO-HeroSkill_03"});
     } else if (mode == GameModeNormal) {
         addStageFoes(list, stageID);
     } else if (isTaskMode(mode)) {

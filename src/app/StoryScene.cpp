@@ -18,7 +18,9 @@ constexpr float kMargin = 50;
 
 }  // namespace
 
-Scene* StoryScene::createScene(StoryType storyType) { return CommonUtil::createSceneOf(make<StoryScene>(storyType)); }
+Scene* StoryScene::createScene(StoryType storyType) {
+    return CommonUtil::createSceneOf(make<StoryScene>(storyType));
+}
 
 StoryScene::StoryScene(StoryType storyType)
     : storyType_(storyType),

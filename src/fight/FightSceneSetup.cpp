@@ -10,6 +10,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widgets.h"
+#include "fight/Difficulty.h"
 #include "fight/FightScene.h"
 #include "fight/HeroMsgBox.h"
 #include "fight/HudMetrics.h"
@@ -19,7 +20,6 @@
 #include "fight/map/KZObjectTMXLayer.h"
 #include "foes/NpcArmature.h"
 #include "ui/KZBaseLayer.h"
-#include "fight/Difficulty.h"
 
 namespace zeko {
 namespace {

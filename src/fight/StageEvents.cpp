@@ -1,9 +1,11 @@
 #include "fight/StageEvents.h"
 
 #include "actors/HeroArmature.h"
+#include "app/Channel.h"
 #include "app/CommonUtil.h"
 #include "app/MusicManager.h"
 #include "data/DefaultsKeys.h"
+#include "data/Flags.h"
 #include "data/Tables.h"
 #include "engine/action/Actions.h"
 #include "engine/io/UserDefault.h"
@@ -13,8 +15,6 @@
 #include "fight/HeroMsgBox.h"
 #include "hero/ItemEffectBox.h"
 #include "ui/Spotlight.h"
-#include "app/Channel.h"
-#include "data/Flags.h"
 
 namespace zeko {
 
@@ -49,8 +49,7 @@ using flags::isFirstTime;
 using flags::isSet;
 
 bool mayOffer(int giftID) {
-    return !isSet(keys::isShowedGift(giftID)) && !isSet(keys::isBuyGifted(giftID)) &&
-           channel::hasGifts();
+    return !isSet(keys::isShowedGift(giftID)) && !isSet(keys::isBuyGifted(giftID)) && channel::hasGifts();
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kIngotProps = 1;
 
-UserDefault& defaults() { return *UserDefault::getInstance(); }
+UserDefault& defaults() {
+    return *UserDefault::getInstance();
+}
 
 void resetTowersOnANewDay() {
     constexpr int kFightsADay = 20;
@@ -34,7 +36,8 @@ void resetTowersOnANewDay() {
 
 std::vector<int> withAllPills(int first) {
     std::vector<int> ids{first};
-    for (const auto& pill : PropsBaseDataTable::getItemDataListByPropsSortID(props_sort::kPill)) ids.push_back(pill->getPropsID());
+    for (const auto& pill : PropsBaseDataTable::getItemDataListByPropsSortID(props_sort::kPill))
+        ids.push_back(pill->getPropsID());
     return ids;
 }
 
@@ -44,7 +47,8 @@ std::vector<int> listTowerDrops(int tower) {
     const int token = props::kFirstCostumeToken + (tower < 2 ? 0 : 1);
     const int pill = props::kFirstPill + 2 * tower;
     const int advanced = props::kFirstAdvancedPill + 2 * tower;
-    std::vector<int> ids = tower == kChapterCount - 1 ? withAllPills(token) : std::vector{token, pill, pill + 1, advanced, advanced + 1};
+    std::vector<int> ids =
+        tower == kChapterCount - 1 ? withAllPills(token) : std::vector{token, pill, pill + 1, advanced, advanced + 1};
     ids.push_back(kIngotProps);
     return ids;
 }
@@ -77,7 +81,8 @@ void ClimbEntryDialog::showProgress(int floorIndex, int difficulty, int baseLeve
     constexpr int kLevelsPerDifficulty = 100;
     const int floor = floorIndex + 1;
     setLabel("danBitmapFontLabel", fmt::format("{}：{}", getFloorCaption(difficulty), floor));
-    setLabel("levelBitmapFontLabel", fmt::format("建议英雄等级：{}", baseLevel + kLevelsPerDifficulty * difficulty + floor));
+    setLabel("levelBitmapFontLabel",
+             fmt::format("建议英雄等级：{}", baseLevel + kLevelsPerDifficulty * difficulty + floor));
 }
 
 void ClimbEntryDialog::initEntrances(std::function<void(bool)> enter) {
@@ -117,7 +122,8 @@ TaskStageMsgDialog::TaskStageMsgDialog(int taskStageID)
     setDescription(CommonUtil::GetTextValue(fmt::format("taskStageMsg_{}", taskStageID)), {440, 180});
     showProgress(defaults().getInt(keys::taskStageDanValue(taskStageID)),
                  defaults().getInt(keys::taskStageDanValueLevel(taskStageID)), 15 * taskStageID + 10);
-    setLabel("overCountBitmapFontLabel", fmt::format("今天剩余挑战副本次数：{}", defaults().getInt(keys::kTaskStageFightOverCount)));
+    setLabel("overCountBitmapFontLabel",
+             fmt::format("今天剩余挑战副本次数：{}", defaults().getInt(keys::kTaskStageFightOverCount)));
     initMainEnemy();
     initEntrances([this](bool vip) { enter(vip); });
     initDropEqListView(listTowerDrops(taskStageID), {14, 56}, 48);
@@ -128,13 +134,15 @@ void TaskStageMsgDialog::initMainEnemy() {
     constexpr Vec2 kFeet{215, 342};
     const EnemyDataTable* enemy = EnemyDataTable::getEnemyDataByLevel(kFirstTowerEnemy + taskStageID_, 1);
     if (!enemy) return logError("tower {} has no main enemy", taskStageID_);
-    auto* skeleton = SkeletonAnimation::create(SpineDataCache::getInstance()->getSkeletonDataByName(enemy->getArmatureName()));
+    auto* skeleton =
+        SkeletonAnimation::create(SpineDataCache::getInstance()->getSkeletonDataByName(enemy->getArmatureName()));
     skeleton->setAnimation("running", true);
     addPreview(skeleton, kFeet, enemy->getActorSize().height);
 }
 
 void TaskStageMsgDialog::enter(bool vip) {
-    if (defaults().getInt(keys::kTaskStageFightOverCount) > 0) return enterFight(taskStageID_, vip ? GameModeVipTask : GameModeTask);
+    if (defaults().getInt(keys::kTaskStageFightOverCount) > 0)
+        return enterFight(taskStageID_, vip ? GameModeVipTask : GameModeTask);
     CommonUtil::showToast(CommonUtil::GetTextValue("taskNotFightCount"), 1);
 }
 

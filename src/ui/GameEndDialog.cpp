@@ -16,7 +16,8 @@ constexpr int kLastGuidedProgress = 4;
 
 }  // namespace
 
-GameEndDialog::GameEndDialog(FightScene* scene, EndStatus status) : KZDialogBase(tags::kGameEndDialog), fightScene_(scene) {
+GameEndDialog::GameEndDialog(FightScene* scene, EndStatus status)
+    : KZDialogBase(tags::kGameEndDialog), fightScene_(scene) {
     dismissOthers();
     const bool won = status == EndStatusWin;
     root_ = loadContent(won ? "scene/winScene.csb" : "scene/loseScene.csb", DialogActionType::Fade);
@@ -39,7 +40,9 @@ GameEndDialog::GameEndDialog(FightScene* scene, EndStatus status) : KZDialogBase
 void GameEndDialog::initWaysOut() {
     onTap(root_, "btAgain", [this] {
         prepareToLeave();
-        flushThen([stage = fightScene_->getStageID(), mode = fightScene_->getGameMode()] { LoadingScene::enterFight(stage, mode); });
+        flushThen([stage = fightScene_->getStageID(), mode = fightScene_->getGameMode()] {
+            LoadingScene::enterFight(stage, mode);
+        });
     });
     onTap(root_, "btBack", [this] {
         prepareToLeave();

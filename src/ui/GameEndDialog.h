@@ -17,7 +17,9 @@ public:
     enum EndStatus { EndStatusWin, EndStatusLose };
 
     /// Show it on `scene`.
-    static GameEndDialog* createDialog(FightScene* scene, EndStatus status) { return make<GameEndDialog>(scene, status); }
+    static GameEndDialog* createDialog(FightScene* scene, EndStatus status) {
+        return make<GameEndDialog>(scene, status);
+    }
     GameEndDialog(FightScene* scene, EndStatus status);
 
     /// One to three, by the seconds that the whole stage took.

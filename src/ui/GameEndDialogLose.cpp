@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kComfortGift = 1;
 
-void stepAside(Node* node, float distance) { node->runAction(act::ease(Ease::BackOut, act::moveBy(0.75f, {-distance, 0}))); }
+void stepAside(Node* node, float distance) {
+    node->runAction(act::ease(Ease::BackOut, act::moveBy(0.75f, {-distance, 0})));
+}
 
 /// From beyond the screen's right edge to `inset` inside the design area's, whatever the screen's width.
 void slideIn(Node* node, float inset, float delay) {
@@ -44,7 +46,8 @@ void GameEndDialog::initLosePage() {
     auto* help = ui::child<ui::Button>(root_, "btHelp");
     onTap(help, [this] { revealShortcuts(); });
 
-    if (UserDefault::getInstance()->getInt(keys::kBianQiangTeachID) == 0 && fightScene_->getStageID() <= kLastTaughtStage) {
+    if (UserDefault::getInstance()->getInt(keys::kBianQiangTeachID) == 0 &&
+        fightScene_->getStageID() <= kLastTaughtStage) {
         showHelpSpotlight(help);
     } else {
         // Once this page is in the scene, so that the gift page finds its place on a wide screen.

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kBeat = 0.5f;
 
-ActionPtr springy(ActionPtr action) { return act::ease(Ease::BackOut, std::move(action)); }
+ActionPtr springy(ActionPtr action) {
+    return act::ease(Ease::BackOut, std::move(action));
+}
 
 void slideIn(Node* node, float delay) {
     constexpr Vec2 kOffScreen{640, 0};
@@ -37,7 +39,9 @@ void throwStar(Node* box, Vec2 slot) {
 
 }  // namespace
 
-int GameEndDialog::countStars(float seconds) { return seconds <= 600 ? 3 : seconds <= 900 ? 2 : 1; }
+int GameEndDialog::countStars(float seconds) {
+    return seconds <= 600 ? 3 : seconds <= 900 ? 2 : 1;
+}
 
 std::string GameEndDialog::formatTime(float seconds) {
     const auto whole = static_cast<int>(seconds);
@@ -48,13 +52,15 @@ void GameEndDialog::initWinPage() {
     slideIn(ui::child(root_, "imgTitle"), 0);
     slideIn(ui::child(root_, "imgUsedTime"), kBeat);
     slideIn(ui::child(root_, "imgCombo"), 2 * kBeat);
-    ui::child<ui::TextBMFont>(root_, "imgUsedTime/valueBitmapFontLabel")->setString(formatTime(fightScene_->getGameTime()));
+    ui::child<ui::TextBMFont>(root_, "imgUsedTime/valueBitmapFontLabel")
+        ->setString(formatTime(fightScene_->getGameTime()));
     showStars();
     initOutfitGifts();
     onTap(root_, "btActor", [this] { openHeroScreen(); });
 
     comboLabel_ = ui::child<ui::TextBMFont>(root_, "imgCombo/valueBitmapFontLabel");
-    for (const auto& hero : fightScene_->getHeroVector()) maxComboValue_ = std::max(maxComboValue_, hero->getMaxComboValue());
+    for (const auto& hero : fightScene_->getHeroVector())
+        maxComboValue_ = std::max(maxComboValue_, hero->getMaxComboValue());
     schedule("checkUpdate", 0.02f, [this](float) { checkUpdate(); });
 }
 
@@ -78,7 +84,8 @@ void GameEndDialog::showStars() {
 
 void GameEndDialog::initOutfitGifts() {
     constexpr int kFirstProgressWithOutfits = 4;
-    const bool offered = channel::hasOutfitGifts() && UserDataTable::player()->getStageID() >= kFirstProgressWithOutfits;
+    const bool offered =
+        channel::hasOutfitGifts() && UserDataTable::player()->getStageID() >= kFirstProgressWithOutfits;
     for (const int giftID : {6, 7}) {
         ui::Widget* button = initGiftButton(root_, giftID, this);
         if (!offered) button->setVisible(false);

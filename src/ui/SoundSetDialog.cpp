@@ -9,7 +9,8 @@ void SoundSwitchDialog::initSoundSwitches(Node* root, bool resumeMusic) {
     MusicManager* music = MusicManager::getInstance();
     initSwitch(ui::child(root, "backGroundMusicPanel"), music->getIsCanPlayBackGroundMusic(),
                [music, resumeMusic](bool on) { music->setIsCanPlayBackGroundMusic(on, resumeMusic); });
-    initSwitch(ui::child(root, "effectPanel"), music->getIsCanPlayEffect(), [music](bool on) { music->setIsCanPlayEffect(on); });
+    initSwitch(ui::child(root, "effectPanel"), music->getIsCanPlayEffect(),
+               [music](bool on) { music->setIsCanPlayEffect(on); });
 }
 
 void SoundSwitchDialog::initSwitch(ui::Widget* panel, bool on, std::function<void(bool)> apply) {

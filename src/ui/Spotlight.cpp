@@ -46,7 +46,11 @@ void flash(Node* host, Vec2 point) {
 }  // namespace
 
 Spotlight Spotlight::fromBelowRight(ui::PictureWidget* button, bool pulsing) {
-    return {.target = button, .point = button->getPosition(), .pointerRotation = 145, .bob = {48, -48}, .closeVariant = pulsing};
+    return {.target = button,
+            .point = button->getPosition(),
+            .pointerRotation = 145,
+            .bob = {48, -48},
+            .closeVariant = pulsing};
 }
 
 void Spotlight::show(Node* host) const {

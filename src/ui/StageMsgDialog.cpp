@@ -20,7 +20,9 @@ namespace {
 constexpr int kPhysical = 0;
 constexpr int kSpecial = 1;
 
-int progress() { return UserDataTable::player()->getStageID(); }
+int progress() {
+    return UserDataTable::player()->getStageID();
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ StageMsgDialog* StageMsgDialog::createDialog(int stageID) {
     return nullptr;
 }
 
-StageMsgDialog::StageMsgDialog(StageDataTable* stage) : StageEntryDialog("scene/stageMsgDialogLayer.csb"), stageData_(stage) {
+StageMsgDialog::StageMsgDialog(StageDataTable* stage)
+    : StageEntryDialog("scene/stageMsgDialogLayer.csb"), stageData_(stage) {
     setLabel("nameBitmapFontLabel", stage->getTitle());
     setLabel("fightingBitmapFontLabel", fmt::format("推荐英雄战力：{}", getRecommendedPower(*stage)));
     setDescription(stage->getMsg(), {560, 80});
@@ -39,7 +42,9 @@ StageMsgDialog::StageMsgDialog(StageDataTable* stage) : StageEntryDialog("scene/
     initButtons();
 }
 
-int StageMsgDialog::getStageID() const { return stageData_->getStageID(); }
+int StageMsgDialog::getStageID() const {
+    return stageData_->getStageID();
+}
 
 int StageMsgDialog::getRecommendedPower(const StageDataTable& stage) {
     StageDataTable::EnemyData strongest{.enemyID = 0, .level = 1};
@@ -66,7 +71,7 @@ void StageMsgDialog::initMainFoe() {
     const FoeInfo* foe = bossStage ? static_cast<FoeInfo*>(BossDataTable::getBossDataByLevel(id, 1))
                                    : EnemyDataTable::getEnemyDataByLevel(id, 1);
     if (!foe) return logError("stage {} has no main foe {}", getStageID(), id);
-    setLabel("resistantBitmapFontLabel", bossStage                          ? "【本关怪物抗性】：混战，Boss关"
+    setLabel("resistantBitmapFontLabel", bossStage ? "【本关怪物抗性】：混战，Boss关"
                                          : foe->getHurtType() == kPhysical ? "【本关怪物抗性】：近战，高物攻"
                                                                            : "【本关怪物抗性】：远战，高法攻");
     addPreview(Armature::createPlaying(foe->getArmatureName()), kFeet, foe->getActorSize().height);
@@ -115,11 +120,12 @@ bool StageMsgDialog::isFirstStart() const {
 void StageMsgDialog::checkClearStage() {
     const SweepOffer offer = getSweepOffer(*stageData_);
     const bool inGold = offer.payType == kPayGold;
-    const std::string message =
-        fmt::format("{}{}\n\n{}{}{}", CommonUtil::GetTextValue("currentSweepRecord"), offer.sweepsToday,
-                    CommonUtil::GetTextValue("sweepPay"), offer.price, CommonUtil::GetTextValue(inGold ? "gold" : "coin"));
+    const std::string message = fmt::format("{}{}\n\n{}{}{}", CommonUtil::GetTextValue("currentSweepRecord"),
+                                            offer.sweepsToday, CommonUtil::GetTextValue("sweepPay"), offer.price,
+                                            CommonUtil::GetTextValue(inGold ? "gold" : "coin"));
     const auto accept = [this, offer, inGold] {
-        const Shortage shortage{.toastKey = inGold ? "noGoldToSweep" : "noCoinToSweep", .toastSeconds = 1, .offerMore = !inGold};
+        const Shortage shortage{
+            .toastKey = inGold ? "noGoldToSweep" : "noCoinToSweep", .toastSeconds = 1, .offerMore = !inGold};
         if (pay(offer.payType, offer.price, this, shortage)) clearStage();
     };
     TipDialog::createDialog(CommonUtil::GetTextValue("autoSweep"), message, accept)->show(this);
@@ -137,7 +143,8 @@ void StageMsgDialog::showSweepRewards(const SweepRewards& rewards) {
     std::string message = "成功扫荡，请查收如下物品奖励。\n\n";
     if (rewards.gold > 0) message += fmt::format("      金币 +{}", rewards.gold);
     if (rewards.experience > 0) message += fmt::format("      经验 +{}", rewards.experience);
-    // PENDING(RewardGoodsTipDialog): createDialog("领取奖励", message), rewardEquipment(rewards.equipment), rewardGem(rewards.gems), show(this)
+    // PENDING(RewardGoodsTipDialog): createDialog("领取奖励", message), rewardEquipment(rewards.equipment),
+    // rewardGem(rewards.gems), show(this)
 }
 
 }  // namespace zeko

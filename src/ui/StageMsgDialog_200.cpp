@@ -13,7 +13,8 @@ constexpr std::array kPreviewScales{1.f, 0.8f, 0.8f, 1.f, 1.f, 0.75f};
 
 }  // namespace
 
-StageMsgDialog_200::StageMsgDialog_200(int stageID) : StageEntryDialog("scene/stageMsgDialogLayer_200.csb"), stageID_(stageID) {
+StageMsgDialog_200::StageMsgDialog_200(int stageID)
+    : StageEntryDialog("scene/stageMsgDialogLayer_200.csb"), stageID_(stageID) {
     setLabel("enterConditionText", fmt::format("进入条件：英雄达到 {} 级", getRequiredLevel()));
     onTap(getRoot(), "btNormalEnter", [this] { enter(); });
     if (stageID < 0 || stageID >= std::ssize(kPreviewScales)) return;
@@ -27,7 +28,8 @@ void StageMsgDialog_200::initBoss() {
     if (!boss) return logError("there is no boss {}", stageID_);
     setLabel("nameBitmapFontLabel", boss->getName());
     setDescription(boss->getMsg(), {440, 110});
-    addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet, boss->getActorSize().height, kPreviewScales[stageID_]);
+    addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet, boss->getActorSize().height,
+               kPreviewScales[stageID_]);
 }
 
 void StageMsgDialog_200::initDropEqListView() {

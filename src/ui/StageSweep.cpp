@@ -12,7 +12,9 @@ constexpr int kLastCommonProps = 505;
 constexpr int kFineRoll = 100'000'000;
 constexpr int kFinePerPercent = kFineRoll / 100;
 
-float enemiesGold(const StageDataTable& stage) { return static_cast<float>(stage.getOneDropGoldValue() * stage.getEnemyCount()); }
+float enemiesGold(const StageDataTable& stage) {
+    return static_cast<float>(stage.getOneDropGoldValue() * stage.getEnemyCount());
+}
 
 /// Rolls once, from 1 to `sides`, and answers the drops whose threshold is at least the roll.
 template <typename Drop, typename Threshold>
@@ -27,22 +29,27 @@ const Drop& pick(const std::vector<Drop>& candidates) {
     return candidates[candidates.size() == 1 ? 0 : CommonUtil::getRand(0, static_cast<int>(candidates.size()) - 1)];
 }
 
-int perMille(float percent) { return static_cast<int>(percent * 10); }
+int perMille(float percent) {
+    return static_cast<int>(percent * 10);
+}
 
 int rollLevel(const StageDataTable::DropEqData& drop) {
     constexpr int kHighestLevel = 7;
     const int roll = CommonUtil::getRand(1, kFineRoll);
     int level = drop.level;
     for (int reached = 1; reached <= kHighestLevel; ++reached) {
-        if (roll <= static_cast<int>(drop.rate * kFinePerPercent / static_cast<float>(reached))) level = std::max(level, reached);
+        if (roll <= static_cast<int>(drop.rate * kFinePerPercent / static_cast<float>(reached)))
+            level = std::max(level, reached);
     }
     return level;
 }
 
 bool mayCarryExtra(int sort, Attribute attribute) {
     using enum Attribute;
-    constexpr std::pair<Attribute, Attribute> kBySort[] = {{PAttack, SAttack}, {PDefense, SDefense}, {HP, MP}, {Hit, Hit}, {Miss, Miss}};
-    return sort < 0 || sort >= std::ssize(kBySort) || attribute == kBySort[sort].first || attribute == kBySort[sort].second;
+    constexpr std::pair<Attribute, Attribute> kBySort[] = {
+        {PAttack, SAttack}, {PDefense, SDefense}, {HP, MP}, {Hit, Hit}, {Miss, Miss}};
+    return sort < 0 || sort >= std::ssize(kBySort) || attribute == kBySort[sort].first ||
+           attribute == kBySort[sort].second;
 }
 
 /// One piece in two hundred has 1 to 5 percent more of what its sort is for.
@@ -58,8 +65,9 @@ RowMap rollExtras(const EquipmentBaseDataTable& piece) {
 }
 
 void rollEquipment(const StageDataTable& stage, SweepRewards& rewards) {
-    const auto candidates = rollCandidates(stage.DropEqDataVector, kFineRoll,
-                                           [](const auto& drop) { return static_cast<int>(drop.rate) * kFinePerPercent / 3; });
+    const auto candidates = rollCandidates(stage.DropEqDataVector, kFineRoll, [](const auto& drop) {
+        return static_cast<int>(drop.rate) * kFinePerPercent / 3;
+    });
     for (int left = candidates.empty() ? 0 : CommonUtil::rollDropCount(); left > 0; --left) {
         const auto& drop = pick(candidates);
         const EquipmentBaseDataTable* kind = EquipmentBaseDataTable::findDataByEqID(drop.eqID);
@@ -67,12 +75,14 @@ void rollEquipment(const StageDataTable& stage, SweepRewards& rewards) {
         const EquipmentBaseDataTable* piece = kind->getUpdateData(rollLevel(drop));
         const RowMap extras = rollExtras(*piece);
         const int holes = CommonUtil::getRand(0, 2);
-        rewards.equipment.emplace_back(UserEquipmentDataTable::insertEquipmentData(drop.eqID, piece->getLevel(), holes, extras));
+        rewards.equipment.emplace_back(
+            UserEquipmentDataTable::insertEquipmentData(drop.eqID, piece->getLevel(), holes, extras));
     }
 }
 
 void rollGems(const StageDataTable& stage, SweepRewards& rewards) {
-    const auto candidates = rollCandidates(stage.DropGemDataVector, 1000, [](const auto& drop) { return perMille(drop.rate); });
+    const auto candidates =
+        rollCandidates(stage.DropGemDataVector, 1000, [](const auto& drop) { return perMille(drop.rate); });
     for (int left = candidates.empty() ? 0 : CommonUtil::rollDropCount(); left > 0; --left) {
         rewards.gems.emplace_back(UserGemDataTable::insertGemData(pick(candidates).gemID));
     }
@@ -90,7 +100,8 @@ void rollProps(const StageDataTable& stage) {
 SweepOffer getSweepOffer(const StageDataTable& stage) {
     constexpr int kSweepsForGold = 2;
     const int sweeps = std::max(UserDefault::getInstance()->getInt(keys::stageClearID(stage.getStageID())), 0);
-    if (sweeps >= kSweepsForGold) return {sweeps, kPayIngots, sweeps * (stage.getStageID() / kStagesPerChapter + 1) * 2};
+    if (sweeps >= kSweepsForGold)
+        return {sweeps, kPayIngots, sweeps * (stage.getStageID() / kStagesPerChapter + 1) * 2};
     return {sweeps, kPayGold, static_cast<int>(enemiesGold(stage) * (static_cast<float>(sweeps) * 0.5f + 1))};
 }
 
@@ -98,7 +109,8 @@ SweepRewards sweepStage(const StageDataTable& stage) {
     constexpr float kGoldBonus = 1.25f;
     UserDefault::getInstance()->setInt(keys::stageClearID(stage.getStageID()), getSweepOffer(stage).sweepsToday + 1);
 
-    SweepRewards rewards{static_cast<int>(enemiesGold(stage) * kGoldBonus), stage.getOneDropExpValue() * stage.getEnemyCount()};
+    SweepRewards rewards{static_cast<int>(enemiesGold(stage) * kGoldBonus),
+                         stage.getOneDropExpValue() * stage.getEnemyCount()};
     for (int enemy = 0; enemy < stage.getEnemyCount(); ++enemy) {
         rollEquipment(stage, rewards);
         rollGems(stage, rewards);

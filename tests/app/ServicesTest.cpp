@@ -75,7 +75,8 @@ TEST(TextTableTest, FillsMarksByHandAndReportsWhatIsMissingOrMalformed) {
     const TempDir folder;
     Files::setResourceFolder(folder.path());
     ErrorRecorder errors;
-    folder.write("xml/StaticConfig.xml", R"(<Property><Value key="a">old</Value><Value key="a"> %s：%d%% %d %n</Value></Property>)");
+    folder.write("xml/StaticConfig.xml",
+                 R"(<Property><Value key="a">old</Value><Value key="a"> %s：%d%% %d %n</Value></Property>)");
     CommonUtil::LoadTextValue();
     EXPECT_EQ(CommonUtil::formatText("a", "%d", 7), " %d：7% %d %n");
     EXPECT_TRUE(errors.empty());

@@ -37,7 +37,9 @@ struct Shape {
     Size visible;
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 class ScreenShapeTest : public testing::TestWithParam<Shape> {};
 

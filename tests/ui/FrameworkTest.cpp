@@ -70,7 +70,9 @@ TEST_F(FrameworkTest, TheBackKeyWaitsForAnyFlushAndCanAlwaysBeTakenAway) {
 TEST_F(FrameworkTest, OfTwoStackedDialogsTheTouchedOneCloses) {
     std::string answered;
     for (const std::string title : {"甲", "乙"}) {
-        IconTipDialog::createDialog(title, "", "ui/imgUI_gold.png", "ui/btUI_confirm.png", [&, title] { answered += title; })->show();
+        IconTipDialog::createDialog(title, "", "ui/imgUI_gold.png", "ui/btUI_confirm.png", [&, title] {
+            answered += title;
+        })->show();
     }
     game.play("tap btDo\n tap btDo\n gone IconTipDialog 0");
     EXPECT_EQ(answered, "乙甲");

@@ -16,7 +16,8 @@ namespace {
 class StageDialogsTest : public testing::Test {
 protected:
     void startAt(int progress, const std::string& preparation = {}) {
-        game.play(fmt::format("sql update userdata set stageID = {}\n{}\n include saves/title.play", progress, preparation));
+        game.play(
+            fmt::format("sql update userdata set stageID = {}\n{}\n include saves/title.play", progress, preparation));
     }
 
     void open(KZDialogBase* dialog, const std::string& shot) {
@@ -56,7 +57,9 @@ TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
 
     int gold = 20000001;
     for (const auto& [shown, goldPrice] : {std::pair("105金币", 105), {"157金币", 157}, {"8元宝", 0}}) {
-        game.play(fmt::format("tap btClear\n until text={}\n run 1\n shot build/shots/sweep-offer.png\n tap TipDialog/btDo\n run 1", shown));
+        game.play(fmt::format(
+            "tap btClear\n until text={}\n run 1\n shot build/shots/sweep-offer.png\n tap TipDialog/btDo\n run 1",
+            shown));
         gold += 131 - goldPrice;
         game.play(fmt::format("expect \"select goldValue from userdata\" {}", gold));
         // PENDING(RewardGoodsTipDialog): expect "text=金币 +131" and close the reward list
@@ -157,13 +160,17 @@ TEST_F(StageDialogsTest, AFirstLossLeadsThroughTheSpotlightToTheShortcuts) {
     EXPECT_FALSE(playtest::isReachable(*playtest::findNodes("GameEndDialog/btBack").at(0)));
     game.play("tap btHelp\n run 2\n shot build/shots/lose-shortcuts.png");
     for (const char* shortcut : {"btEquipment", "btDrug", "btBuff", "btSkill", "btGift_1", "btBack"}) {
-        EXPECT_TRUE(playtest::isReachable(*playtest::findNodes(std::string("GameEndDialog/") + shortcut).at(0))) << shortcut;
+        EXPECT_TRUE(playtest::isReachable(*playtest::findNodes(std::string("GameEndDialog/") + shortcut).at(0)))
+            << shortcut;
     }
 }
 
 TEST(GameEndDialogTest, StarsAndTimeFollowTheClock) {
-    for (const auto& [seconds, stars, text] : {std::tuple(59.9f, 3, "00:00:59"), {600, 3, "00:10:00"}, {600.1f, 2, "00:10:00"},
-                                               {900, 2, "00:15:00"}, {3723, 1, "01:02:03"}}) {
+    for (const auto& [seconds, stars, text] : {std::tuple(59.9f, 3, "00:00:59"),
+                                               {600, 3, "00:10:00"},
+                                               {600.1f, 2, "00:10:00"},
+                                               {900, 2, "00:15:00"},
+                                               {3723, 1, "01:02:03"}}) {
         EXPECT_EQ(GameEndDialog::countStars(seconds), stars);
         EXPECT_EQ(GameEndDialog::formatTime(seconds), text);
     }

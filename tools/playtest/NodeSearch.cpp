@@ -45,8 +45,9 @@ void describe(const Node& node, int depth, std::string& lines) {
     if (!node.isVisible()) return;
     const Rect box = node.getWorldBox();
     const std::string text = node.getShownText();
-    lines += fmt::format("{:{}}{} {}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]\n", "", 2 * depth, className(node), node.getName(),
-                         text.empty() ? "" : " \"" + text + '"', box.minX(), box.minY(), box.size.width, box.size.height);
+    lines +=
+        fmt::format("{:{}}{} {}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]\n", "", 2 * depth, className(node), node.getName(),
+                    text.empty() ? "" : " \"" + text + '"', box.minX(), box.minY(), box.size.width, box.size.height);
     for (const auto& child : node.getChildren()) describe(*child, depth + 1, lines);
 }
 
@@ -100,7 +101,8 @@ bool isReachable(const Node& node) {
 std::string describeLayers() {
     std::string names;
     const std::function<void(const Node&)> add = [&](const Node& node) {
-        if (node.isVisible() && (!node.getParent() || dynamic_cast<const MenuLayer*>(&node))) names += className(node) + ' ';
+        if (node.isVisible() && (!node.getParent() || dynamic_cast<const MenuLayer*>(&node)))
+            names += className(node) + ' ';
         for (const auto& child : node.getChildren()) add(*child);
     };
     if (const Scene* scene = Director::getInstance()->getRunningScene()) add(*scene);

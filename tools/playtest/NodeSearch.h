@@ -12,7 +12,9 @@ namespace zeko::playtest {
 
 std::string className(const Node& node);
 std::vector<Node*> findNodes(const std::string& name);
-inline bool isShowing(const std::string& name) { return !findNodes(name).empty(); }
+inline bool isShowing(const std::string& name) {
+    return !findNodes(name).empty();
+}
 
 /// The widget that a finger put down there would reach; null when there is none.
 Node* findWidgetAt(Vec2 point);

@@ -6,7 +6,9 @@
 
 namespace zeko::playtest {
 
-bool isTalkOpen() { return isShowing("DialogueDialog"); }
+bool isTalkOpen() {
+    return isShowing("DialogueDialog");
+}
 
 void skipTalks(Session& session) {
     constexpr int kMostTaps = 300;

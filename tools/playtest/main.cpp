@@ -44,7 +44,8 @@ int playWithRestarts(Session::Options options, std::span<const Line> lines) {
         if (child == 0) std::exit(play(options, {lines.begin(), restart}));
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) {
-            if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED before {}: {}\n", restart->place, strsignal(WTERMSIG(status)));
+            if (WIFSIGNALED(status))
+                fmt::print(stderr, "FAILED before {}: {}\n", restart->place, strsignal(WTERMSIG(status)));
             return 1;
         }
         lines = {restart + 1, lines.end()};
@@ -63,9 +64,13 @@ int main(int argc, char** argv) {
     app.add_option("SCRIPT", script, "The script, or - for standard input")->required();
     app.add_option("--user-dir", options.userDir, "The save folder (default: a fresh one, deleted afterwards)");
     app.add_option("--seed", options.seed, "The random seed");
-    app.add_option("--size", size, "The screen in pixels")->delimiter('x')->type_name("WxH")->check(CLI::Range(64, 8192));
+    app.add_option("--size", size, "The screen in pixels")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(64, 8192));
     app.add_option("--draw-every", options.drawEvery, "Draws one frame in so many")->capture_default_str();
-    app.add_flag_callback("--no-draw", [&options] { options.drawEvery = 0; }, "Draws nothing and needs no GL");
+    app.add_flag_callback(
+        "--no-draw", [&options] { options.drawEvery = 0; }, "Draws nothing and needs no GL");
     CLI11_PARSE(app, argc, argv);
     options.size = {size.first, size.second};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

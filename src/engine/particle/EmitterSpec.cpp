@@ -75,7 +75,9 @@ private:
     }
 
     Color4 readColor(const PropertyList& rgba) {
-        const auto channel = [&](size_t index) { return static_cast<uint8_t>(checked(rgba[index], "colours", 0, 255)); };
+        const auto channel = [&](size_t index) {
+            return static_cast<uint8_t>(checked(rgba[index], "colours", 0, 255));
+        };
         return {channel(0), channel(1), channel(2), channel(3)};
     }
 

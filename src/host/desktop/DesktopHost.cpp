@@ -7,7 +7,8 @@ namespace zeko::desktop {
 
 bool DesktopHost::perform(HostAction action) {
     if (action != HostAction::ShowAboutDialog) return false;
-    TipDialog::createDialog(CommonUtil::GetTextValue("aboutTitle"), CommonUtil::formatText("aboutMsg", ZEKO_VERSION))->show();
+    TipDialog::createDialog(CommonUtil::GetTextValue("aboutTitle"), CommonUtil::formatText("aboutMsg", ZEKO_VERSION))
+        ->show();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "app/GameApplication.h"
+#include "app/HostBridge.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -7,10 +9,8 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/DatabaseInstaller.h"
 #include "host/desktop/DayService.h"
-#include "host/desktop/Options.h"
 #include "host/desktop/DesktopHost.h"
-#include "app/GameApplication.h"
-#include "app/HostBridge.h"
+#include "host/desktop/Options.h"
 #include "host/desktop/SaveFolder.h"
 
 namespace zeko::desktop {

@@ -74,8 +74,9 @@ bool JavaHost::perform(HostAction action) {
 }
 
 std::optional<bool> JavaHost::ask(HostQuestion question) {
-    return callStatic(sdk_, methodName(question), "()Z",
-                      [this](JNIEnv& env, jmethodID method) { return env.CallStaticBooleanMethod(sdk_, method) == JNI_TRUE; });
+    return callStatic(sdk_, methodName(question), "()Z", [this](JNIEnv& env, jmethodID method) {
+        return env.CallStaticBooleanMethod(sdk_, method) == JNI_TRUE;
+    });
 }
 
 std::optional<int> JavaHost::isMusicEnabled() {

@@ -12,7 +12,9 @@ constexpr char32_t kLowSurrogates = 0xdc00;
 constexpr char32_t kSurrogateMask = 0x3ff;
 constexpr char32_t kFirstPair = 0x10000;
 
-bool isIn(char32_t unit, char32_t surrogates) { return (unit & ~kSurrogateMask) == surrogates; }
+bool isIn(char32_t unit, char32_t surrogates) {
+    return (unit & ~kSurrogateMask) == surrogates;
+}
 
 }  // namespace
 

@@ -38,7 +38,8 @@ std::vector<UserRankingData> readRows(JNIEnv& env, jobject list) {
     const jint count = callMethod(env, &JNIEnv::CallIntMethod, list, "size", "()I");
     for (jint i = 0; i < count; ++i) {
         const LocalFrame frame(env);
-        rows.push_back(readRow(env, callMethod(env, &JNIEnv::CallObjectMethod, list, "get", "(I)Ljava/lang/Object;", i)));
+        rows.push_back(
+            readRow(env, callMethod(env, &JNIEnv::CallObjectMethod, list, "get", "(I)Ljava/lang/Object;", i)));
     }
     return rows;
 }
@@ -55,7 +56,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 // The main activity's class is the application's choice: CMake composes this name from ZEKO_JAVA_ACTIVITY.
-JNIEXPORT jboolean ZEKO_IS_COVER_BASE_DB_DATA(JNIEnv*, jobject) { return GameApplication::isCoverBaseDBData(); }
+JNIEXPORT jboolean ZEKO_IS_COVER_BASE_DB_DATA(JNIEnv*, jobject) {
+    return GameApplication::isCoverBaseDBData();
+}
 
 JNIEXPORT void Java_com_brellix_zeko_share_ShareJNI_shareSuccessCallBack(JNIEnv*, jobject) {
     HostBridge::shareSuccessCallBack();

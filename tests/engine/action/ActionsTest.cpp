@@ -1,7 +1,6 @@
-#include "engine/action/Actions.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/action/Actions.h"
 #include "support/Stage.h"
 
 namespace engine {

@@ -1,5 +1,3 @@
-#include "engine/net/Http.h"
-
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Worker.h"
+#include "engine/net/Http.h"
 #include "support/TempDir.h"
 
 namespace engine {

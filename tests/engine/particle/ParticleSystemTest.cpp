@@ -1,10 +1,9 @@
-#include "engine/particle/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/particle/ParticleEmitter.h"
+#include "engine/particle/ParticleSystem.h"
 #include "support/Canvas.h"
 
 namespace engine {

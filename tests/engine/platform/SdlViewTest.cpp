@@ -1,11 +1,10 @@
-#include "engine/platform/SdlView.h"
-
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/SdlView.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -19,7 +18,8 @@ struct Listener : Application {
     void listenTo(Node* node) {
         const auto note = [this](const char* what) {
             return [this, what](const Touch& touch) {
-                heard.push_back(fmt::format("{} {} at {:.0f},{:.0f}", what, touch.id, touch.location.x, touch.location.y));
+                heard.push_back(
+                    fmt::format("{} {} at {:.0f},{:.0f}", what, touch.id, touch.location.x, touch.location.y));
                 return true;
             };
         };
@@ -55,13 +55,13 @@ TEST(SdlViewTest, TranslatesFingersTheMouseKeysAndMinimising) {
     director->replaceScene(scene);
     director->step(0.01f);
 
-    for (SDL_Event event : {finger(SDL_FINGERDOWN, 500, 0.25f, 0.5f), finger(SDL_FINGERDOWN, 501, 0.75f, 0.25f),
-                            finger(SDL_FINGERMOTION, 500, 0.5f, 0.5f), finger(SDL_FINGERUP, 500, 0.5f, 0.5f),
-                            click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
-                            click(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
-                            SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {SDL_SCANCODE_ESCAPE}}},
-                            windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
-                            SDL_Event{.type = SDL_QUIT}}) {
+    for (SDL_Event event :
+         {finger(SDL_FINGERDOWN, 500, 0.25f, 0.5f), finger(SDL_FINGERDOWN, 501, 0.75f, 0.25f),
+          finger(SDL_FINGERMOTION, 500, 0.5f, 0.5f), finger(SDL_FINGERUP, 500, 0.5f, 0.5f),
+          click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+          click(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+          SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {SDL_SCANCODE_ESCAPE}}},
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED), SDL_Event{.type = SDL_QUIT}}) {
         SDL_PushEvent(&event);
     }
     view->pollEvents();

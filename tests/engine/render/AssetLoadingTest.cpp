@@ -16,18 +16,25 @@ namespace {
 
 std::string sheetWithFrameAt(int x) {
     std::string frame;
-    for (const auto& [key, value] : {std::pair("x", x), {"y", 0}, {"w", 8}, {"h", 8}, {"offsetX", 2}, {"offsetY", 0},
-                                     {"sourceW", 12}, {"sourceH", 8}}) {
+    for (const auto& [key, value] : {std::pair("x", x),
+                                     {"y", 0},
+                                     {"w", 8},
+                                     {"h", 8},
+                                     {"offsetX", 2},
+                                     {"offsetY", 0},
+                                     {"sourceW", 12},
+                                     {"sourceH", 8}}) {
         frame += fmt::format("<key>{}</key><integer>{}</integer>", key, value);
     }
-    return "<plist><dict><key>texture</key><string>page.png</string><key>frames</key><dict><key>ui/coin.png</key><dict>" +
+    return "<plist><dict><key>texture</key><string>page.png</string><key>frames</key><dict><key>ui/coin.png</"
+           "key><dict>" +
            frame + "</dict></dict></dict></plist>";
 }
 
 /// Every glyph is 10 points wide on lines of 20, at two pixels a point.
 std::string fontOf(std::u32string_view characters) {
-    std::string text = fmt::format("common lineHeight=40 base=30\npage id=0 file=\"page.png\"\nchars count={}\n",
-                                   characters.size());
+    std::string text =
+        fmt::format("common lineHeight=40 base=30\npage id=0 file=\"page.png\"\nchars count={}\n", characters.size());
     for (const char32_t character : characters) {
         text += fmt::format("char id={} x=0 y=0 width=16 height=16 xoffset=2 yoffset=4 xadvance=20 page=0\n",
                             static_cast<int>(character));

@@ -188,7 +188,8 @@ TEST_F(RendererTest, SpritesStretchCropFlipAndKeepTheirTrim) {
     panel->setCrop({0, 0, 0.5, 1});
     // The right half of a 40 x 40 picture, at two pixels a point; its top quarter was trimmed too.
     auto* texture = make<Texture>(Image(64, 64, colors::kWhite), 2);
-    Sprite* half = add(Sprite::create(make<SpriteFrame>(texture, Rect(2, 2, 40, 60), Vec2(40, 20), Size(80, 80))), {0, 100});
+    Sprite* half =
+        add(Sprite::create(make<SpriteFrame>(texture, Rect(2, 2, 40, 60), Vec2(40, 20), Size(80, 80))), {0, 100});
     half->setFlippedX(true);
 
     canvas.draw(root);

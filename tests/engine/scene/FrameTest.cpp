@@ -109,7 +109,8 @@ TEST_F(FrameTest, AFadeEntersTheNewSceneAtOnceAndKeepsInputOffUntilItEnds) {
 TEST_F(FrameTest, ANodeOutlivesItsOwnRemovalToTheEndOfTheFrame) {
     Node* node = addNode();
     const WeakPtr<Node> watch = node;
-    node->runAction(act::sequence(act::removeSelf(), act::removeSelf(), act::call([&] { node->setName("still here"); })));
+    node->runAction(
+        act::sequence(act::removeSelf(), act::removeSelf(), act::call([&] { node->setName("still here"); })));
     node->schedule("tick", 0, note('x'));
     Scheduler::post([&] { order = watch->getName(); });
     step();

@@ -16,8 +16,10 @@ std::unique_ptr<playtest::Session> session;
 extern "C" {
 
 JNIEXPORT void Java_com_brellix_zeko_AppActivity_open(JNIEnv* env, jclass, jstring resources, jstring userDir) {
-    session = std::make_unique<playtest::Session>(playtest::Session::Options{
-        .userDir = fromJava(*env, userDir), .resourceDir = fromJava(*env, resources), .keepHost = true, .drawEvery = 0});
+    session = std::make_unique<playtest::Session>(playtest::Session::Options{.userDir = fromJava(*env, userDir),
+                                                                             .resourceDir = fromJava(*env, resources),
+                                                                             .keepHost = true,
+                                                                             .drawEvery = 0});
 }
 
 JNIEXPORT void Java_com_brellix_zeko_AppActivity_play(JNIEnv* env, jclass, jstring script) {
@@ -34,7 +36,9 @@ JNIEXPORT void Java_com_brellix_zeko_AppActivity_echoChannel(JNIEnv*, jclass) {
     GameApplication::onTCEvent("not sent", "label", "");
 }
 
-JNIEXPORT void Java_com_brellix_zeko_AppActivity_close(JNIEnv*, jclass) { session.reset(); }
+JNIEXPORT void Java_com_brellix_zeko_AppActivity_close(JNIEnv*, jclass) {
+    session.reset();
+}
 
 }  // extern "C"
 
