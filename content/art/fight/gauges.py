@@ -22,11 +22,12 @@ def hero_panel():
 
 
 def boss_bar():
-    """Both pictures are drawn from one corner, so the filling carries the frame's margin."""
+    """Both pictures are placed by their lower left corner, so the filling carries the frame's margin."""
     outline = poly([(3, 4), (352, 4), (364, 18), (352, 32), (3, 32)])
-    yield picture("ui/imgBossHPBarBg.png", 368, 36, trimmed(outline, WELL, 3))
+    name_plate = fill(box(0, 4, 330, 42), linear((0, LACQUER, 0.8), (0.6, LACQUER, 0.7), (1, LACQUER, 0), end=(1, 0)))
+    yield picture("ui/imgBossHPBarBg.png", 368, 76, name_plate, place(trimmed(outline, WELL, 3), y=40))
     inner = poly([(6, 7), (350.5, 7), (360, 18), (350.5, 29), (6, 29)])
-    yield picture("ui/imgBossHPBarFg.png", 368, 36, gauge(inner, "#ff7a45", 368, 52))
+    yield picture("ui/imgBossHPBarFg.png", 368, 36, gauge(inner, "#ff9a4d", 368, 52))
 
 
 def experience():

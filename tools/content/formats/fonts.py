@@ -15,7 +15,7 @@ _UNUSUAL = re.compile(r"[^\x00-\x7f\ufeff]")
 
 def _worded_files():
     code = sources.find("src", "*.cpp", "*.h")
-    return code + sources.find("content", "*.yaml", "*.csv", "*.sql") + sources.find("content/data", "*.py")
+    return code + sources.find("content", "*.yaml", "*.csv", "*.sql", "*.map") + sources.find("content/data", "*.py")
 
 
 def _characters(*groups):
