@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "menus/MapScreen.h"
+
+namespace engine::ui {
+class Button;
+class ListView;
+}  // namespace engine::ui
+
+namespace zeko {
+
+/// The world map: the one scene of the menus. Every other screen is a layer on it.
+///
+/// Its guidance reads the "isFinish..." user defaults at every check, so a screen that ends a guide only sets the key.
+class MainScene : public MapScreen {
+public:
+    static Scene* createScene();
+    MainScene();
+
+    void onEnter() override;
+    /// Back to the title, unless a spotlight is up.
+    void releasedScene() override;
+    /// Refreshes the top panel, takes the back key again and runs `checkMenuTip`.
+    void onScreenAboveClosed() override;
+
+    /// Renews the badges and chooses the next spotlight, which comes up once nothing covers the map.
+    void checkMenuTip();
+
+    /// Seconds until the online-time gift may be claimed.
+    float getTimeRewardTime() const { return timeRewardTime_; }
+    /// Starts a new countdown from this moment, and stores it.
+    void setTimeRewardTime(float seconds);
+
+    /// Null when the week of sign-ins had been completed before this map was built.
+    ui::Button* getSignButton() const { return signButton_; }
+
+private:
+    /// A button to point at and what to say about it.
+    struct Guide {
+        ui::Button* button = nullptr;
+        int tipID = 0;
+        const char* sound = nullptr;
+        const char* onceKey = nullptr;  ///< Set when the spotlight comes up.
+    };
+
+    void initMenuRow(Node* root);
+    void initOfferColumn(Node* root);
+    void initChapters();
+    void startStoryOrGuidance();
+
+    // MainSceneTime.cpp
+    void checkMonthCard();
+    void initTimeReward();
+    void updateGameTime(float dt);
+
+    // MainSceneRouting.cpp
+    ui::Button* wireButton(ui::ListView* list, const char* name, void (MainScene::*open)());
+    void openChapter(int chapter);
+    void openRecharge();
+    void openGifts();
+    void openMonthCard();
+    void openSignIn();
+    void openActivities();
+    void openTasks();
+    void openHeroes();
+    void openSkills();
+    void openPotions();
+    void openBlackStore();
+    void openCommunity();
+    void openLeaderboard();
+    void openGiftPacks();
+    void beginOpening();
+    void finishOpening(Node* screen);
+
+    // MainSceneGuidance.cpp
+    std::optional<Guide> chooseGuide();
+    std::optional<Guide> checkEquipment();
+    std::optional<Guide> checkTasks();
+    std::optional<Guide> checkSkills();
+    std::optional<Guide> checkFirstVisits();
+    std::optional<Guide> checkLaterLessons();
+    std::optional<Guide> guideToStage(int stageID, int tipID) const;
+    void showGuide(const Guide& guide);
+
+    ui::ListView* menuListView_ = nullptr;
+    ui::Button* firstChapterButton_ = nullptr;
+    ui::Button* actorButton_ = nullptr;
+    ui::Button* taskButton_ = nullptr;
+    ui::Button* storeButton_ = nullptr;
+    ui::Button* activityButton_ = nullptr;
+    // Null while the player has not come far enough.
+    ui::Button* skillButton_ = nullptr;
+    ui::Button* drugButton_ = nullptr;
+    ui::Button* blackStoreButton_ = nullptr;
+    ui::Button* signButton_ = nullptr;
+
+    /// The hero that the skill screen opens with.
+    int skillTipHeroIndex_;
+    float timeRewardTime_ = 0;
+};
+
+}  // namespace zeko

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/KZBaseLayer.h"
+
+namespace engine::ui {
+class ScrollView;
+}
+
+namespace zeko {
+
+struct Spotlight;
+
+/// What the world map and the chapter maps share: a painting that scrolls behind buttons kept at the screen's edges,
+/// the ticker, and one spotlight at a time.
+class MapScreen : public KZBaseLayer {
+protected:
+    enum class Edge { Left = -1, Middle = 0, Right = 1 };
+
+    MapScreen();
+
+    /// Adds the layout, spreads its "mapScrollView" over the screen and starts the back button, top panel and ticker.
+    ui::Layout* loadMap(const std::string& layout);
+    ui::ScrollView* getMapScrollView() const { return mapScrollView_; }
+    /// Moves a node from the top of the design area to the top of the screen, and out to one of its edges.
+    static void pinToTop(Node* node, Edge edge);
+    /// Scrolls a node of the map as near to the middle of the screen as the map allows.
+    void scrollTo(const Node* place);
+    /// The middle of a node, in this layer's coordinates.
+    Vec2 centerOf(const Node* node) const;
+
+    /// Runs `show` once no talk, dialog or screen lies over the map, through which a lit button would shine.
+    void whenUncovered(std::function<void()> show);
+    bool isCovered() const;
+    /// Puts the spotlight up and holds the map still under it.
+    void showSpotlight(const Spotlight& spotlight);
+    /// Takes down the spotlight that is up or waiting, and undoes all that it changed.
+    void removeSpotlight();
+
+    /// Lowers the music behind a screen or a spotlight, or brings it back.
+    static void setMusicLowered(bool lowered);
+
+private:
+    void createTopTipText();
+
+    ui::ScrollView* mapScrollView_ = nullptr;
+    ui::Layout* tipPanel_ = nullptr;
+    int topTipIndex_ = 0;
+    WeakPtr<Node> litButton_;
+};
+
+}  // namespace zeko

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include "menus/MapScreen.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace zeko {
+
+class KZDialogBase;
+class MainScene;
+
+/// The map of one chapter, on which the player picks a stage.
+class SelStageScene : public MapScreen {
+public:
+    static constexpr int kStagesPerChapter = 10;
+    static constexpr int kBossRushChapter = 200;
+
+    /// The world map adds the result as its child.
+    static SelStageScene* createScene(MainScene* worldMap, int chapter);
+    SelStageScene(MainScene* worldMap, int chapter);
+
+    /// Also renews the gift badges, the running boosts and the guidance.
+    void resetTopPanel() override;
+    void releasedScene() override;
+
+    MainScene* getMainScene() const { return mainScene_; }
+    int getBigStageID() const { return bigStageID_; }
+    ui::Button* getLevelRewardButton() const { return levelRewardButton_; }
+
+private:
+    void initSideButtons(Node* root);
+    void initStages();
+    void initBossRush();
+    void wireEntry(ui::Button* button, std::function<KZDialogBase*()> createDialog);
+    void openGift(int giftID);
+
+    // SelStageSceneTips.cpp
+    void initTimeReward(Node* root);
+    void initLevelReward(Node* root);
+    void checkButtonTip();
+    void checkShowFirstTimeRewardTip();
+    void showGiftSpotlight(ui::Button* button, int tipID);
+    void showBoosts();
+    void checkStageTip();
+    void showStageSpotlight(ui::Button* button, int tipID);
+    void showTowerSpotlight(ui::Button* tower);
+
+    MainScene* mainScene_;
+    int bigStageID_;
+    ui::Button* timeRewardButton_ = nullptr;
+    ui::Button* levelRewardButton_ = nullptr;
+    // A visit teaches either a stage or a gift, never both.
+    bool isShowStageTip_ = false;
+    bool isShowRewardTip_ = false;
+};
+
+}  // namespace zeko
