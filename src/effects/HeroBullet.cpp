@@ -111,7 +111,8 @@ bool HeroBullet::advance(float dt) {
 
 // A melee enemy that is shot comes straight for the shooter.
 void HeroBullet::afterHit(ActorBase& foe, bool landed) {
-    if (landed && foe.isEnemy() && static_cast<EnemyArmature&>(foe).isMelee()) foe.setAttackSpeedValue(0);
+    const auto* enemy = dynamic_cast<EnemyArmature*>(&foe);
+    if (landed && enemy && enemy->isMelee()) foe.setAttackSpeedValue(0);
 }
 
 void HeroBullet::playImpactSound() {

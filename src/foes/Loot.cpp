@@ -1,8 +1,5 @@
 #include "foes/Loot.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "actors/HeroArmature.h"
 #include "app/CommonUtil.h"
 #include "app/MusicManager.h"
@@ -12,6 +9,7 @@
 #include "engine/io/UserDefault.h"
 #include "fight/FightScene.h"
 #include "foes/BossArmature.h"
+#include "foes/DropRolls.h"
 #include "foes/EnemyArmature.h"
 #include "foes/KillRewards.h"
 
@@ -21,13 +19,11 @@ namespace {
 // The sizes of the dice.
 constexpr int kThousand = 1'000;
 constexpr int kTenThousand = 10'000;
-constexpr int kHundredMillion = 100'000'000;
 
 constexpr int kOutlevelledDivisor = 5;
 constexpr int kPotionChance = 30;  // per mille
 constexpr int kFloorPotionPoints = 300;
 constexpr int kRushHpPotionPoints = 500;
-constexpr int kHighestDroppedLevel = 7;
 constexpr int kIngotsPerPickup = 2;
 constexpr int kPillKinds = 8;
 
@@ -36,47 +32,13 @@ constexpr int kFirstPiece = equipment::id(kHeroOne, eq_sort::kMissItem, 0);
 constexpr int kFirstPieceStones = 3;
 constexpr int kFirstElitePiece = equipment::id(kHeroOne, eq_sort::kHead, 0);
 
-int roll(int die) {
-    return CommonUtil::getRand(1, die);
-}
-
 bool succeeds(int threshold, int die) {
-    return roll(die) <= threshold;
-}
-
-// A rate in percent as a threshold on the largest die.
-double perHundredMillion(float percent) {
-    return percent * 1e6f;
-}
-
-// One roll decides for the whole list: `threshold` says how high it may be for each row.
-template <class Row, class Threshold>
-std::vector<Row> rollCandidates(const std::vector<Row>& rows, int die, Threshold threshold) {
-    const int result = roll(die);
-    std::vector<Row> candidates;
-    std::ranges::copy_if(rows, std::back_inserter(candidates),
-                         [&](const Row& row) { return result <= threshold(row); });
-    return candidates;
+    return CommonUtil::getRand(1, die) <= threshold;
 }
 
 template <class Row>
 std::vector<Row> allOrNone(const std::vector<Row>& rows, int threshold, int die) {
     return succeeds(threshold, die) ? rows : std::vector<Row>();
-}
-
-template <class Row>
-const Row& pickOne(const std::vector<Row>& rows) {
-    return rows.size() == 1 ? rows.front() : rows[CommonUtil::getRand(0, static_cast<int>(rows.size()) - 1)];
-}
-
-// Level k is k times as rare as the drop itself.
-int rollLevel(const StageDataTable::DropEqData& row) {
-    const int result = roll(kHundredMillion);
-    int level = row.level;
-    for (int k = 1; k <= kHighestDroppedLevel; ++k) {
-        if (result <= perHundredMillion(row.rate) / k) level = std::max(level, k);
-    }
-    return level;
 }
 
 }  // namespace
@@ -196,8 +158,8 @@ void EnemyLoot::dropStageItems() {
     const StageDataTable& stage = *scene_.getStageData();
     const float luck = isElite_ ? 2 : 1;
 
-    pickEquipment(rollCandidates(stage.DropEqDataVector, kHundredMillion,
-                                 [&](const auto& row) { return perHundredMillion(row.rate * luck); }));
+    pickEquipment(rollCandidates(stage.DropEqDataVector, kFineDie,
+                                 [&](const auto& row) { return static_cast<int>(row.rate * luck * kFinePerPercent); }));
     pickGems(rollCandidates(stage.DropGemDataVector, kThousand,
                             [&](const auto& row) { return reduced(row.rate * 10 * luck); }));
     // Only elites carry the finer props, and no more often than the list says.
@@ -253,7 +215,7 @@ int BossLoot::rollGold() const {
 
 void BossLoot::dropStageItems() {
     const StageDataTable& stage = *scene_.getStageData();
-    pickEquipment(allOrNone(stage.DropEqDataVector, isOutlevelled_ ? 2'000'000 : 10'000'000, kHundredMillion));
+    pickEquipment(allOrNone(stage.DropEqDataVector, (isOutlevelled_ ? 2 : 10) * kFinePerPercent, kFineDie));
     pickGems(allOrNone(stage.DropGemDataVector, isOutlevelled_ ? 20 : 100, kThousand));
     pickProps(allOrNone(stage.DropPropsDataVector, isOutlevelled_ ? 50 : 100, kThousand));
     rollPotions(potionChance(), stage.getDropHPValue(), stage.getDropMPValue());

@@ -3,45 +3,20 @@
 #include "app/CommonUtil.h"
 #include "data/DefaultsKeys.h"
 #include "engine/io/UserDefault.h"
+#include "foes/DropRolls.h"
 
 namespace zeko {
 namespace {
 
 /// Rarer props drop only from elites and bosses.
 constexpr int kLastCommonProps = 505;
-constexpr int kFineRoll = 100'000'000;
-constexpr int kFinePerPercent = kFineRoll / 100;
 
 float enemiesGold(const StageDataTable& stage) {
     return static_cast<float>(stage.getOneDropGoldValue() * stage.getEnemyCount());
 }
 
-/// Rolls once, from 1 to `sides`, and answers the drops whose threshold is at least the roll.
-template <typename Drop, typename Threshold>
-std::vector<Drop> rollCandidates(std::vector<Drop> drops, int sides, Threshold threshold) {
-    const int roll = CommonUtil::getRand(1, sides);
-    std::erase_if(drops, [&](const Drop& drop) { return threshold(drop) < roll; });
-    return drops;
-}
-
-template <typename Drop>
-const Drop& pick(const std::vector<Drop>& candidates) {
-    return candidates[candidates.size() == 1 ? 0 : CommonUtil::getRand(0, static_cast<int>(candidates.size()) - 1)];
-}
-
 int perMille(float percent) {
     return static_cast<int>(percent * 10);
-}
-
-int rollLevel(const StageDataTable::DropEqData& drop) {
-    constexpr int kHighestLevel = 7;
-    const int roll = CommonUtil::getRand(1, kFineRoll);
-    int level = drop.level;
-    for (int reached = 1; reached <= kHighestLevel; ++reached) {
-        if (roll <= static_cast<int>(drop.rate * kFinePerPercent / static_cast<float>(reached)))
-            level = std::max(level, reached);
-    }
-    return level;
 }
 
 bool mayCarryExtra(int sort, Attribute attribute) {
@@ -65,11 +40,11 @@ RowMap rollExtras(const EquipmentBaseDataTable& piece) {
 }
 
 void rollEquipment(const StageDataTable& stage, SweepRewards& rewards) {
-    const auto candidates = rollCandidates(stage.DropEqDataVector, kFineRoll, [](const auto& drop) {
+    const auto candidates = rollCandidates(stage.DropEqDataVector, kFineDie, [](const auto& drop) {
         return static_cast<int>(drop.rate) * kFinePerPercent / 3;
     });
     for (int left = candidates.empty() ? 0 : CommonUtil::rollDropCount(); left > 0; --left) {
-        const auto& drop = pick(candidates);
+        const auto& drop = pickOne(candidates);
         const EquipmentBaseDataTable* kind = EquipmentBaseDataTable::findDataByEqID(drop.eqID);
         if (!kind) continue;
         const EquipmentBaseDataTable* piece = kind->getUpdateData(rollLevel(drop));
@@ -84,7 +59,7 @@ void rollGems(const StageDataTable& stage, SweepRewards& rewards) {
     const auto candidates =
         rollCandidates(stage.DropGemDataVector, 1000, [](const auto& drop) { return perMille(drop.rate); });
     for (int left = candidates.empty() ? 0 : CommonUtil::rollDropCount(); left > 0; --left) {
-        rewards.gems.emplace_back(UserGemDataTable::insertGemData(pick(candidates).gemID));
+        rewards.gems.emplace_back(UserGemDataTable::insertGemData(pickOne(candidates).gemID));
     }
 }
 
@@ -92,7 +67,7 @@ void rollProps(const StageDataTable& stage) {
     const auto candidates = rollCandidates(stage.DropPropsDataVector, 1000, [](const auto& drop) {
         return drop.propsID <= kLastCommonProps ? perMille(drop.rate) : 0;
     });
-    if (!candidates.empty()) UserPropsDataTable::addStock(pick(candidates).propsID, 1);
+    if (!candidates.empty()) UserPropsDataTable::addStock(pickOne(candidates).propsID, 1);
 }
 
 }  // namespace

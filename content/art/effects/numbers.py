@@ -42,6 +42,13 @@ def life_bar():
     yield picture("actor/imgEnemyLifeBarFG.png", 79, 8, fill(box(0, 0, 79, 8, 4), paint), fill(box(3, 1, 73, 2, 1), WHITE, 0.5), sheet=SHEET)
 
 
+def charge_bar():
+    """Fills at an enemy's feet as it winds up."""
+    back = box(1, 1, 108, 12, 6)
+    yield picture("ui/imgComboBarBg.png", 110, 14, fill(back, "#4a3438"), stroke(back, INK, 2), sheet=SHEET)
+    yield picture("ui/imgComboBarFg.png", 105, 9, fill(box(0, 0, 105, 9, 4.5), linear("#ffe98a", "#ff9a2e", end=(1, 0))), sheet=SHEET)
+
+
 def pictures():
     for prefix, (width, height, size, paint, ink) in DIGITS.items():
         for digit in range(10):
@@ -54,6 +61,7 @@ def pictures():
         drawing = lettering(words, 55, 22, 32, linear(WHITE, colour), darken(colour, 0.95))
         yield picture(f"img{side}Miss.png", 112, 44, drawing, sheet=DIGIT_SHEET)
     yield from life_bar()
+    yield from charge_bar()
     for enemy, (words, colour) in enumerate(TRICKS):
         width = 76 + 26 * len(words)
         name = lettering(words, width / 2, 25, 28, linear(WHITE, lighten(colour, 0.7)), darken(colour, 0.85))

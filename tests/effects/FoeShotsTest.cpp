@@ -1,0 +1,98 @@
+#include "effects/BossBullet.h"
+#include "effects/EnemyBullet.h"
+#include "support/Arena.h"
+
+namespace zeko {
+namespace {
+
+class FoeShots : public Arena {
+protected:
+    void SetUp() override {
+        Arena::SetUp();
+        standInFor("Blast", R"({"name": "play", "duration": 0.4, "events": [[0.2, "attack"]]})");
+        shooter = addFoe(3000);
+        shooter->setDir(kFacingLeft);
+    }
+
+    EnemyBullet::Shot dart() {
+        return {shooter, 100, "0003", EnemyBullet::BulletAnimType::AnimSprite, "ui/imgWarnSign.png"};
+    }
+    RefPtr<ActorBase> add(ActorBase* shot) {
+        scene->getEffectLayer()->addChild(shot);
+        return shot;
+    }
+
+    RefPtr<ActorBase> shooter;
+};
+
+TEST_F(FoeShots, ALobRisesAndComesDownOnItsTargetHoweverNear) {
+    for (const float across : {200.f, 3.f, 0.f, -0.01f}) {
+        SCOPED_TRACE(across);
+        const auto lob = add(EnemyBullet::createParabolaBullet(dart(), {2500, 400}, {2500 + across, 300}));
+        run(0.51f);
+        EXPECT_NEAR(lob->getPositionY(), 520, 2);
+        run(0.5f);
+        EXPECT_NEAR(lob->getPositionY(), 300, 2);
+        EXPECT_NEAR(lob->getPositionX(), 2500 + across, 3);
+        EXPECT_TRUE(runUntil([&] { return !lob->getParent(); }, 1));
+    }
+}
+
+TEST_F(FoeShots, AMissEndsOutsideTheMapOrWithItsShooter) {
+    const auto level = add(EnemyBullet::createBeelineBullet(dart(), {3000, 900}, 0));
+    const auto skyward = add(EnemyBullet::createParabolaBullet(dart(), {3000, 200}, {3000, 900}));
+    EXPECT_TRUE(runUntil([&] { return !level->getParent() && !skyward->getParent(); }, 4));
+
+    const auto orphan = add(EnemyBullet::createBeelineBullet(dart(), {3000, 900}, 180));
+    shooter->removeFromParent();
+    run(2 * kTick);
+    EXPECT_FALSE(orphan->getParent());
+}
+
+TEST_F(FoeShots, ADartPassesAPetAndStopsAtTheHero) {
+    const ActorBase* pet = addFoe(kStart.x + 150, ActorKind::Pet);
+    const auto shot = add(EnemyBullet::createBeelineBullet(dart(), {kStart.x + 300, kGround + 60}, 180));
+    ASSERT_TRUE(runUntil([&] { return !shot->getParent(); }, 0.6f));
+    EXPECT_EQ(pet->getHPValue(), 1000);
+    EXPECT_EQ(hero->getHPValue(), 1000 - 39);
+}
+
+TEST_F(FoeShots, AConjuredStrikeHitsOnlyHeroesAndOnlyOnItsEvent) {
+    const ActorBase* beast = addFoe(kStart.x, ActorKind::Beast);
+    auto* blast = EnemyBullet::createTwiningBullet(
+        {shooter, 100, "0003", EnemyBullet::BulletAnimType::AnimArmature, "Blast"}, hero->getPosition(), {50, 100});
+    blast->setBlowValue(180, 240);
+    const auto held = add(blast);
+    run(0.15f);
+    EXPECT_EQ(hero->getHPValue(), 1000);
+    run(0.3f);
+    EXPECT_EQ(hero->getHPValue(), 1000 - 39);
+    EXPECT_EQ(hero->getStatus(), StatusBlow);
+    EXPECT_EQ(beast->getHPValue(), 1000);
+    EXPECT_FALSE(held->getParent());
+}
+
+TEST_F(FoeShots, ABoulderBreaksAtTheEndOfItsRange) {
+    const auto boulder = add(BossOneBullet::createBossOneBullet(shooter, 100, "0016", {3000, 500}));
+    ASSERT_TRUE(runUntil([&] { return !boulder->getParent(); }));
+    EXPECT_NEAR(boulder->getPositionX(), 3000 - 536, 0.5);
+}
+
+TEST_F(FoeShots, TheWitchsFlameArcsSoundlyFromAnywhere) {
+    const auto flame =
+        add(BossMoNvBullet::createBossMoNvBullet(BulletPath::ArcUp, shooter, 1, "0016", {200, 900}, 160));
+    run(0.26f);
+    EXPECT_NEAR(flame->getPositionY(), 900 + 120, 2);
+    EXPECT_TRUE(runUntil([&] { return !flame->getParent(); }, 0.2f));
+}
+
+TEST_F(FoeShots, ThePlayersDamageBoostDoesNotFeedTheWitch) {
+    UserPropsDataTable::setHurtPropsCount(60);
+    hero->setIsResurrectioned(true);
+    add(BossMoNvBullet::createBossMoNvBullet(BulletPath::Straight, shooter, 100, "0016", kStart + Vec2(300, 0), 160));
+    run(1);
+    EXPECT_EQ(hero->getHPValue(), 1000 - 39);
+}
+
+}  // namespace
+}  // namespace zeko
