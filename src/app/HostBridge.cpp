@@ -6,6 +6,8 @@
 #include "data/ActorDataTable.h"
 #include "data/ItemIds.h"
 #include "engine/core/Scheduler.h"
+#include "menus/ActivityScene.h"
+#include "menus/RankingScene.h"
 
 namespace zeko {
 namespace {
@@ -55,9 +57,7 @@ void HostBridge::onTCEvent(std::span<const std::string> texts) {
 }
 
 void HostBridge::shareSuccessCallBack() {
-    Scheduler::post([] {
-        // PENDING(ActivityScene): grant the share reward, with or without an open screen
-    });
+    Scheduler::post(ActivityScene::shareSuccessCallBack);
 }
 
 int HostBridge::getHeroFightScore() {
@@ -66,8 +66,9 @@ int HostBridge::getHeroFightScore() {
 
 void HostBridge::createRankingScene(Rankings rankings) {
     Scheduler::post([rankings = std::move(rankings)] {
-        // PENDING(RankingScene): when the running scene's child tagged 50001 is a MainScene, add the ranking screen to
-        // it
+        const Scene* scene = CommonUtil::getRunningScene();
+        auto* worldMap = scene ? scene->getChildByTag<KZBaseLayer>(tags::kMapScreen) : nullptr;
+        if (worldMap) worldMap->addChild(RankingScene::createScene(worldMap, rankings));
     });
 }
 

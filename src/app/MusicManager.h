@@ -20,6 +20,8 @@ public:
     /// From the stopped state this starts the remembered track.
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
+    /// 0 to 1. A track that starts plays at 1.
+    void setBackgroundMusicVolume(float volume) const;
     const std::string& getBgMusicFileName() const { return bgMusicFileName_; }
 
     void playEffect(const std::string& file) const;

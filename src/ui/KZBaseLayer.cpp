@@ -57,6 +57,11 @@ ui::Layout* KZBaseLayer::loadScreen(const std::string& layout) {
     return root;
 }
 
+void KZBaseLayer::initCornerCloseButton(Node* root) {
+    Node* button = onTap(root, "btClose", [this] { releasedScene(); });
+    button->setPositionX(button->getPositionX() + CommonUtil::getScreenBorderSpacing());
+}
+
 void KZBaseLayer::closeScreen(std::function<void()> beforeRemoval) {
     if (std::exchange(closing_, true)) return;
     flushThen([this, beforeRemoval = std::move(beforeRemoval)] {

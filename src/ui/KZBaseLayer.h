@@ -47,6 +47,8 @@ protected:
     void openOver(Node* from);
     /// Adds the touch-swallowing backdrop and fades the layout in over it, with "imgBg" stretched to the screen.
     ui::Layout* loadScreen(const std::string& layout);
+    /// Moves the layout's "btClose" out to the screen's right edge and makes it call `releasedScene`.
+    void initCornerCloseButton(Node* root);
     /// Fills the layout's "topMsgPanel", if it has one. A tap on it opens the store.
     void initTopPanel(Node* root, bool slideIn);
     ui::Layout* getTopPanel() const { return topPanel_; }

@@ -13,6 +13,7 @@
 #include "ui/Spotlight.h"
 #include "ui/StageSweep.h"
 #include "ui/TipDialog.h"
+#include "shop/RewardGoodsTipDialog.h"
 
 namespace zeko {
 namespace {
@@ -143,8 +144,10 @@ void StageMsgDialog::showSweepRewards(const SweepRewards& rewards) {
     std::string message = "成功扫荡，请查收如下物品奖励。\n\n";
     if (rewards.gold > 0) message += fmt::format("      金币 +{}", rewards.gold);
     if (rewards.experience > 0) message += fmt::format("      经验 +{}", rewards.experience);
-    // PENDING(RewardGoodsTipDialog): createDialog("领取奖励", message), rewardEquipment(rewards.equipment),
-    // rewardGem(rewards.gems), show(this)
+    auto* dialog = RewardGoodsTipDialog::createDialog("领取奖励", message);
+    dialog->rewardEquipment(rewards.equipment);
+    dialog->rewardGem(rewards.gems);
+    dialog->show(this);
 }
 
 }  // namespace zeko

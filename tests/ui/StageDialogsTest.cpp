@@ -62,7 +62,7 @@ TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
             shown));
         gold += 131 - goldPrice;
         game.play(fmt::format("expect \"select goldValue from userdata\" {}", gold));
-        // PENDING(RewardGoodsTipDialog): expect "text=金币 +131" and close the reward list
+        game.play("until \"text=金币 +131\" 0\n shot build/shots/sweep-rewards.png\n tap RewardGoodsTipDialog/btDo");
     }
     game.play(R"(
         tap btClear
