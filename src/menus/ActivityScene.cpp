@@ -22,11 +22,15 @@ constexpr const char* kShareRewardedKey = "isFinishShareReward";
 
 WeakPtr<ActivityScene> openScreen;
 
-bool hasMonthCard() { return UserDataTable::player()->getVipDay() > 0; }
+bool hasMonthCard() {
+    return UserDataTable::player()->getVipDay() > 0;
+}
 
 }  // namespace
 
-ActivityScene* ActivityScene::getInstance() { return openScreen && openScreen->isRunning() ? openScreen.get() : nullptr; }
+ActivityScene* ActivityScene::getInstance() {
+    return openScreen && openScreen->isRunning() ? openScreen.get() : nullptr;
+}
 
 ActivityScene::ActivityScene(Node* from) {
     constexpr int kFirstProgressWithGuide = 4;
@@ -42,7 +46,8 @@ ActivityScene::ActivityScene(Node* from) {
         if (button) onTap(button, [this, place, button] { openActivity(place, button); });
     }
     if (hasMonthCard()) itemListView_->removeItem(kMonthCard);
-    if (UserDataTable::player()->getStageID() >= kFirstProgressWithGuide && flags::isFirstTime(keys::kIsFinishShare)) showShareGuide();
+    if (UserDataTable::player()->getStageID() >= kFirstProgressWithGuide && flags::isFirstTime(keys::kIsFinishShare))
+        showShareGuide();
 }
 
 void ActivityScene::showShareGuide() {
@@ -51,7 +56,8 @@ void ActivityScene::showShareGuide() {
     MusicManager::getInstance()->setBackgroundMusicVolume(0.5f);
     Node* item = itemListView_->getItem(kShare);
     auto* button = ui::child<ui::Button>(item, "itemButton");
-    Spotlight{.target = button, .point = convertToNodeSpace(button->getWorldBox().center()), .tipID = kShareTip}.show(this);
+    Spotlight{.target = button, .point = convertToNodeSpace(button->getWorldBox().center()), .tipID = kShareTip}.show(
+        this);
 }
 
 void ActivityScene::openActivity(int place, ui::Button* button) {
@@ -71,7 +77,8 @@ void ActivityScene::openActivity(int place, ui::Button* button) {
 
 void ActivityScene::openMonthCard([[maybe_unused]] ui::Button* button) {
     MusicManager::getInstance()->setBackgroundMusicVolume(0.5f);
-    // PENDING(GiftDialog): page 8 on this screen; callBackFun = [button] { button->loadTextureNormal("ui/activityScene/btUI_null.png"); }
+    // PENDING(GiftDialog): page 8 on this screen; callBackFun = [button] {
+    // button->loadTextureNormal("ui/activityScene/btUI_null.png"); }
 }
 
 void ActivityScene::shareSuccessCallBack() {
@@ -84,7 +91,9 @@ void ActivityScene::shareSuccessCallBack() {
     UserPropsDataTable::setDBUpdateSql();
     DBManager::getInstance()->doAllDBSet([] {
         if (ActivityScene* screen = getInstance()) refreshTopPanels(screen);
-        IconTipDialog::createDialog("首次分享", "成功分享游戏，获得10元宝 + 5分钟双倍攻速体验", "ui/goods/props/0-0.png", "ui/btUI_confirm.png")->show();
+        IconTipDialog::createDialog("首次分享", "成功分享游戏，获得10元宝 + 5分钟双倍攻速体验",
+                                    "ui/goods/props/0-0.png", "ui/btUI_confirm.png")
+            ->show();
     });
 }
 

@@ -11,7 +11,9 @@ constexpr int kCostumeCount = 2;
 constexpr int kPrice = 100;
 constexpr int kGemHoles = 2;
 
-int costumeID(int hero, int costume) { return (hero + 1) * 10000 + costume; }
+int costumeID(int hero, int costume) {
+    return (hero + 1) * 10000 + costume;
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ ExchangeEqScene::ExchangeEqScene(Node* from) {
     for (int costume = 0; costume < kCostumeCount; ++costume) {
         for (const int hero : {kHeroOne, kHeroTwo}) {
             const int id = costumeID(hero, costume);
-            onTap(rootNode_, fmt::format("btExchangeEq_{}", id), [this, id, costume] { exchange(id, props::kFirstCostumeToken + costume); });
+            onTap(rootNode_, fmt::format("btExchangeEq_{}", id),
+                  [this, id, costume] { exchange(id, props::kFirstCostumeToken + costume); });
         }
     }
     showStocks();

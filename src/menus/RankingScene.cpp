@@ -13,7 +13,8 @@ namespace {
 std::string tidy(const std::string& text) {
     constexpr size_t kMostCharacters = 24;
     std::u32string characters = utf8::decode(text).substr(0, kMostCharacters);
-    std::ranges::replace_if(characters, [](char32_t character) { return character < U' '; }, U' ');
+    std::ranges::replace_if(
+        characters, [](char32_t character) { return character < U' '; }, U' ');
     return utf8::encode(characters);
 }
 
@@ -25,12 +26,13 @@ void downloadAvatar(Node* icon, const std::string& url) {
     Sprite* avatar = Sprite::create();
     avatar->setPosition(icon->getContentSize().center());
     icon->addChild(avatar);
-    DBManager::getInstance()->getImgByHttpRequest(url, [avatar = WeakPtr(avatar), size = icon->getContentSize()](Texture* texture) {
-        if (!avatar) return;
-        avatar->setName("avatar");
-        avatar->setTexture(texture);
-        avatar->setContentSize(size);
-    });
+    DBManager::getInstance()->getImgByHttpRequest(
+        url, [avatar = WeakPtr(avatar), size = icon->getContentSize()](Texture* texture) {
+            if (!avatar) return;
+            avatar->setName("avatar");
+            avatar->setTexture(texture);
+            avatar->setContentSize(size);
+        });
 }
 
 void showPlayer(Node* row, const UserRankingData& player) {
@@ -53,7 +55,8 @@ Node* createRow(const UserRankingData& player, int index) {
     showPlayer(row, player);
     showPlace(row, index);
     ui::child<ui::ImageView>(row, "imgGender")
-        ->loadTexture(player.gender == kFemale ? "ui/rankingScene/imgUI_gender_0.png" : "ui/rankingScene/imgUI_gender_1.png");
+        ->loadTexture(player.gender == kFemale ? "ui/rankingScene/imgUI_gender_0.png"
+                                               : "ui/rankingScene/imgUI_gender_1.png");
     return row;
 }
 

@@ -8,7 +8,9 @@ namespace zeko {
 /// Shows the leaderboards that the host's community service hands in.
 class RankingScene : public KZBaseLayer {
 public:
-    static RankingScene* createScene(Node* from, Rankings rankings) { return make<RankingScene>(from, std::move(rankings)); }
+    static RankingScene* createScene(Node* from, Rankings rankings) {
+        return make<RankingScene>(from, std::move(rankings));
+    }
     RankingScene(Node* from, Rankings rankings);
 
     void releasedScene() override { closeScreen(); }

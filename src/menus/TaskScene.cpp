@@ -42,7 +42,9 @@ void setChosen(Node* item, bool chosen) {
     }
 }
 
-bool isClaimable(const UserTaskDataTable& row) { return row.isComplete() && !row.getIsReceiveReward(); }
+bool isClaimable(const UserTaskDataTable& row) {
+    return row.isComplete() && !row.getIsReceiveReward();
+}
 
 void addNote(Node* root, const char* name, const std::string& text, float top) {
     auto* note = addBlackText(root, text, {420, top}, {0, 1});
@@ -147,11 +149,14 @@ void TaskScene::resetMsg() {
     if (!selTaskData_) return;
 
     const UserTaskDataTable& row = *selTaskData_;
-    const auto write = [this](const char* name, const std::string& text) { ui::child<ui::TextBMFont>(msgPanel_, name)->setString(text); };
+    const auto write = [this](const char* name, const std::string& text) {
+        ui::child<ui::TextBMFont>(msgPanel_, name)->setString(text);
+    };
     write("nameBitmapFontLabel", row.getName());
     write("msgBitmapFontLabel", row.getMsg());
     write("targetBitmapFontLabel", row.getTargetMsg());
-    write("progressBitmapFontLabel", CommonUtil::formatText("taskProgressText", row.getProgressValue(), row.getNeedProgressValue()));
+    write("progressBitmapFontLabel",
+          CommonUtil::formatText("taskProgressText", row.getProgressValue(), row.getNeedProgressValue()));
     if (!row.getIsReceiveReward()) showRewards(row);
     showActionArea(row);
 }
@@ -169,7 +174,8 @@ void TaskScene::showRewards(const UserTaskDataTable& row) {
         rewardPanel_->addChild(box);
         return box;
     };
-    for (const int id : row.getRewardEqIDVector()) addItemIcon(addBox(), UserEquipmentDataTable::createPreview(id, 1), this, true);
+    for (const int id : row.getRewardEqIDVector())
+        addItemIcon(addBox(), UserEquipmentDataTable::createPreview(id, 1), this, true);
     for (const int id : row.getRewardGemIDVector()) addItemIcon(addBox(), UserGemDataTable::createPreview(id), this);
     for (const auto& [id, count] : row.getRewardPropsDataVector()) {
         addItemIcon(addBox(), UserPropsDataTable::createPreview(id, count), this, RewardGoodsTipDialog::showsCount(id));

@@ -12,7 +12,8 @@ namespace zeko {
 
 struct GrantedItems;
 
-/// The main, daily and achievement tasks. Its one action button claims a finished task, or goes to fight for an open one.
+/// The main, daily and achievement tasks. Its one action button claims a finished task, or goes to fight for an open
+/// one.
 class TaskScene : public KZBaseLayer {
 public:
     /// `taskType` is the tab shown first.

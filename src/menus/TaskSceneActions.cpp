@@ -18,10 +18,14 @@ struct GrantedItems {
 
 namespace {
 
-bool isFirstTask(const UserTaskDataTable& row) { return row.getTaskType() == task::kMain && row.getTaskID() == 0; }
+bool isFirstTask(const UserTaskDataTable& row) {
+    return row.getTaskType() == task::kMain && row.getTaskID() == 0;
+}
 
 /// How far the player must have come to set out for a main task: to within two stages of it, or to a boss's own stage.
-int stageNeededFor(int taskStage) { return (taskStage + 1) % kStagesPerChapter == 0 ? taskStage : taskStage - 2; }
+int stageNeededFor(int taskStage) {
+    return (taskStage + 1) % kStagesPerChapter == 0 ? taskStage : taskStage - 2;
+}
 
 UserPropsDataTable* describeGrant(const RewardPropsData& reward) {
     UserPropsDataTable* row = UserPropsDataTable::createPreview(reward.propsID, reward.count);
@@ -68,8 +72,8 @@ void TaskScene::goToFight(const UserTaskDataTable& row) {
         const int progress = UserDataTable::player()->getStageID();
         const int needed = stageNeededFor(stage);
         if (progress < needed) {
-            return CommonUtil::showToast(
-                CommonUtil::formatText("mainTaskMsgTip", needed / kStagesPerChapter + 1, needed % kStagesPerChapter + 1));
+            return CommonUtil::showToast(CommonUtil::formatText("mainTaskMsgTip", needed / kStagesPerChapter + 1,
+                                                                needed % kStagesPerChapter + 1));
         }
         stage = std::min(progress, stage);
     }

@@ -7,13 +7,13 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemButtons.h"
+#include "shop/RewardGoodsTipDialog.h"
 #include "ui/GiftButton.h"
 #include "ui/KZBaseLayer.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
 #include "ui/StageSweep.h"
 #include "ui/TipDialog.h"
-#include "shop/RewardGoodsTipDialog.h"
 
 namespace zeko {
 namespace {

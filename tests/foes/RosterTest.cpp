@@ -82,10 +82,9 @@ protected:
             for (const Node* layer : {scene->getActorLayer(), scene->getEffectLayer()}) {
                 for (Node* child : layer->getChildren()) {
                     const auto* actor = dynamic_cast<ActorBase*>(child);
-                    const bool isTransient =
-                        layer == scene->getEffectLayer() || dynamic_cast<Trap*>(child) ||
-                        dynamic_cast<DropActorBase*>(child) ||
-                        (actor && (actor->isEnemy() || (actor->isFoe() && actor->isVisible())));
+                    const bool isTransient = layer == scene->getEffectLayer() || dynamic_cast<Trap*>(child) ||
+                                             dynamic_cast<DropActorBase*>(child) ||
+                                             (actor && (actor->isEnemy() || (actor->isFoe() && actor->isVisible())));
                     if (isTransient) names.push_back(playtest::className(*child));
                 }
             }

@@ -17,7 +17,8 @@ class StageDialogsTest : public testing::Test {
 protected:
     void startAt(int progress, const std::string& preparation = {}) {
         game.play(
-            fmt::format("set baseDBVersion 31\n sql update userdata set stageID = {}\n{}\n include saves/title.play", progress, preparation));
+            fmt::format("set baseDBVersion 31\n sql update userdata set stageID = {}\n{}\n include saves/title.play",
+                        progress, preparation));
     }
 
     void open(KZDialogBase* dialog, const std::string& shot) {
