@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/ImageView.h"
 #include "fight/FightScene.h"
+#include "tutorial/TutorialStep.h"
 
 namespace zeko {
 namespace {
@@ -46,7 +47,6 @@ SpecialEffect specialEffectOf(const ActorBase& attacker) {
 constexpr float kEffectSeconds = 5;
 constexpr float kWeaknessSeconds = 10;
 constexpr int kHitsPerKnockDown = 10;
-constexpr int kLastGentleTeachStep = 14;
 constexpr int kKnockSpeedX = 160;
 constexpr int kKnockSpeedY = 240;
 
@@ -113,7 +113,7 @@ void FriendlyArmature::sufferSpecialEffect(ActorBase& enemy, int attack) {
 void FriendlyArmature::reactToHit(int dir) {
     if (!isIn(StatusWaiting, StatusRunning, StatusByAttack, StatusBlow, StatusJump, StatusLand)) return;
     if (getFightScene()->getGameMode() == GameModeTeach) {
-        if (getFightScene()->getTeachID() <= kLastGentleTeachStep) {
+        if (getFightScene()->getTeachID() < tutorial::kBossRages) {
             doScaleMapScreen(1.01f, 2);
         } else {
             setBlow(dir, kKnockSpeedX, kKnockSpeedY);

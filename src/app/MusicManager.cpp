@@ -32,6 +32,10 @@ void MusicManager::startTrack(bool loop) {
     Audio::instance().setMusicVolume(1);
 }
 
+void MusicManager::setBackgroundMusicVolume(float volume) const {
+    Audio::instance().setMusicVolume(volume);
+}
+
 void MusicManager::stopBackgroundMusic() {
     if (bgMusicState_ != MusicState::Stopped) Audio::instance().stopMusic();
     bgMusicState_ = MusicState::Stopped;

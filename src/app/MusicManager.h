@@ -19,6 +19,8 @@ public:
     void pauseBackgroundMusic();
     /// From the stopped state this starts the remembered track.
     void resumeBackgroundMusic();
+    /// From 0 to 1, until the next track starts.
+    void setBackgroundMusicVolume(float volume) const;
     bool isBackgroundMusicPlaying() const;
     /// 0 to 1. A track that starts plays at 1.
     void setBackgroundMusicVolume(float volume) const;

@@ -9,7 +9,6 @@
 #include "data/ActorDataTable.h"
 #include "data/ActorSkillDataTable.h"
 #include "engine/action/Actions.h"
-#include "engine/skeleton/Armature.h"
 #include "fight/FightScene.h"
 
 namespace zeko {
@@ -63,9 +62,6 @@ constexpr SkillArmature::Traits kSkills[] = {
 };
 // clang-format on
 
-constexpr float kPlacementStep = 50;
-constexpr float kGroundTolerance = 10;
-constexpr int kUpwardProbes = 10;
 constexpr float kOffMapMargin = 200;
 constexpr int kTravellingMoveType = 1;
 constexpr Size kExplosionSize{180, 120};
@@ -89,7 +85,6 @@ SkillArmature* SkillArmature::createSkill(FightScene* scene, HeroArmature* hero,
     skill->traits_ = traits;
     skill->SkillData_ = skillData;
     skill->ParentHero_ = hero;
-    skill->PointTypeX_ = pointTypeX;
     skill->setHurtPercent(hurtPercent * skill->heroDamageFactor());
 
     const bool isPhysical = traits->heroID == kHeroOne;
@@ -102,81 +97,28 @@ SkillArmature* SkillArmature::createSkill(FightScene* scene, HeroArmature* hero,
     skill->initActorArmature(skillData->getFileName());
     skill->setActorSize({skillData->getWidth(), skillData->getHeight()});
     skill->setCollisionAnchorPoint(traits->anchor);
-    skill->setBaseZOrder(kStrikeZOrder);
     skill->setIsCheckReachBorder(!traits->explodes);
-    skill->setDir(dir);
-    skill->setPosition(heroPoint + Vec2(signOf(dir) * static_cast<float>(pointTypeX), pointTypeY) * kPlacementStep);
-    skill->initEventListener();
+    skill->launch(dir, pointTypeX, pointTypeY, heroPoint);
+    skill->isTravelling_ = skillData->getMoveType() == kTravellingMoveType;
+    if (traits->lifetime > 0) skill->runAction(act::after(traits->lifetime, [skill] { skill->setStatus(StatusDead); }));
     return skill;
 }
 
-void SkillArmature::initEventListener() {
-    isTravelling_ = SkillData_->getMoveType() == kTravellingMoveType;
-    getActorArmature()->setEventListener([this](const std::string& event) { onFrameEvent(event); });
-    getActorArmature()->setMovementListener([this](MovementEvent event, const std::string&) {
-        if (event == MovementEvent::Complete) setStatus(StatusDead);
-        isCastSoundDue_ = true;
-    });
-    if (traits_->lifetime > 0) runAction(act::after(traits_->lifetime, [this] { setStatus(StatusDead); }));
-}
-
-void SkillArmature::onFrameEvent(const std::string& event) {
-    if (isIn(StatusDead)) return;
-    if (event == "attack") {
-        if (isCastSoundDue_ && traits_->castSound) playEffect(traits_->castSound);
-        if (traits_->jolt == Jolt::Pulse) doScaleMapScreen(1.025f, 2);
-        if (traits_->jolt == Jolt::Shake) doVerticalVibratingScreen(8, 2);
-        checkAttack();
-    } else if (event == "move") {
-        isTravelling_ = true;
-    }
-    isCastSoundDue_ = false;
+void SkillArmature::onAttackEvent(bool isFirstOfPass) {
+    if (isFirstOfPass && traits_->castSound) playEffect(traits_->castSound);
+    if (traits_->jolt == Jolt::Pulse) doScaleMapScreen(1.025f, 2);
+    if (traits_->jolt == Jolt::Shake) doVerticalVibratingScreen(8, 2);
+    checkAttack();
 }
 
 void SkillArmature::checkStatus(float dt) {
     if (isIn(StatusDead)) return;
-    if (isIn(StatusReset)) {
-        findGround();
-        setStatus(StatusWaiting);
-    }
+    if (isIn(StatusReset)) settle(SkillData_->getIsCheckLineIntersect());
     if (getPositionX() < -kOffMapMargin || getPositionX() > getMapWidth() + kOffMapMargin) return setStatus(StatusDead);
 
     if (isTravelling_) setPositionX(getPositionX() + signOf(getDir()) * traits_->speed * dt);
     if (SkillData_->getIsCheckLineIntersect()) fall(dt);
     if (isTravelling_) checkAttack();
-}
-
-// Looks for a floor close by, then further down the further out the strike stands, then upwards.
-void SkillArmature::findGround() {
-    if (!SkillData_->getIsCheckLineIntersect()) {
-        setIsCheckLineIntersect(false);
-        setIsCheckCollisionMapRect(false);
-        return;
-    }
-    setPositionY(getPositionY() + kGroundTolerance);
-    const Vec2 start = getPosition();
-    if (getIsLineIntersect() || probe(start, start.y - kGroundTolerance)) return;
-
-    const float below = start.y - kPlacementStep * static_cast<float>(PointTypeX_);
-    if (probe(start, below > 0 ? below : 1)) return;
-    for (int step = 0; step < kUpwardProbes; ++step) {
-        if (probe(start, start.y + kPlacementStep * static_cast<float>(step))) return;
-    }
-    place(start);
-}
-
-bool SkillArmature::probe(Vec2 from, float y) {
-    place(from);
-    setPositionY(y);
-    return getIsLineIntersect();
-}
-
-void SkillArmature::fall(float dt) {
-    if (!getIsLineIntersect() && isIn(StatusWaiting, StatusReset)) {
-        setStatus(StatusLand);
-        restartFlight(0);
-    }
-    if (isIn(StatusLand) && dropHeavily(dt)) setStatus(StatusWaiting);
 }
 
 void SkillArmature::checkAttack() {
@@ -193,10 +135,8 @@ void SkillArmature::checkAttack() {
     if (traits_->pulsesOnImpact) doScaleMapScreen(1.025f, 2);
 }
 
-// Skipping what is in the air keeps a travelling strike from hitting the same foe on every tick.
 bool SkillArmature::canHit(const ActorBase& foe) const {
-    if (foe.isIn(StatusDead, StatusBlow) || foe.getIsBySkillHurt()) return false;
-    return (!traits_->groundedFoesOnly || foe.getIsLineIntersect()) && touches(foe);
+    return reaches(foe) && (!traits_->groundedFoesOnly || foe.getIsLineIntersect());
 }
 
 void SkillArmature::explodeAt(const ActorBase& foe) {

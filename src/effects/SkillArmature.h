@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/Projectile.h"
+#include "effects/SkillStrike.h"
 
 namespace zeko {
 
@@ -8,10 +8,8 @@ class ActorSkillDataTable;
 class HeroArmature;
 
 // One strike of a hero's skill. It hits on its armature's "attack" events and, while travelling, on every tick.
-class SkillArmature : public Projectile {
+class SkillArmature : public SkillStrike {
 public:
-    SkillArmature() : Projectile(ActorKind::Skill) {}
-
     // Stands pointTypeX steps ahead of heroPoint and pointTypeY steps above it, 50 points a step; hurtPercent 1 is full
     // damage. The caller adds it to the effect layer. Null for a skill that has no strike.
     static SkillArmature* createSkill(FightScene* scene, HeroArmature* hero, ActorSkillDataTable* skillData, int dir,
@@ -24,11 +22,7 @@ public:
     struct Traits;
 
 private:
-    void initEventListener();
-    void onFrameEvent(const std::string& event);
-    void findGround();
-    bool probe(Vec2 from, float y);
-    void fall(float dt);
+    void onAttackEvent(bool isFirstOfPass) override;
     bool canHit(const ActorBase& foe) const;
     void explodeAt(const ActorBase& foe);
     void strike(ActorBase& foe);
@@ -36,9 +30,6 @@ private:
     const Traits* traits_ = nullptr;
     RefPtr<ActorSkillDataTable> SkillData_;
     RefPtr<HeroArmature> ParentHero_;
-    int PointTypeX_ = 0;
-    bool isTravelling_ = false;
-    bool isCastSoundDue_ = true;
 };
 
 }  // namespace zeko

@@ -16,6 +16,7 @@
 #include "fight/VirtualStick.h"
 #include "fight/WaveSpawner.h"
 #include "fight/map/KZObjectTMXLayer.h"
+#include "tutorial/FightScript.h"
 
 namespace zeko {
 

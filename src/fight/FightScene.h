@@ -36,6 +36,7 @@ class ClearSkill;
 class ComboDisplay;
 class ConveyEnterArmature;
 class EquipmentBaseDataTable;
+class FightScript;
 class HeroArmature;
 class HeroMsgBox;
 class KZObjectTMXLayer;
@@ -44,6 +45,7 @@ class NpcArmature;
 class SkillButton;
 class StageDataTable;
 class StageEvents;
+class TeachHeroArmature;
 class VirtualStick;
 class WaveSpawner;
 
@@ -278,8 +280,11 @@ public:
     PROPERTY(int, TeachID, -1);
     /// A script holds the controls.
     PROPERTY(bool, IsTeaching, false);
-    // PENDING(TeachHeroArmature): TeachHero, TeachBoss, TeachHeroMoveDir, IsUpdateTeaching, IsResetOptTouch,
-    // updateTeach...
+    /// Where the scripted hero is to walk: a facing, or `kNoDirection`.
+    PROPERTY(int, TeachHeroMoveDir, kNoDirection);
+    /// Each is null in a fight that has none.
+    FightScript* getScript() const { return script_.get(); }
+    TeachHeroArmature* getTeachHero() const { return teachHero_.get(); }
 
 private:
     using SkillButtons = std::vector<RefPtr<SkillButton>>;
@@ -294,7 +299,7 @@ private:
     void addEffectLayer();
     void addMapParticles(const char* file, const char* layerName);
     bool addHeroes();
-    void addScriptedHero();
+    bool addScriptedHero();
     void addVillagers();
     void addFoundEnemySign();
     void startScript();
@@ -413,6 +418,8 @@ private:
     RefPtr<ActorBase> nowBoss_;
     std::unique_ptr<WaveSpawner> waves_;
     std::unique_ptr<StageEvents> events_;
+    std::unique_ptr<FightScript> script_;
+    RefPtr<TeachHeroArmature> teachHero_;
 
     std::vector<RefPtr<EquipmentBaseDataTable>> dropEquipment_;
     std::vector<int> dropGems_;

@@ -4,6 +4,7 @@
 #include "fight/FightRules.h"
 #include "fight/FightScene.h"
 #include "fight/map/KZObjectTMXLayer.h"
+#include "tutorial/TeachHeroArmature.h"
 
 namespace zeko {
 namespace {
@@ -74,8 +75,7 @@ void FightScene::updateZoom(float dt) {
     forEachLayer(*MapLayer_, [this](KZTMXLayer& layer) {
         if (layer.getLayerName() != KZObjectTMXLayer::kBgLayer) layer.setScale(MapShowScale_);
     });
-    // PENDING(TeachHeroArmature): in GameModeTeach the focus is getTeachHero()->getPosition()
-    const Vec2 focus = Hero_->getPosition();
+    const Vec2 focus = GameMode_ == GameModeTeach ? teachHero_->getPosition() : Hero_->getPosition();
     checkScrollLayer(focus, focus);
 }
 

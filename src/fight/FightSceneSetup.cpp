@@ -19,6 +19,10 @@
 #include "fight/WaveSpawner.h"
 #include "fight/map/KZObjectTMXLayer.h"
 #include "foes/NpcArmature.h"
+#include "tutorial/MageScript.h"
+#include "tutorial/StoryScripts.h"
+#include "tutorial/TeachHeroArmature.h"
+#include "tutorial/TutorialScript.h"
 #include "ui/KZBaseLayer.h"
 
 namespace zeko {
@@ -27,8 +31,16 @@ namespace {
 /// By convey id; any other portal keeps its own colours.
 constexpr Color3 kPortalTints[] = {{152, 255, 154}, {255, 244, 152}, {255, 200, 152}, {255, 152, 164}};
 
+constexpr float kFatherHeadStart = 100;
+constexpr float kMageHeadStart = 500;
+
 constexpr int kStoreTipStage = 2;
 constexpr int kSignZOrder = 9999;
+
+std::unique_ptr<FightScript> createVillagerScript(FightScene& scene) {
+    if (scene.getStageID() == 0) return std::make_unique<VillageScript>(scene);
+    return std::make_unique<MillScript>(scene);
+}
 
 void addFloorLabel(Node* scene, const std::string& name, const std::string& text, Color3 color, float y) {
     auto* label = ui::TextBMFont::create(text, hud::kTitleFont);
@@ -57,8 +69,7 @@ bool FightScene::initFightScene(int stageID, int sceneID, int waveID) {
     addMapParticles("particle/mapFgParticle.plist", KZObjectTMXLayer::kFgLayer);
     addMapParticles("particle/mapBgParticle.plist", "bgLayer2");
 
-    if (!addHeroes()) return false;
-    addScriptedHero();
+    if (!addHeroes() || !addScriptedHero()) return false;
     HpPropsUseTime_ = defaults->getFloat(keys::kHpPropsUseTime);
     MpPropsUseTime_ = defaults->getFloat(keys::kMpPropsUseTime);
     changeHero();
@@ -137,14 +148,15 @@ bool FightScene::addHeroes() {
     return true;
 }
 
-void FightScene::addScriptedHero() {
-    if (GameMode_ == GameModeTeach) {
-        // PENDING(TeachHeroArmature): TeachHero = createHero(this, kTutorialHero) at the start point + (100, 0), on the
-        // actor layer, with PetArmature::createPet(this, TeachHero, pet::kTutorial)
-    } else if (events_->isMeetingMage()) {
-        // PENDING(TeachHeroArmature): TeachHero = createHero(this, kHeroTwo) at the start point + (500, 0), on the
-        // actor layer
-    }
+bool FightScene::addScriptedHero() {
+    const bool isFather = GameMode_ == GameModeTeach;
+    if (!isFather && !events_->isMeetingMage()) return true;
+    teachHero_ = TeachHeroArmature::createHero(this, isFather ? kTutorialHero : kHeroTwo);
+    if (!teachHero_) return false;
+    teachHero_->place(MapLayer_->getStartPoint() + Vec2(isFather ? kFatherHeadStart : kMageHeadStart, 0));
+    getActorLayer()->addChild(teachHero_);
+    if (isFather) getActorLayer()->addChild(PetArmature::createPet(this, teachHero_, pet::kTutorial));
+    return true;
 }
 
 void FightScene::addVillagers() {
@@ -167,21 +179,27 @@ void FightScene::addFoundEnemySign() {
 
 void FightScene::startScript() {
     auto* defaults = UserDefault::getInstance();
-    const bool opensWithBossTalk = GameMode_ == GameModeNormal && events_->isRescueMap();
-    const bool startsAtOnce = GameMode_ == GameModeTeach || events_->isMeetingMage() || opensWithBossTalk;
-    if (!startsAtOnce && !events_->opensWithVillagerTalk()) return;
-
-    if (GameMode_ == GameModeTeach) {
-        setShowUI(false);
-        defaults->setInt("statusTeachTipID", 0);
-    } else if (!events_->isMeetingMage()) {
+    const auto clearScreenForStory = [&] {
         defaults->setBool(keys::kIsScaleMinMap, false);
         setShowUI(false);
         FightUINode_->setVisible(false);
-        IsTeaching_ = opensWithBossTalk;
+    };
+    if (GameMode_ == GameModeTeach) {
+        setShowUI(false);
+        defaults->setInt("statusTeachTipID", 0);
+        script_ = std::make_unique<TutorialScript>(*this);
+    } else if (events_->isMeetingMage()) {
+        script_ = std::make_unique<MageScript>(*this);
+    } else if (events_->isRescueMap()) {
+        clearScreenForStory();
+        IsTeaching_ = true;
+        script_ = std::make_unique<BearScript>(*this);
+    } else if (events_->opensWithVillagerTalk()) {
+        clearScreenForStory();
+        script_ = createVillagerScript(*this);
+        return;  // it starts after the stage's opening talk
     }
-    // PENDING(TeachHeroArmature): if (startsAtOnce) updateTeach(0.01f, true); schedule checkAutoTeachActor every
-    // kTickInterval
+    if (script_) script_->start();
 }
 
 void FightScene::showStoreTip() {

@@ -10,6 +10,7 @@
 #include "fight/FightScene.h"
 #include "fight/SkillButton.h"
 #include "fight/VirtualStick.h"
+#include "tutorial/FightScript.h"
 #include "ui/Spotlight.h"
 #include "ui/TipDialog.h"
 
@@ -199,8 +200,7 @@ bool FightScene::releaseAttack() {
 }
 
 void FightScene::endAttackTouch(bool mayAttack) {
-    // PENDING(TeachHeroArmature): in GameModeTeach, rightTeachTipImageView (if it exists and runs no action) gets
-    // opacity 255
+    if (script_) script_->onAttackTouchEnded();
     attackPad_->release();
     if (releaseAttack() && Hero_->isIn(StatusDefense)) Hero_->setStatus(mayAttack ? StatusAttack : StatusWaiting);
 }

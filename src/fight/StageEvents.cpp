@@ -14,6 +14,8 @@
 #include "fight/FightScene.h"
 #include "fight/HeroMsgBox.h"
 #include "hero/ItemEffectBox.h"
+#include "tutorial/FightScript.h"
+#include "tutorial/TeachHeroArmature.h"
 #include "ui/Spotlight.h"
 
 namespace zeko {
@@ -75,10 +77,8 @@ void StageEvents::afterOpeningTalk() {
     if (isMeetingMage()) {
         scene_.playTalk(kMageGreetingTalk, story::kNoEvent);
     } else if (opensWithVillagerTalk()) {
-        // PENDING(TeachHeroArmature): scene_.setIsTeaching(true); scene_.updateTeach(0.01f, true); (drop the next two
-        // lines)
-        scene_.getFightUINode()->setVisible(true);
-        scene_.setShowUI(true);
+        scene_.setIsTeaching(true);
+        scene_.getScript()->start();
     } else if (scene_.getStageID() == kZoomLessonStage && isFirstTime(keys::kIsFinishScaleMapOpt)) {
         scene_.setIsShowTip(true);
         Spotlight lesson;
@@ -119,7 +119,7 @@ void StageEvents::recruitMage() {
 
 void StageEvents::pointAtMage() {
     scene_.updateHeroMsgBox();
-    // PENDING(TeachHeroArmature): scene_.getTeachHero()->removeFromParent();
+    scene_.getTeachHero()->removeFromParent();
     CommonUtil::showToast("灵寒成功加入队伍，点击左上方人物头像可切换角色");
     playEffect("audio/optChangeHeroSound.mp3");
 

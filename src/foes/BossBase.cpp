@@ -6,6 +6,7 @@
 #include "engine/skeleton/Armature.h"
 #include "fight/FightScene.h"
 #include "foes/Ballistics.h"
+#include "tutorial/TutorialStep.h"
 
 namespace zeko {
 namespace {
@@ -14,8 +15,6 @@ constexpr int kBaseZOrder = 9900;
 constexpr float kShadowScale = 1.25f;
 constexpr float kNoticeDistance = 300;
 constexpr float kLaterRageTime = 10;
-// Up to this step of the tutorial a boss treads on the spot.
-constexpr int kLastStepAtRest = 12;
 
 }  // namespace
 
@@ -106,7 +105,8 @@ void BossBase::move(float dt) {
 
 void BossBase::run(float dt) {
     const GameMode mode = getFightScene()->getGameMode();
-    if (mode == GameModeTeach && getFightScene()->getTeachID() <= kLastStepAtRest) return;
+    // The sword demon treads on the spot until the father has charged through him.
+    if (mode == GameModeTeach && getFightScene()->getTeachID() <= tutorial::kFatherAttacks) return;
     if (!checkFindActor() && IsReachBorder()) setDir(opposite(getDir()));
     if (checkAttackActor(dt)) return;
 

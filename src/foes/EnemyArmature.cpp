@@ -70,6 +70,10 @@ EnemyArmature* EnemyArmature::createEnemy(FightScene* scene, int enemyID, int le
     return enemy;
 }
 
+ui::TextBMFont* EnemyArmature::getNameTextBMFont() const {
+    return bars_->getNameTextBMFont();
+}
+
 bool EnemyArmature::isSpecial() const {
     return getActorType() >= WaveSpawner::kFirstMainEnemy;
 }

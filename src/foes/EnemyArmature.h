@@ -35,6 +35,7 @@ public:
 
     // The enemy's own copy, scaled to its level and rank.
     EnemyDataTable* getEnemyData() const { return EnemyData_.get(); }
+    ui::TextBMFont* getNameTextBMFont() const;
     // One of the main enemies of the towers.
     bool isSpecial() const;
     bool isMelee() const { return EnemyData_->getAttackType() == EnemyDataTable::kMelee; }

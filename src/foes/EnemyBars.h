@@ -27,6 +27,8 @@ public:
     void setLife(float percent);
     void tick(float dt);
 
+    ui::TextBMFont* getNameTextBMFont() const { return NameTextBMFont_; }
+
     void startCharge();
     void hideCharge();
     float getCharge() const;
