@@ -79,7 +79,7 @@ void FightScene::tickActorLayer(float dt) {
         } else if (actor.getHPValue() > 0 && actor.isVisible() &&
                    actor.getPosition().distance(Hero_->getPosition()) < kNearFoeDistance) {
             isFoeNear = true;
-        } else if (!target) {
+        } else if (!target && !actor.isIn(ActorBase::StatusDead)) {
             target = &actor;
         }
         actor.checkStatus(dt);
