@@ -28,6 +28,10 @@ class AudioTest(unittest.TestCase):
             with self.subTest(fault), self.assertRaisesRegex(ValueError, fault):
                 mastering.encode(samples, loop=True)
 
+    def test_a_click_at_the_seam_is_told_from_a_clean_join(self):
+        self.assertLess(mastering.seam(sine(440, 0.3)), 1.5)
+        self.assertGreater(mastering.seam(sine(440.25, 0.3)), 50)
+
     def test_levelling_reaches_its_loudness_and_keeps_under_the_ceiling(self):
         for sound in (synth.tone(0.5, 440) * 0.01, synth.noise(0.3, 2000) * 30):
             self.assertAlmostEqual(mastering.loudness(mastering.levelled(sound.samples[:, None], -24)), -24, delta=1)

@@ -1,8 +1,9 @@
 """What floats over a fight: damage, misses, life bars and the names of foes' tricks."""
 
-from content.art.icons.kit import brush
+import random
+
 from content.art.palette import EMBER, GOLD, GOLD_LIGHT, INK, WHITE
-from tools.content.svg import box, darken, fill, lighten, linear, picture, place, sparkle, stroke, text
+from tools.content.svg import box, darken, fill, lighten, linear, picture, place, ribbon, sparkle, stroke, text
 
 from .shots import SHEET
 
@@ -29,10 +30,16 @@ def lettering(words, x, y, size, paint, ink):
 
 
 def swipe(width, height, colour):
-    """A stroke of the brush."""
-    strokes = [brush("2,58,0 22,52,62 68,46,70 98,34,0"), brush("14,92,0 50,90,9 86,78,0"), brush("20,14,0 54,7,7 84,6,0")]
-    paint = linear((0, colour, 0.1), (0.25, colour, 0.9), (0.8, colour, 0.9), (1, colour, 0.3), end=(1, 0))
-    return place([fill(outline, paint) for outline in strokes], scale=(width / 100, height / 100))
+    """A stroke of a dry brush: its bristles part at both ends."""
+    chance, bristles = random.Random(1), 13
+    hairs = []
+    for index in range(bristles):
+        y = 20 + 64 * index / (bristles - 1)
+        ragged = abs(y - 52) * 0.3
+        left, right = ragged + chance.uniform(0, 12), 100 - ragged - chance.uniform(0, 12)
+        hairs.append(ribbon([(left, y + 6, 0), (left + 14, y + 3, 8), (right - 12, y - 4, 8), (right, y - 8, 0)]))
+    paint = linear(darken(colour, 0.3), colour, colour, darken(colour, 0.3), start=(0, 0), end=(100, 0), points=True)
+    return place([fill(hair, paint) for hair in hairs], scale=(width / 100, height / 100), opacity=0.92)
 
 
 def life_bar():
@@ -52,7 +59,7 @@ def charge_bar():
 def pictures():
     for prefix, (width, height, size, paint, ink) in DIGITS.items():
         for digit in range(10):
-            drawing = lettering(digit, width / 2 - size * 0.03, height / 2, size, paint, ink)
+            drawing = place(lettering(digit, -size * 0.02, 0, size, paint, ink), x=width / 2, y=height / 2, scale=(1.15, 1))
             yield picture(f"{prefix}{digit}.png", width, height, drawing, sheet=DIGIT_SHEET)
     yield picture("imgDeadlyBg.png", 270, 92, swipe(270, 92, "#c4121e"), sheet=DIGIT_SHEET)
     title = place(lettering("暴击", 0, 0, 36, linear(WHITE, GOLD_LIGHT), "#4a0a0a"), x=40, y=28, turn=-8)

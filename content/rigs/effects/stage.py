@@ -82,11 +82,11 @@ def stage_cleared():
     halo_ = add(banner, (0, 0), el.rays(290, GOLD, 14), density=0.4)
     banner.track(f"{halo_}_a", (0.85, 0), (1.05, 0.8)).track(f"{halo_}_s", (0.85, 0.4), (1.2, 1, "snap")).spin(halo_, 0.06)
     for side in (-1, 1):
-        blade = add(banner, (0, 0), place(el.sword(330), y=150), turn=side * 52)
+        blade = add(banner, (0, 0), place(el.sword(200), y=215, scale=(1.3, 2.25)), turn=side * 40)
         banner.track(f"{blade}_x", (0, -side * 330), (0.16, 0, "in")).track(f"{blade}_y", (0, 260), (0.16, 0, "in"))
         banner.track(f"{blade}_a", (0, 0), (0.08, 1))
     fx.impact(banner, 0.16, (0, 0), GOLD, 130, 0.35, density=0.8)
-    ink = add(banner, (-330, 0), place(swipe(660, 170, CRIMSON), y=-85), density=0.8)
+    ink = add(banner, (-330, 0), place(swipe(660, 180, CRIMSON), y=-92), density=1)
     banner.track(f"{ink}_a", (0, 0), (0.25, 1, "step")).track(f"{ink}_sx", (0.25, 0.05), (0.45, 1, "snap"))
     for index, word in enumerate("妖魔尽除"):
         time, at = 0.35 + index * 0.14, (index * 112 - 168, 6 - index * 5)

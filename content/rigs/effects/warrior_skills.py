@@ -28,11 +28,10 @@ def sword_wave():
     strike = effect(FOLDER + "01", 0.6, density=1).event("attack", 0.16)
     fx.pop(strike, 0.08, (290, -88), el.gash(600, 26, "#ffc23c"), 0.45, (0.6, 1))
     for lag, radius, colour in ((0.1, 62, "#f0402e"), (0.05, 80, "#ff8a2a"), (0, 100, "#ffc23c")):
-        wave = add(strike, (0, -88), fx.crescent(radius, -80, 0, 34, colour) + fx.crescent(radius, 80, 0, 34, colour))
-        strike.rig.attach(f"{wave}Blade", wave, place(el.gash(radius * 2, 12, colour), x=radius * 0.3), local=True, alpha=0)
+        moon = shape("-0.5,-1! 0.3,-0.6 0.6,0 0.3,0.6 -0.5,1! 0,0.45 0.12,0 0,-0.45")
+        wave = add(strike, (0, -88), place(halo(0.2, 0, 0.8, colour, 0.6), fill(moon, linear(colour, colour, WHITE, end=(1, 0))), scale=radius))
         strike.track(f"{wave}_x", (lag, -40), (lag + 0.42, 500, "out"))
-        for part in (wave, f"{wave}Blade"):
-            fx.show(strike, part, lag, 0.45, hold=0.65)
+        fx.show(strike, wave, lag, 0.45, hold=0.65)
     fx.burst(strike, 0.16, (240, -88), fx.streak(60, 7, "#ffd25a"), 8, 300, 0.4, (-16, 16))
     return strike.rig
 
