@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widgets.h"
+#include "hero/EquipmentRules.h"
 
 namespace zeko {
 namespace {
@@ -16,11 +17,8 @@ constexpr int kFaintOpacity = 160;
 constexpr const char* kPlainBox = "ui/actorScene/imgUI_eqBox_0.png";
 constexpr const char* kCountName = "countTextAtlas";
 constexpr const char* kCountSignName = "imgX";
+constexpr const char* kBetterSignName = "imgBetterSign";
 constexpr const char* kFrameName = "imgFrame";
-
-bool isOrdinary(const UserEquipmentDataTable& piece) {
-    return piece.getEqLevelID() <= equipment::kLastOrdinaryGrade && piece.getEqSortID() < eq_sort::kCostume;
-}
 
 /// Stands in for what an empty slot holds: a piece without attributes.
 UserEquipmentDataTable* createNothingFor(const UserEquipmentDataTable& piece) {
@@ -136,8 +134,6 @@ EquipmentButton* EquipmentButton::createButton(Node* box, UserEquipmentDataTable
 
 void EquipmentButton::initButton() {
     showPicture(piece_->getImgPath(), kInsetPicture);
-    if (hero_ && hero_->getHeroID() == piece_->getCanUseHeroID()) compareWithWorn();
-    if (IsBetter_ && hero_->getLevel() >= piece_->getNeedLevel()) addBetterSign();
     if (!IsLockAttr_) addLevelBar();
     if (piece_->getIsBestQuality()) addBestMark();
     resetButton();
@@ -148,13 +144,15 @@ void EquipmentButton::compareWithWorn() {
     if (!worn) worn = createNothingFor(*piece_);
     contrast_ = piece_->getContrastOtherEquipment(worn);
     IsBetter_ = piece_->isBetterEquipment(worn);
+    getParentNode()->removeChildByName(kBetterSignName);
+    if (IsBetter_ && hero_->getLevel() >= piece_->getNeedLevel()) addBetterSign();
 }
 
 void EquipmentButton::addBetterSign() {
     constexpr float kBobSeconds = 0.3f;
     const Vec2 bob(0, 4 * getBoxScale());
     auto* sign = ui::ImageView::create("ui/goods/imgBetterSign.png");
-    sign->setName("imgBetterSign");
+    sign->setName(kBetterSignName);
     sign->setAnchorPoint({0, 0});
     sign->setPosition({0, 54 * getBoxScale()});
     sign->runAction(act::forever(act::sequence(act::moveBy(kBobSeconds, -bob), act::moveBy(kBobSeconds, bob))));
@@ -167,9 +165,10 @@ void EquipmentButton::addLevelBar() {
     bar->setPosition(getParentNode()->getContentSize().center());
     addOnTopOfBox(bar);
 
-    levelLabel_ = ui::TextBMFont::create({}, "fonts/zekoNormalText.fnt");
+    levelLabel_ = ui::TextBMFont::create({}, "fonts/zekoInk.fnt");
     levelLabel_->setAnchorPoint({1, 0});
-    levelLabel_->setPosition({getBoxSize().width, 0});
+    levelLabel_->setPosition(Vec2(kFullBoxSide - 6, 2) * getBoxScale());
+    levelLabel_->setMaxWidth(kFullBoxSide + 16);
     levelLabel_->setScale(0.75f * getBoxScale());
     levelLabel_->setColor({118, 8, 0});
     bar->addChild(levelLabel_, 0, "levelLabel");
@@ -186,10 +185,10 @@ void EquipmentButton::addBestMark() {
 }
 
 void EquipmentButton::resetButton() {
-    if (levelLabel_) {
-        const bool atTop = piece_->getLevel() == EquipmentInfo::kTopLevel && isOrdinary(*piece_);
-        levelLabel_->setString(atTop ? "【MAX】" : fmt::format("Lv{}", piece_->getLevel()));
-    }
+    if (!getParentNode()) return;
+    if (levelLabel_)
+        levelLabel_->setString(isAtTopLevel(*piece_) ? "【MAX】" : fmt::format("Lv{}", piece_->getLevel()));
+    if (hero_ && hero_->getHeroID() == piece_->getCanUseHeroID()) compareWithWorn();
     dressBox();
 }
 
@@ -199,9 +198,9 @@ void EquipmentButton::dressBox() {
     const int quality = piece_->getQualityLevel();
     std::string picture = kPlainBox;
     int opacity = 255;
-    if (!isOrdinary(*piece_)) {
+    if (!isOrdinaryPiece(*piece_)) {
         picture = "ui/actorScene/imgUI_eqBox_3.png";
-    } else if (piece_->getLevel() == EquipmentInfo::kTopLevel) {
+    } else if (isAtTopLevel(*piece_)) {
         picture = "ui/actorScene/imgUI_eqBox_4.png";
     } else if (quality > 0) {
         picture = qualityPicture(quality, 1);
@@ -317,6 +316,19 @@ PropsButton* addItemIcon(Node* box, UserPropsDataTable* props, Node* dialogParen
 
 PetButton* addItemIcon(Node* box, UserPetDataTable* pet, Node* dialogParent) {
     return putInBox(PetButton::createButton(box, pet, nullptr, box->getContentSize()), dialogParent);
+}
+
+void fillGemHoles(ui::ListView* list, const UserEquipmentDataTable& piece, float side, Node* dialogParent) {
+    const auto addHole = [list, side](const char* picture) {
+        ui::ImageView* hole = createItemBox(side);
+        hole->loadTexture(picture);
+        list->pushBackCustomItem(hole);
+        return hole;
+    };
+    list->removeAllItems();
+    for (UserGemDataTable* gem : piece.getGemList())
+        addItemIcon(addHole("ui/actorScene/imgUI_eqBox_1.png"), gem, dialogParent);
+    while (list->getItemCount() < piece.getHoleCount()) addHole("ui/actorScene/imgUI_eqBox_2.png");
 }
 
 }  // namespace zeko

@@ -9,8 +9,9 @@
 #include "engine/ui/Button.h"
 
 namespace engine::ui {
+class ListView;
 class TextWidget;
-}
+}  // namespace engine::ui
 
 // The icons of items. A list that only shows items needs one call for each, whatever the kind of row:
 //
@@ -62,7 +63,7 @@ public:
                                          Size boxSize, bool isLockAttr);
     EquipmentButton(Node* box, Size boxSize) : ItemButton(box, boxSize, "equipmentButton") {}
 
-    /// Redraws the level and the box after the piece has changed.
+    /// Redraws the level, the box and the better sign after the piece has changed.
     void resetButton();
     void openDialog(Node* parent, ItemAccess access) override;
 
@@ -156,5 +157,8 @@ EquipmentButton* addItemIcon(Node* box, UserEquipmentDataTable* piece, Node* dia
 GemButton* addItemIcon(Node* box, UserGemDataTable* gem, Node* dialogParent, int count = 1);
 PropsButton* addItemIcon(Node* box, UserPropsDataTable* props, Node* dialogParent, bool showCount = true);
 PetButton* addItemIcon(Node* box, UserPetDataTable* pet, Node* dialogParent);
+
+/// Refills the list with a box for each of the piece's holes. A tap on a gem opens its dialog on `dialogParent`.
+void fillGemHoles(ui::ListView* list, const UserEquipmentDataTable& piece, float side, Node* dialogParent);
 
 }  // namespace zeko

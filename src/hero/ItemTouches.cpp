@@ -1,9 +1,11 @@
 // What a touch on an item's icon does. The rows declare these handlers, but know nothing of dialogs.
 
 #include "app/MusicManager.h"
-#include "hero/ItemButtons.h"
+#include "hero/EquipmentMsgDialog.h"
+#include "hero/GemMsgDialog.h"
 #include "hero/ItemEffectBox.h"
-#include "ui/KZDialogBase.h"
+#include "hero/PetMsgDialog.h"
+#include "hero/PropsMsgDialog.h"
 
 namespace zeko {
 namespace {
@@ -17,8 +19,10 @@ Icon* tappedIcon(Ref* sender, ui::TouchEventType type) {
 }
 
 /// The icon's box stays highlighted for as long as the dialog is open.
-void showHighlighted(ItemButton* icon, KZDialogBase* dialog, Node* parent) {
-    if (!dialog) return;
+template <class Dialog, class Icon>
+void openHighlighted(Icon* icon, Node* parent, bool flag) {
+    if (!icon) return;
+    KZDialogBase* dialog = Dialog::createDialog(parent, icon, flag);
     auto* highlight = ItemEffectBox::createItemEffectBox(icon->getBoxSize());
     if (Node* box = icon->getParentNode()) box->addChild(highlight);
     dialog->setCloseCallback([highlight = RefPtr(highlight)] { highlight->removeFromParent(); });
@@ -27,24 +31,21 @@ void showHighlighted(ItemButton* icon, KZDialogBase* dialog, Node* parent) {
 
 }  // namespace
 
-void UserEquipmentDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool) {
-    if (auto* icon = tappedIcon<EquipmentButton>(sender, type))
-        showHighlighted(icon, nullptr, parent);  // PENDING(EquipmentMsgDialog)
+void UserEquipmentDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool showBottomButtons) {
+    openHighlighted<EquipmentMsgDialog>(tappedIcon<EquipmentButton>(sender, type), parent, showBottomButtons);
 }
 
-void UserGemDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool) {
-    if (auto* icon = tappedIcon<GemButton>(sender, type))
-        showHighlighted(icon, nullptr, parent);  // PENDING(GemMsgDialog)
+void UserGemDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool infoOnly) {
+    openHighlighted<GemMsgDialog>(tappedIcon<GemButton>(sender, type), parent, infoOnly);
 }
 
-void UserPropsDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool) {
-    if (auto* icon = tappedIcon<PropsButton>(sender, type))
-        showHighlighted(icon, nullptr, parent);  // PENDING(PropsMsgDialog)
+void UserPropsDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool infoOnly) {
+    // PENDING(NewYearPropsMsgDialog): openHighlighted<NewYearPropsMsgDialog> instead for props_sort::kNewYear
+    openHighlighted<PropsMsgDialog>(tappedIcon<PropsButton>(sender, type), parent, infoOnly);
 }
 
-void UserPetDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool) {
-    if (auto* icon = tappedIcon<PetButton>(sender, type))
-        showHighlighted(icon, nullptr, parent);  // PENDING(PetMsgDialog)
+void UserPetDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool showBottomButtons) {
+    openHighlighted<PetMsgDialog>(tappedIcon<PetButton>(sender, type), parent, showBottomButtons);
 }
 
 }  // namespace zeko

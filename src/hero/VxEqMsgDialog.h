@@ -2,20 +2,16 @@
 
 #include <array>
 
-#include "ui/KZDialogBase.h"
+#include "hero/ItemDialog.h"
 
 namespace zeko {
 
-class ActorDataTable;
-class ItemButton;
-class ItemKeeper;
-
 /// One of a hero's five VX pieces: what it does, and the materials that unlock it for good.
-class VxEqMsgDialog : public KZDialogBase {
+class VxEqMsgDialog : public ItemDialog {
 public:
     /// `scene` is the hero screen, an `ItemKeeper`; `eqID` is the piece, 0 to 4.
     static VxEqMsgDialog* createDialog(Node* scene, int actorID, int eqID);
-    VxEqMsgDialog() : KZDialogBase(tags::kVxEqMsgDialog) {}
+    explicit VxEqMsgDialog(Node* scene) : ItemDialog(tags::kVxEqMsgDialog, scene) {}
 
     PROPERTY(int, ActorID);
     PROPERTY(int, EqID);
@@ -27,8 +23,8 @@ private:
     };
 
     void initDialog();
-    void showMaterials(Node* root);
-    void showMaterial(Node* root, int slot, ItemButton* icon, const std::string& name, bool held);
+    void showMaterials();
+    void markMaterial(int slot, ItemButton* icon, const std::string& name, bool held);
     void unlock();
 
     /// The first piece is made of the best ordinary grade, the last of the plainest.

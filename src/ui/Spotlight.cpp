@@ -81,7 +81,7 @@ void Spotlight::showPointer(Node* host) const {
     pointer->setAnchorPoint({0.5f, 0});
     pointer->setPosition(closeVariant ? point : point + kPointerGap);
     pointer->setRotation(pointerRotation);
-    const auto beat = [host, at = point, pulsing = WeakPtr<Node>(closeVariant ? target : nullptr)] {
+    const auto beat = [host, at = point, pulsing = WeakPtr<Node>(closeVariant || pulses ? target : nullptr)] {
         flash(host, at);
         if (pulsing) pulse(pulsing);
     };

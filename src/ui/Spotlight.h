@@ -32,6 +32,8 @@ struct Spotlight {
     Vec2 bob{0, 48};
     /// For a close button: the hole is wider and the target pulses with every beat.
     bool closeVariant = false;
+    /// Makes the target pulse in the ordinary variant too.
+    bool pulses = false;
     /// The dialogue row of a one-line tip.
     std::optional<int> tipID;
     /// By default it undoes the host's shift on a wide screen.

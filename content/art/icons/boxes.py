@@ -98,7 +98,9 @@ def pictures():
                 centred(drawing),
                 sheet=FRAME_SHEET,
             )
-    shade = fill(box(-36, 12, 72, 24), linear((0, LACQUER, 0), (0.5, LACQUER, 0.7), (1, LACQUER, 0.85)))
+    # The level is written on this in dark red.
+    label = linear((0, CREAM, 0), (0.3, CREAM, 0.9), (1, GOLD_LIGHT, 0.95), end=(1, 0))
+    shade = fill(box(-36, 19, 72, 18), label)
     yield picture(
         "ui/actorScene/imgUI_eqBoxLevelBar.png", SIZE, SIZE, centred(clip(box(-35.5, -35.5, 71, 71, 8), shade))
     )

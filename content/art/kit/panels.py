@@ -59,7 +59,7 @@ def _row(paint, border, glint, line=1.5, side=72):
     )
 
 
-def _plaque(width=320, height=72):
+def _plaque(colour="#bd2f24", width=320, height=72):
     left, right = 52, width - 52
     board = f"M{left + 16} 8H{right - 16}C{right + 4} 8 {right + 4} 60 {right - 16} 60"
     board += f"H{left + 16}C{left - 4} 60 {left - 4} 8 {left + 16} 8Z"
@@ -69,7 +69,7 @@ def _plaque(width=320, height=72):
         stroke(board, EDGE, 11),
         stroke(board, GILT, 8),
         stroke(board, EDGE, 2),
-        enamel(board, "#bd2f24", 8, 52),
+        enamel(board, colour, 8, 52),
         stroke(f"M{left + 30} 14H{right - 30}M{left + 30} 54H{right - 30}", GOLD, 1, 0.6),
         mirrored(wing, x=width / 2),
     )
@@ -141,6 +141,7 @@ def pictures():
     yield kit_picture("slot", 80, 80, _slot())
 
     yield kit_picture("plaque", 320, 72, _plaque())
+    yield kit_picture("plaque_dark", 320, 72, _plaque("#24141a"))
     yield kit_picture("banner", 240, 40, _banner())
     yield kit_picture("divider", 400, 16, _divider())
     yield kit_picture("tassel", 32, 112, _tassel())

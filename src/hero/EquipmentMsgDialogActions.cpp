@@ -1,0 +1,221 @@
+// What the equipment dialog's buttons do, and the guides that point at them.
+
+#include "actors/HitEffects.h"
+#include "app/CommonUtil.h"
+#include "app/MusicManager.h"
+#include "data/DefaultsKeys.h"
+#include "data/Flags.h"
+#include "data/SqliteUtil.h"
+#include "data/UserDataTable.h"
+#include "engine/io/UserDefault.h"
+#include "engine/ui/Widgets.h"
+#include "hero/EquipmentMsgDialog.h"
+#include "hero/EquipmentQualityUpgradeDialog.h"
+#include "hero/EquipmentRules.h"
+#include "ui/Payment.h"
+#include "ui/Spotlight.h"
+#include "ui/TipDialog.h"
+
+namespace zeko {
+namespace {
+
+constexpr int kHoleIngots = 50;
+constexpr int kStonePackGift = 5;
+constexpr int kRankUpGuideStage = 4;
+
+// Rows of the dialogue table.
+constexpr int kStrengthenTip = 2011;
+constexpr int kRankUpTip = 4012;
+constexpr int kStonePackTalk = 3005;
+
+/// The steps of the strengthening guide. The hero screen starts it, and takes over again when it is done.
+enum class StrengthenStep { NotStarted, OpenPiece, PressUpgrade, PressClose, Done };
+
+bool advanceStrengthenGuide(StrengthenStep from, StrengthenStep to) {
+    UserDefault* defaults = UserDefault::getInstance();
+    if (defaults->getInt(keys::kQianghuaTeachID) != static_cast<int>(from)) return false;
+    defaults->setInt(keys::kQianghuaTeachID, static_cast<int>(to));
+    return true;
+}
+
+}  // namespace
+
+void EquipmentMsgDialog::close() {
+    const bool guideDone = !isBrief() && advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::Done);
+    if (ItemKeeper* keeper = getKeeper(); keeper && guideDone) keeper->checkOptTip();
+    dismiss();
+}
+
+void EquipmentMsgDialog::sell() {
+    UserEquipmentDataTable::removeEquipmentData(getPiece()->getID());
+    finishSale(getPiece()->getSellValue());
+}
+
+void EquipmentMsgDialog::wearOrTakeOff() {
+    ActorDataTable* hero = source_->getActorData();
+    if (!hero) return;
+    if (source_->getIsInstall()) {
+        hero->unInstallEquipment(getPiece());
+        playEffect(sounds::kUnInstall);
+    } else if (checkWearable()) {
+        hero->installEquipment(getPiece());
+        playEffect(sounds::kInstall);
+    } else {
+        return removeSpotlight();
+    }
+    if (ItemKeeper* keeper = getKeeper()) {
+        keeper->showInstallMsg(source_->getContrastActorEquipmentData());
+        keeper->resetActorPanel();
+        keeper->resetBackPagePanel();
+        keeper->checkOptTip();
+    }
+    dismiss();
+}
+
+bool EquipmentMsgDialog::checkWearable() const {
+    const ActorDataTable* hero = source_->getActorData();
+    const int owner = getPiece()->getCanUseHeroID();
+    const char* refusal = nullptr;
+    if (hero->getLevel() < getPiece()->getNeedLevel()) {
+        refusal = "equipmentlevellow";
+    } else if (owner != hero->getHeroID()) {
+        refusal = owner == kHeroOne ? "needZhanShiProfession" : "needFaShiProfession";
+    }
+    if (refusal) CommonUtil::showToast(CommonUtil::GetTextValue(refusal));
+    return !refusal;
+}
+
+void EquipmentMsgDialog::strengthen() {
+    constexpr Vec2 kFlashPosition{480, 200};
+    constexpr int kFlashZ = 10000;
+    UserEquipmentDataTable* piece = getPiece();
+    const UpgradeCost cost = upgradeCostOf(*piece);
+
+    // The rank-up guide keeps pointing until the top level is reached, or until the player can go no further.
+    if (!isRankUpGuideOn()) removeSpotlight();
+    if (!checkFunds(cost.payType, cost.price, this)) return finishRankUpGuide();
+    if (UserPropsDataTable::getStock(cost.propsID) < cost.propsCount) {
+        finishRankUpGuide();
+        return reportMaterialShortage(cost.propsID);
+    }
+
+    pay(cost.payType, cost.price, this);
+    UserPropsDataTable::addStock(cost.propsID, -cost.propsCount);
+    UserPropsDataTable::setDBUpdateSql();
+    piece->setLevel(piece->getLevel() + 1);
+    piece->updateData();
+    piece->setDBUpdateSql(true, true);
+    if (isAtTopLevel(*piece)) finishRankUpGuide();
+
+    playEffect(sounds::kHeroUpgrade);
+    playOnce("ZEKO-HeroUpgrade", *getRoot(), kFlashPosition, kFlashZ);
+    saveThen([this, cost] { showImprovement(cost.propsID); });
+}
+
+void EquipmentMsgDialog::reportMaterialShortage(int propsID) {
+    // The pack holds no cloth for costumes, and the very first shortage is no occasion to sell anything.
+    if (propsID < props::kFirstCostumeToken && !flags::isFirstTime(keys::kIsFinishFirstMaterialNotEnough)) {
+        const bool talking =
+            flags::isFirstTime(keys::isShowedGift(kStonePackGift)) &&
+            SqliteUtil::getInstance()->checkShowDialogue(kStonePackTalk, -1, this, [this] { offerStonePack(); });
+        if (!talking) offerStonePack();
+    }
+    CommonUtil::showToast(CommonUtil::GetTextValue("materialNotEnough"));
+}
+
+void EquipmentMsgDialog::offerStonePack() {
+    // PENDING(GiftDialog): auto* offer = GiftDialog::createDialog(this, kStonePackGift);
+    // offer->toGiftScene_5(std::min(getPiece()->getEqLevelID(), equipment::kLastOrdinaryGrade)); offer->show(this);
+    // offer->callBackFun = [this] { Scheduler::post(keepAlive(this, [this] { refreshTopPanels(this);
+    //     if (ItemKeeper* keeper = getKeeper()) { keeper->resetActorAttr(); keeper->resetBackPagePanel(); } dismiss();
+    //     })); };
+}
+
+void EquipmentMsgDialog::askToOpenHole() {
+    auto* question = TipDialog::createDialog(CommonUtil::GetTextValue("gameTip"),
+                                             CommonUtil::GetTextValue("gemPunshTip"), [this] { openHole(); });
+    question->setButtonImgPath("ui/btUI_confirm.png");
+    question->show(this);
+}
+
+void EquipmentMsgDialog::openHole() {
+    if (!payIngots(kHoleIngots, this)) return;
+    UserEquipmentDataTable* piece = getPiece();
+    piece->setHoleCount(piece->getHoleCount() + 1);
+    piece->setOverHoleCount(piece->getOverHoleCount() + 1);
+    piece->queueUpdate({{"holeCount", piece->getHoleCount()}});
+    saveThen([this] { resetEquipmentMsg(); });
+}
+
+void EquipmentMsgDialog::openQualityDialog() {
+    const int stone = props::kFirstStarStone + getPiece()->getQualityLevel();
+    EquipmentQualityUpgradeDialog::createDialog(source_, [this, stone] { showImprovement(stone); })->show(this);
+}
+
+void EquipmentMsgDialog::showImprovement(int usedPropsID) {
+    if (ItemKeeper* keeper = getKeeper()) {
+        keeper->resetActorAttr();
+        source_->resetButton();
+        for (ItemButton* icon : keeper->getBackpackIcons()) {
+            // A worn piece that has grown may now beat the spare ones.
+            if (auto* spare = dynamic_cast<EquipmentButton*>(icon)) spare->resetButton();
+            auto* stack = dynamic_cast<PropsButton*>(icon);
+            if (stack && stack->getPropData()->getPropsID() == usedPropsID) stack->resetButton();
+        }
+    }
+    resetEquipmentMsg();
+}
+
+// ---- The guides ----
+
+void EquipmentMsgDialog::startGuide() {
+    const UserEquipmentDataTable& piece = *getPiece();
+    if (advanceStrengthenGuide(StrengthenStep::OpenPiece, StrengthenStep::PressUpgrade)) {
+        const bool hasLevelsLeft = canBeStrengthened(piece) && piece.getLevel() < EquipmentInfo::kLastGrowingLevel;
+        if (hasLevelsLeft) return pointAt("btUpgrade", kStrengthenTip);
+    } else if (isRankUpGuideOn() && canBeStrengthened(piece)) {
+        return pointAt("btUpgrade", kRankUpTip);
+    }
+
+    if (source_->getIsInstall() || flags::isSet(keys::kIsFinishEquipmentOpt)) return;
+    if (ItemKeeper* keeper = getKeeper(); keeper && keeper->finishGuideOnWorldMap(ItemKeeper::Guide::Wear)) {
+        flags::set(keys::kIsFinishEquipmentOpt);
+    }
+    pointAt("btInstall", std::nullopt);
+}
+
+void EquipmentMsgDialog::pointAt(std::string_view button, std::optional<int> tipID) {
+    auto* target = ui::child<ui::Button>(getRoot(), button);
+    Spotlight{.target = target, .point = target->getPosition(), .pulses = true, .tipID = tipID}.show(this);
+    spotlit_ = target;
+}
+
+void EquipmentMsgDialog::pointAtCloseIfDue() {
+    if (spotlit_ || !advanceStrengthenGuide(StrengthenStep::PressUpgrade, StrengthenStep::PressClose)) return;
+    auto* target = ui::child<ui::Button>(getRoot(), "btClose");
+    Spotlight{.target = target,
+              .point = target->getPosition(),
+              .pointerRotation = 145,
+              .bob = {48, -48},
+              .closeVariant = true}
+        .show(this);
+    spotlit_ = target;
+}
+
+void EquipmentMsgDialog::removeSpotlight() {
+    Spotlight::remove(this, std::exchange(spotlit_, nullptr));
+}
+
+bool EquipmentMsgDialog::isRankUpGuideOn() const {
+    return UserDataTable::player()->getStageID() == kRankUpGuideStage &&
+           getPiece()->getEqSortID() == eq_sort::kClothes && !flags::isSet(keys::kIsFinishShengJieOpt);
+}
+
+void EquipmentMsgDialog::finishRankUpGuide() {
+    if (!isRankUpGuideOn()) return;
+    removeSpotlight();
+    flags::set(keys::kIsFinishShengJieOpt);
+    if (ItemKeeper* keeper = getKeeper()) keeper->finishGuideOnWorldMap(ItemKeeper::Guide::RankUp);
+}
+
+}  // namespace zeko

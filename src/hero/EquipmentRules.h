@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/UserEquipmentDataTable.h"
+
+namespace zeko {
+
+inline bool isCostume(const EquipmentInfo& piece) {
+    return piece.getEqSortID() == eq_sort::kCostume;
+}
+/// It levels up by being used, never with stones.
+inline bool isGrowthPiece(const EquipmentInfo& piece) {
+    return piece.getEqLevelID() == equipment::kGrowingGrade && !isCostume(piece);
+}
+inline bool isOrdinaryPiece(const EquipmentInfo& piece) {
+    return !isCostume(piece) && !isGrowthPiece(piece);
+}
+/// Only ordinary pieces have a top level.
+inline bool isAtTopLevel(const EquipmentInfo& piece) {
+    return isOrdinaryPiece(piece) && piece.getLevel() >= EquipmentInfo::kTopLevel;
+}
+inline bool canBeStrengthened(const EquipmentInfo& piece) {
+    return !isGrowthPiece(piece) && !isAtTopLevel(piece);
+}
+/// Its next level is the top one, which takes stones of another kind.
+inline bool isDueForRankUp(const EquipmentInfo& piece) {
+    return isOrdinaryPiece(piece) && piece.getLevel() == EquipmentInfo::kLastGrowingLevel;
+}
+
+struct UpgradeCost {
+    int payType = kPayGold;
+    int price = 0;
+    int propsID = 0;
+    int propsCount = 0;
+
+    bool operator==(const UpgradeCost&) const = default;
+};
+
+/// What the next level takes, for a piece that can be strengthened.
+UpgradeCost upgradeCostOf(const EquipmentInfo& piece);
+
+}  // namespace zeko

@@ -1,0 +1,79 @@
+#include "hero/PropsMsgDialog.h"
+
+#include "app/CommonUtil.h"
+#include "data/Saturating.h"
+#include "engine/ui/Widgets.h"
+
+namespace zeko {
+namespace {
+
+/// Plain and advanced pills both come in the order of the attributes.
+std::optional<Attribute> attributeRaisedBy(int propsID) {
+    constexpr int kKinds = static_cast<int>(kBonusAttributes.size());
+    if (propsID < props::kFirstPill || propsID >= props::kFirstAdvancedPill + kKinds) return std::nullopt;
+    return static_cast<Attribute>((propsID - props::kFirstPill) % kKinds);
+}
+
+}  // namespace
+
+PropsMsgDialog* PropsMsgDialog::createDialog(Node* parent, PropsButton* source, bool infoOnly) {
+    auto* dialog = make<PropsMsgDialog>(parent, source->getPropData());
+    dialog->init(infoOnly);
+    return dialog;
+}
+
+PropsMsgDialog::PropsMsgDialog(Node* parent, UserPropsDataTable* props)
+    : ItemDialog(tags::kPropsMsgDialog, parent), props_(props) {}
+
+void PropsMsgDialog::init(bool infoOnly) {
+    constexpr Size kMessageArea{472, 120};
+    loadItemLayout(infoOnly ? "scene/iconTipDialogLayer.csb" : "scene/propsMsgDialogLayer.csb");
+    Node* box = ui::child(getRoot(), "imgIconBox");
+    exhibit(PropsButton::createButton(box, props_, false, box->getContentSize()));
+    setText("titleBitmapFontLabel", props_->getName());
+    auto* message = ui::child<ui::TextWidget>(getRoot(), "msgBitmapFontLabel");
+    message->setTextAreaSize(kMessageArea);
+    message->setString(props_->getMsg());
+
+    if (infoOnly) {
+        onTap("btDo", [this] { dismiss(); });
+        return;
+    }
+    onTap("btDo", [this] { use(); });
+    onTap("btPrevious", [this] { chooseCount(useCount_ - 1); });
+    onTap("btNext", [this] { chooseCount(useCount_ + 1); });
+    chooseCount(1);
+}
+
+void PropsMsgDialog::chooseCount(int count) {
+    const int held = props_->getCount();
+    useCount_ = count < 1 ? held : count > held ? 1 : count;
+    setText("useCountBitmapFontLabel", fmt::format("{} / {}", useCount_, held));
+}
+
+void PropsMsgDialog::use() {
+    const std::optional<Attribute> attribute = attributeRaisedBy(props_->getPropsID());
+    if (!getKeeper() || !attribute) return dismiss();
+
+    const int count = std::min(useCount_, props_->getCount());
+    const int gain = saturatingInt(static_cast<double>(props_->getGetCount()) * count);
+    props_->setCount(props_->getCount() - count);
+    UserPropsDataTable::setDBUpdateSql();
+    ActorDataTable* hero = getKeeper()->getSelActorData();
+    float& bonus = hero->getBonuses()[*attribute];
+    bonus += static_cast<float>(gain);
+    hero->queueUpdate({{bonusColumn(*attribute), bonus}});
+
+    const std::string report =
+        CommonUtil::formatText(fmt::format("usedAddProps_{}", static_cast<int>(*attribute)), gain);
+    saveThen([this, report] {
+        if (ItemKeeper* keeper = getKeeper()) {
+            keeper->resetActorAttr();
+            keeper->resetBackPagePanel();
+        }
+        CommonUtil::showToast(report);
+        dismiss();
+    });
+}
+
+}  // namespace zeko
