@@ -1,0 +1,111 @@
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "app/HostBridge.h"
+#include "data/Tables.h"
+#include "engine/io/Files.h"
+#include "menus/ActivityScene.h"
+#include "support/Playtest.h"
+
+namespace zeko {
+namespace {
+
+class CommunityTest : public testing::Test {
+protected:
+    static void openActivities() {
+        Node* worldMap = playtest::findNodes("MainScene").at(0);
+        worldMap->addChild(ActivityScene::createScene(worldMap));
+    }
+
+    static void shareOnTheHostsThread() { std::thread(HostBridge::shareSuccessCallBack).join(); }
+
+    Playtest game;
+};
+
+TEST_F(CommunityTest, TheShareRewardIsPaidOnceAfterTheGuideEvenWithTheScreenClosed) {
+    game.play("include saves/mid-game.play\n set isFinishShare false");
+    const int ingots = std::stoi(game.sql("select ingotValue from userdata").at(0));
+    openActivities();
+    game.play("run 1\n shot build/shots/activities-guided.png\n tap itemButton#1\n gone clip 0\n run 1");
+    game.play("shot build/shots/activities.png\n tap ActivityScene/btClose\n gone ActivityScene 1");
+    EXPECT_EQ(ActivityScene::getInstance(), nullptr);
+
+    shareOnTheHostsThread();
+    game.play("until text=成功分享游戏 1\n tap IconTipDialog/btDo");
+    shareOnTheHostsThread();
+    game.play(fmt::format("run 1\n gone IconTipDialog 0\n expect \"select ingotValue from userdata\" {}", ingots + 10));
+}
+
+TEST_F(CommunityTest, ACostumeCostsAHundredOfItsOwnToken) {
+    game.play("include saves/mid-game.play");
+    UserPropsDataTable::setStock(2000, 250);
+    UserPropsDataTable::setStock(2001, 99);
+    openActivities();
+    game.play(R"(
+        tap itemButton#0
+        tap btExchangeEq_10000
+        tap btExchangeEq_20000
+        tap btExchangeEq_20000
+        until text=云锦不足 0
+        tap btExchangeEq_10001
+        run 3
+        shot build/shots/exchange.png
+        until "text=库存 50" 0
+        expect "select group_concat(count) from userpropsdata where propsID >= 2000" 50,99
+        expect "select group_concat(eqID) from userequipmentdata where eqID >= 10000" 10000,20000
+        key escape
+        gone ExchangeEqScene 1
+        until ActivityScene 0
+        key escape
+        gone ActivityScene 1)");
+}
+
+TEST_F(CommunityTest, TheLeaderboardShowsWhateverRowsTheHostHandsIn) {
+    httplib::Server server;
+    const std::string png = Files::read("ui/shell/newYear.png").value();
+    server.Get("/good", [&](const auto&, httplib::Response& response) { response.set_content(png, "image/png"); });
+    server.Get("/junk",
+               [](const auto&, httplib::Response& response) { response.set_content("no picture", "image/png"); });
+    const std::string address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { server.listen_after_bind(); });
+    const std::shared_ptr<void> stopper(nullptr, [&](void*) {
+        server.stop();
+        serving.join();
+    });
+
+    Rankings rankings{.friends = {{"", "故人", 2, "7", 1}},
+                      .selfWorld = {"", "灵炙", 1, "4321", 88},
+                      .selfFriend = {"", "灵炙", 1, "4321", 2}};
+    rankings.world = {{address + "/good", "天下第一", 1, "99999", 1},
+                      {address + "/junk", "%s\n\xff😀", 2, "", 2},
+                      {"file://" + std::filesystem::absolute(Files::fullPath("ui/shell/newYear.png")).string(),
+                       std::string(9999, 'W'), 0, "5", 3}};
+    rankings.world.resize(12);
+
+    game.play("include saves/mid-game.play");
+    game.allowErrors("/junk");
+    std::thread(HostBridge::createRankingScene, rankings).join();
+    game.play(R"(
+        until RankingScene 1
+        run 1
+        shot build/shots/leaderboard.png
+        until avatar 0
+        gone avatar#1 0
+        until itemListView/text=12 0
+        until myRankingPanel/text=88 0
+        tap btFriendRanking
+        until text=故人 0
+        gone text=天下第一 0
+        key escape
+        gone RankingScene 1
+        key escape
+        until LoginScene)");
+
+    HostBridge::createRankingScene(rankings);
+    game.play("run 1\n gone RankingScene 0");
+}
+
+}  // namespace
+}  // namespace zeko
