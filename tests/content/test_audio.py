@@ -35,7 +35,9 @@ class AudioTest(unittest.TestCase):
     def test_levelling_reaches_its_loudness_and_keeps_under_the_ceiling(self):
         for sound in (synth.tone(0.5, 440) * 0.01, synth.noise(0.3, 2000) * 30):
             self.assertAlmostEqual(mastering.loudness(mastering.levelled(sound.samples[:, None], -24)), -24, delta=1)
-            self.assertLessEqual(mastering.peak(mastering.levelled(sound.samples[:, None], -3)), mastering.CEILING + 0.01)
+            self.assertLessEqual(
+                mastering.peak(mastering.levelled(sound.samples[:, None], -3)), mastering.CEILING + 0.01
+            )
 
     def test_a_loop_is_exactly_its_bars_long_and_its_last_note_rings_over_its_start(self):
         samples = compiled(bars=2, notes="z4 | z2 G2 |")

@@ -6,6 +6,7 @@ import random
 from content.art.cast.shapes import tufts
 from content.art.icons.kit import around, brush, facet, twin_facet
 from content.art.palette import GOLD, STEEL, WHITE
+
 from tools.content.svg import (
     blob, box, cut, darken, fill, halo, lighten, linear, oval, place, polar, poly, radial, ribbon, star, stroke,
 )  # fmt: skip
@@ -64,7 +65,10 @@ def billow(radius, tones=FIRE, seed=0):
     chance = random.Random(seed)
 
     def lobes(size):
-        spots = [(*polar(0, 0, size * 0.6, at + chance.uniform(-12, 12)), size * chance.uniform(0.3, 0.44)) for at in range(0, 360, 40)]
+        spots = [
+            (*polar(0, 0, size * 0.6, at + chance.uniform(-12, 12)), size * chance.uniform(0.3, 0.44))
+            for at in range(0, 360, 40)
+        ]
         return oval(0, 0, size * 0.65) + "".join(oval(*spot) for spot in spots)
 
     return [fill(lobes(radius * size), tone) for tone, size in zip(tones, (1, 0.86, 0.66, 0.42))]
@@ -79,7 +83,11 @@ def icicle(height, width, colour=ICE):
         fill(outline, linear(lighten(colour, 0.6), colour, darken(colour, 0.25))),
         fill(poly([(0, -height), (half, shoulder), (half * 0.7, 0), (0, 0), ridge]), darken(colour, 0.4), 0.45),
         fill(poly([(0, -height), ridge, (-half, shoulder * 0.9)]), WHITE, 0.85),
-        fill(poly([(-half * 0.6, shoulder * 0.8), (-half * 0.3, shoulder * 0.82), (-half * 0.35, -height * 0.12)]), WHITE, 0.7),
+        fill(
+            poly([(-half * 0.6, shoulder * 0.8), (-half * 0.3, shoulder * 0.82), (-half * 0.35, -height * 0.12)]),
+            WHITE,
+            0.7,
+        ),
     ]
 
 
@@ -92,7 +100,10 @@ def splinter(length, colour=ICE):
 
 def rock(radius, colour=ROCK, *details, seed=0, corners=7):
     chance = random.Random(seed)
-    rim = [polar(0, 0, radius * chance.uniform(0.86, 1.04), (at + chance.random() * 0.5) * 360 / corners) for at in range(corners)]
+    rim = [
+        polar(0, 0, radius * chance.uniform(0.86, 1.04), (at + chance.random() * 0.5) * 360 / corners)
+        for at in range(corners)
+    ]
     line = min(2, 0.7 + radius * 0.06)
     return cut(blob(rim, 0.4), colour, *details, line=line, shade=radius * 0.26, light=radius * 0.09)
 
@@ -111,7 +122,11 @@ def cracks(radius, colour, width=3, count=7, seed=0):
 
 def scorch(radius, tones=FIRE):
     """Glowing, broken ground; it is laid flat."""
-    return [halo(0, 0, radius, tones[0], 0.9), cracks(radius, tones[1], radius * 0.1), cracks(radius, tones[3], radius * 0.04)]
+    return [
+        halo(0, 0, radius, tones[0], 0.9),
+        cracks(radius, tones[1], radius * 0.1),
+        cracks(radius, tones[3], radius * 0.04),
+    ]
 
 
 def rune(radius, colour):
@@ -136,7 +151,10 @@ def shaft(width, height, colour):
     """A column of light that fades upwards."""
     bands = ((1, colour, 0.4), (0.66, lighten(colour, 0.4), 0.5), (0.26, WHITE, 0.75))
     return [
-        fill(box(-width * part / 2, -height, width * part, height + 6, 9), linear((0, tone, 0), (0.8, tone, alpha), (1, tone, alpha * 0.5)))
+        fill(
+            box(-width * part / 2, -height, width * part, height + 6, 9),
+            linear((0, tone, 0), (0.8, tone, alpha), (1, tone, alpha * 0.5)),
+        )
         for part, tone, alpha in bands
     ]
 
@@ -173,14 +191,28 @@ def bubble(radius, colour):
 
 def thorn(height, width, colour, tip):
     """A crooked spike of wood."""
-    spine = [(0, 4, width), (-width * 0.1, -height * 0.35, width * 0.75), (width * 0.12, -height * 0.7, width * 0.4), (0, -height, 0)]
+    spine = [
+        (0, 4, width),
+        (-width * 0.1, -height * 0.35, width * 0.75),
+        (width * 0.12, -height * 0.7, width * 0.4),
+        (0, -height, 0),
+    ]
     barbs = [
-        ribbon([(0, -height * up, width * 0.4), (side * width * 0.5, -height * (up + 0.06), width * 0.2), (side * width * 0.75, -height * (up + 0.17), 0)])
+        ribbon(
+            [
+                (0, -height * up, width * 0.4),
+                (side * width * 0.5, -height * (up + 0.06), width * 0.2),
+                (side * width * 0.75, -height * (up + 0.17), 0),
+            ]
+        )
         for side, up in ((-1, 0.25), (1, 0.45))
     ]
     grain = stroke(f"M{-width * 0.15} 0q-2 {-height * 0.25} 1 {-height * 0.5}", darken(colour, 0.4), 1)
     paint = linear((0, tip), (0.45, colour))
-    return [[cut(barb, paint, line=1.3, shade=1, light=0.6) for barb in barbs], cut(ribbon(spine), paint, grain, line=1.6, shade=width * 0.2)]
+    return [
+        [cut(barb, paint, line=1.3, shade=1, light=0.6) for barb in barbs],
+        cut(ribbon(spine), paint, grain, line=1.6, shade=width * 0.2),
+    ]
 
 
 def sword(length, blade=STEEL, trim=GOLD, aura="#ffb030"):

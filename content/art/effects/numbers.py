@@ -26,7 +26,10 @@ TRICKS = (
 
 def lettering(words, x, y, size, paint, ink):
     """Heavier than the font is, so that it reads over a busy fight."""
-    return [text(words, x, y, size, ink, line=size * 0.05 + 1.6, ink=ink), text(words, x, y, size, paint, line=size * 0.016, ink=paint)]
+    return [
+        text(words, x, y, size, ink, line=size * 0.05 + 1.6, ink=ink),
+        text(words, x, y, size, paint, line=size * 0.016, ink=paint),
+    ]
 
 
 def swipe(width, height, colour):
@@ -46,20 +49,35 @@ def life_bar():
     back = box(1, 1, 82, 11, 5.5)
     yield picture("actor/imgEnemyLifeBarBG.png", 84, 13, fill(back, "#4a3438"), stroke(back, INK, 2), sheet=SHEET)
     paint = linear("#ff9a72", "#f0402e", "#c01f28")
-    yield picture("actor/imgEnemyLifeBarFG.png", 79, 8, fill(box(0, 0, 79, 8, 4), paint), fill(box(3, 1, 73, 2, 1), WHITE, 0.5), sheet=SHEET)
+    yield picture(
+        "actor/imgEnemyLifeBarFG.png",
+        79,
+        8,
+        fill(box(0, 0, 79, 8, 4), paint),
+        fill(box(3, 1, 73, 2, 1), WHITE, 0.5),
+        sheet=SHEET,
+    )
 
 
 def charge_bar():
     """Fills at an enemy's feet as it winds up."""
     back = box(1, 1, 108, 12, 6)
     yield picture("ui/imgComboBarBg.png", 110, 14, fill(back, "#4a3438"), stroke(back, INK, 2), sheet=SHEET)
-    yield picture("ui/imgComboBarFg.png", 105, 9, fill(box(0, 0, 105, 9, 4.5), linear("#ffe98a", "#ff9a2e", end=(1, 0))), sheet=SHEET)
+    yield picture(
+        "ui/imgComboBarFg.png",
+        105,
+        9,
+        fill(box(0, 0, 105, 9, 4.5), linear("#ffe98a", "#ff9a2e", end=(1, 0))),
+        sheet=SHEET,
+    )
 
 
 def pictures():
     for prefix, (width, height, size, paint, ink) in DIGITS.items():
         for digit in range(10):
-            drawing = place(lettering(digit, -size * 0.02, 0, size, paint, ink), x=width / 2, y=height / 2, scale=(1.15, 1))
+            drawing = place(
+                lettering(digit, -size * 0.02, 0, size, paint, ink), x=width / 2, y=height / 2, scale=(1.15, 1)
+            )
             yield picture(f"{prefix}{digit}.png", width, height, drawing, sheet=DIGIT_SHEET)
     yield picture("imgDeadlyBg.png", 270, 92, swipe(270, 92, "#c4121e"), sheet=DIGIT_SHEET)
     title = place(lettering("暴击", 0, 0, 36, linear(WHITE, GOLD_LIGHT), "#4a0a0a"), x=40, y=28, turn=-8)

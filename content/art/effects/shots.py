@@ -32,7 +32,12 @@ def dart():
 
 def bone_star():
     blade = bit(shape("-4,0! -6,-13 6,-27! 5,-13 6,0!"), BONE)
-    return [halo(0, 0, 32, el.VENOM[1], 0.95), around(3, blade), bit(oval(0, 0, 8), BONE), fill(oval(0, 0, 4), el.VENOM[0])]
+    return [
+        halo(0, 0, 32, el.VENOM[1], 0.95),
+        around(3, blade),
+        bit(oval(0, 0, 8), BONE),
+        fill(oval(0, 0, 4), el.VENOM[0]),
+    ]
 
 
 def boulder():

@@ -5,7 +5,7 @@ from typing import NamedTuple
 from tools.content.audio.synth import Effect, Sound, cry, layered, noise, scatter, tone
 
 from ..kit import CONSTANT, FREQUENT, NOTABLE
-from ..kit import bell, blast, bubbles, clatter, fire, rubble, shards, snap, steel, thump, whoosh, wood
+from ..kit import bell, bubbles, clatter, fire, rubble, shards, snap, steel, thump, whoosh, wood
 
 TOWER_IDS = 100
 

@@ -37,7 +37,9 @@ def cheeks(x, y, colour=BLUSH):
 
 
 def smile(x, y, size=1):
-    mouth = trinket(shape("-3.6,0! 3.6,0! 2.4,4 -2.4,4"), "#b83040", fill(oval(0, 4.5, 2.6), "#ff9aa0"), line=0.6, shade=0, light=0)
+    mouth = trinket(
+        shape("-3.6,0! 3.6,0! 2.4,4 -2.4,4"), "#b83040", fill(oval(0, 4.5, 2.6), "#ff9aa0"), line=0.6, shade=0, light=0
+    )
     return place(mouth, x=x, y=y, scale=size)
 
 
@@ -50,7 +52,9 @@ def muzzle(x, y, nose=INK):
 def cloud(colour=WHITE, shadow="#c8d8f0"):
     puffs = oval(-18, -8, 9, 7) + oval(-2, -7, 12, 8) + oval(17, -8, 10, 7) + box(-22, -8, 44, 8, 4)
     wisp = shape("-20,-10! -32,-9 -40,-16! -36,-4 -20,-1!")
-    return [piece(outline, colour, shadow=shadow, line=1.2) for outline in (wisp, puffs)] + [curl(2, -7, 4.5, darken(shadow, 0.3), 1.2)]
+    return [piece(outline, colour, shadow=shadow, line=1.2) for outline in (wisp, puffs)] + [
+        curl(2, -7, 4.5, darken(shadow, 0.3), 1.2)
+    ]
 
 
 def pet(name, gaze, **parts):

@@ -19,7 +19,9 @@ def stun(motion):
     keep(motion, (0, -28), stroke(oval(0, 0, 34, 9), GOLD_LIGHT, 2, 0.7))
     for index in range(3):
         name, lag = keep(motion, (0, -28), bit(star(0, 0, 11, 5.5), "#ffd93c")), index / 3
-        motion.wave(f"{name}_x", 34, lag=lag).wave(f"{name}_y", 9, lag=lag + 0.25).wave(f"{name}_s", 0.25, lag=lag + 0.25).spin(name)
+        motion.wave(f"{name}_x", 34, lag=lag).wave(f"{name}_y", 9, lag=lag + 0.25).wave(
+            f"{name}_s", 0.25, lag=lag + 0.25
+        ).spin(name)
 
 
 def poison(motion):
@@ -41,8 +43,20 @@ def freeze(motion):
         stroke("M-24 -112L34 -96L40 -146M-24 -112L-6 -166M34 -96L28 4M-24 -112L-36 4", WHITE, 1.5, 0.7),
         stroke("M-14 -40L18 -76M-10 -26L8 -46", WHITE, 4, 0.55),
     ]
-    spikes = [place(el.icicle(height, 20), x=x, y=5, turn=x * 0.4) for x, height in ((-50, 48), (50, 54), (-30, 28), (32, 30))]
-    keep(motion, (0, 0), [fill(outline, el.ICE, 0.42), clip(outline, faces), stroke(outline, "#3f86d0", 3.5), stroke(outline, "#e4f6ff", 1.5), spikes])
+    spikes = [
+        place(el.icicle(height, 20), x=x, y=5, turn=x * 0.4) for x, height in ((-50, 48), (50, 54), (-30, 28), (32, 30))
+    ]
+    keep(
+        motion,
+        (0, 0),
+        [
+            fill(outline, el.ICE, 0.42),
+            clip(outline, faces),
+            stroke(outline, "#3f86d0", 3.5),
+            stroke(outline, "#e4f6ff", 1.5),
+            spikes,
+        ],
+    )
     for time, at in ((0.1, (-40, -132)), (0.55, (50, -90))):
         fx.pop(motion, time, at, sparkle(0, 0, 14), 0.4, spin=60)
     fx.stream(motion, (0, -110), snowflake(0, 0, 6, width=1.4), 3, (64, 20), (0, 70))
@@ -73,7 +87,14 @@ def healing():
     cross = box(-3.5, -10, 7, 20, 2) + box(-10, -3.5, 20, 7, 2)
     for index in range(7):
         at = (x + 42 * math.sin(index * 2.4), -20 - index % 3 * 24)
-        fx.pop(heal, index * 0.06, at, [halo(0, 0, 20, HEAL), stroke(cross, "#1f8a44", 2.5), fill(cross, "#e4ffe0")], 0.5, move=(0, -64))
+        fx.pop(
+            heal,
+            index * 0.06,
+            at,
+            [halo(0, 0, 20, HEAL), stroke(cross, "#1f8a44", 2.5), fill(cross, "#e4ffe0")],
+            0.5,
+            move=(0, -64),
+        )
     return heal.rig
 
 
@@ -84,8 +105,13 @@ def level_up():
     for time in (0.1, 0.28, 0.46):
         fx.pop(glory, time, (0, 0), fx.hoop(70, 5, GOLD), 0.55, (1.1, 0.7), move=(0, -600), flatten=0.26)
     fx.burst(glory, 0.15, (0, -60), sparkle(0, 0, 13, GOLD_LIGHT), 10, 200, 1, (-150, -30), aim=False)
-    wings = [place(bit(shape("0,8! 6,-6 44,-24! 36,-8! 42,-6! 28,4! 32,8! 14,13"), GOLD_LIGHT), x=side * 46, scale=(side, 1)) for side in (-1, 1)]
-    words = add(glory, (0, -180), [wings, lettering("升级", -1, 0, 48, linear(WHITE, GOLD_LIGHT, GOLD), "#6a3010")], density=1.5)
+    wings = [
+        place(bit(shape("0,8! 6,-6 44,-24! 36,-8! 42,-6! 28,4! 32,8! 14,13"), GOLD_LIGHT), x=side * 46, scale=(side, 1))
+        for side in (-1, 1)
+    ]
+    words = add(
+        glory, (0, -180), [wings, lettering("升级", -1, 0, 48, linear(WHITE, GOLD_LIGHT, GOLD), "#6a3010")], density=1.5
+    )
     glory.track(f"{words}_s", (0.2, 0.2), (0.45, 1, "back")).track(f"{words}_y", (0.2, 30), (1.5, -26, "out"))
     fx.show(glory, words, 0.2, 1.3, hold=0.8)
     return glory.rig
@@ -97,7 +123,14 @@ def transformation():
     circle(change, 0, 0.95, el.rune(130, "#ff6a2a"), spin=-200)
     gather(change, 0, release + 0.05, centre, fx.streak(50, 8, "#ffd25a"), 10, 170)
     fx.pop(change, release, centre, el.rays(190, GOLD), 0.55, spin=30, density=0.6)
-    rise(change, release - 0.08, 0.45, (0, 10), frames=el.flickering(lambda phase: el.blaze(160, 320, phase=phase)), leave="thin")
+    rise(
+        change,
+        release - 0.08,
+        0.45,
+        (0, 10),
+        frames=el.flickering(lambda phase: el.blaze(160, 320, phase=phase)),
+        leave="thin",
+    )
     ripple(change, release, 210, GOLD)
     fx.impact(change, release, centre, GOLD, 130, 0.45)
     return change.rig

@@ -26,7 +26,14 @@ def spore_shot():
 
 
 def _stir_soil(strike, colour, y=SUNKEN):
-    circle(strike, 0, WARNING + 0.3, [halo(0, 0, 66, colour), el.cracks(60, "#2c1c14", 8), stroke(oval(0, 0, 62), colour, 5)], y, spin=0)
+    circle(
+        strike,
+        0,
+        WARNING + 0.3,
+        [halo(0, 0, 66, colour), el.cracks(60, "#2c1c14", 8), stroke(oval(0, 0, 62), colour, 5)],
+        y,
+        spin=0,
+    )
     for seed, time in enumerate((0.05, 0.3)):
         debris(strike, time, el.rock(4.5, SOIL), 4, 44, (0, y), 0.3, seed)
 
@@ -40,8 +47,24 @@ def vines():
     strike = effect("enemy/ZEKO-ChanRao", 1.25).event("attack", WARNING + 0.06)
     _stir_soil(strike, "#6fd040")
     tendrils = (
-        (-26, vine("0,0,13 -12,-26,12 10,-48,11 46,-58,9 56,-78,7 38,-92,4 28,-82,0", "#3f8a44", (-12, -26, -70), (54, -70, 70))),
-        (28, vine("0,0,13 8,-20,12 -18,-34,11 -54,-46,9 -58,-68,7 -42,-76,4 -38,-66,0", "#58ac48", (8, -20, 70), (-58, -56, -80))),
+        (
+            -26,
+            vine(
+                "0,0,13 -12,-26,12 10,-48,11 46,-58,9 56,-78,7 38,-92,4 28,-82,0",
+                "#3f8a44",
+                (-12, -26, -70),
+                (54, -70, 70),
+            ),
+        ),
+        (
+            28,
+            vine(
+                "0,0,13 8,-20,12 -18,-34,11 -54,-46,9 -58,-68,7 -42,-76,4 -38,-66,0",
+                "#58ac48",
+                (8, -20, 70),
+                (-58, -56, -80),
+            ),
+        ),
         (-4, [vine("0,0,11 14,-12,10 34,-22,7 44,-40,4 34,-46,0", "#6fc050"), blossom(14, -14, 10, "#ff8ac0")]),
     )
     for index, (x, drawing) in enumerate(tendrils):
@@ -52,15 +75,28 @@ def vines():
 
 
 def skull():
-    bone = part(shape("0,-26 21,-17 23,4 13,12 12,24! -12,24! -13,12 -23,4 -21,-17"), BONE, stroke("M-4 15v9M4 15v9", width=1.3))
-    return [bone, [fill(oval(x, -1, 7, 8), el.CURSE[0]) + fill(oval(x, 0, 2.6), el.CURSE[2]) for x in (-10, 10)], fill("M0 6l3 6h-6z", el.CURSE[0])]
+    bone = part(
+        shape("0,-26 21,-17 23,4 13,12 12,24! -12,24! -13,12 -23,4 -21,-17"), BONE, stroke("M-4 15v9M4 15v9", width=1.3)
+    )
+    return [
+        bone,
+        [fill(oval(x, -1, 7, 8), el.CURSE[0]) + fill(oval(x, 0, 2.6), el.CURSE[2]) for x in (-10, 10)],
+        fill("M0 6l3 6h-6z", el.CURSE[0]),
+    ]
 
 
 def grave_burst():
     strike = effect("enemy/ZEKO-KuLouFaShiAttack", 1.2, density=1.25).event("attack", WARNING + 0.05)
     circle(strike, 0, 1.1, el.rune(66, el.CURSE[1]), SUNKEN, 160)
     fx.burst(strike, 0.1, (0, SUNKEN), sparkle(0, 0, 7, el.CURSE[2]), 5, 70, 0.5, (-130, -50))
-    rise(strike, WARNING, 0.5, (0, 0), frames=el.flickering(lambda phase: el.blaze(96, 190, el.CURSE, phase)), leave="thin")
+    rise(
+        strike,
+        WARNING,
+        0.5,
+        (0, 0),
+        frames=el.flickering(lambda phase: el.blaze(96, 190, el.CURSE, phase)),
+        leave="thin",
+    )
     fx.pop(strike, WARNING + 0.03, (0, -50), skull(), 0.5, (0.5, 1.1), move=(0, -70))
     debris(strike, WARNING, el.rock(6), 6, 120)
     return strike.rig
@@ -73,7 +109,9 @@ def magic_orb():
     void = fill(oval(0, 0, 28), radial((0.5, "#1b0b2c"), (0.85, el.CURSE[1]), (1, el.CURSE[2])))
     swirl = [place(fx.crescent(40, 0, 140, 8, el.CURSE[1]), turn=turn) for turn in (0, 180)]
     orb = add(strike, centre, [halo(0, 0, 56, el.CURSE[1]), void, swirl])
-    strike.track(f"{orb}_s", (0, 0.1), (WARNING, 1, "out"), (strike.blow, 0.45, "in")).track(orb, (0, 0), (strike.blow, 700, "in"))
+    strike.track(f"{orb}_s", (0, 0.1), (WARNING, 1, "out"), (strike.blow, 0.45, "in")).track(
+        orb, (0, 0), (strike.blow, 700, "in")
+    )
     fx.show(strike, orb, 0, strike.blow + 0.02, hold=0.97)
     explosion(strike, strike.blow, centre, 60, el.CURSE)
     return strike.rig
@@ -81,7 +119,15 @@ def magic_orb():
 
 def _thrust_thorns(strike, time, y, colour, tip, thorns):
     for x, height in thorns:
-        rise(strike, time + abs(x) / 900, 0.5, (x, y), el.thorn(height, height * 0.22, colour, tip), turn=x * 0.45, grow=0.06)
+        rise(
+            strike,
+            time + abs(x) / 900,
+            0.5,
+            (x, y),
+            el.thorn(height, height * 0.22, colour, tip),
+            turn=x * 0.45,
+            grow=0.06,
+        )
     debris(strike, time, el.rock(6, SOIL), 6, 110, life=0.4)
 
 
@@ -97,7 +143,9 @@ def thorn_trap():
     wait = effect("ZEKO-XianJing-0", 1, "wait", loop=True)
     wait.wave(keep(wait, (0, 0), halo(0, 0, 62, tip, 0.9, 16)) + "_s", 0.1)
     for index, x in enumerate((-38, 38, -19, 19, 0)):
-        wait.wave(keep(wait, (x, 2), el.thorn(40 - abs(x) * 0.35, 12, wood, tip), turn=x * 0.5) + "_sy", 0.12, lag=index * 0.2)
+        wait.wave(
+            keep(wait, (x, 2), el.thorn(40 - abs(x) * 0.35, 12, wood, tip), turn=x * 0.5) + "_sy", 0.12, lag=index * 0.2
+        )
     strike = wait.rig.animate("attack", 0.95).event("attack", 0.4)
     circle(strike, 0, 0.8, [halo(0, 0, 70, tip), el.cracks(66, "#2c1c14", 8)], spin=0)
     for x in (-38, 38, -19, 19, 0):
@@ -124,4 +172,13 @@ def self_destruction():
 
 
 def rigs():
-    yield from (spore_shot(), vines(), grave_burst(), magic_orb(), wooden_spikes(), thorn_trap(), witch_bolt(), self_destruction())
+    yield from (
+        spore_shot(),
+        vines(),
+        grave_burst(),
+        magic_orb(),
+        wooden_spikes(),
+        thorn_trap(),
+        witch_bolt(),
+        self_destruction(),
+    )

@@ -61,11 +61,24 @@ def shatter(hit):
 
 
 def crush(hit):
-    fx.pop(hit, 0, CENTRE, [fx.starburst(68, "#f0481e", 9, 4, "#ffd24a"), place(fx.starburst(26, "#fff"))], 0.2, (0.5, 1.1))
+    fx.pop(
+        hit, 0, CENTRE, [fx.starburst(68, "#f0481e", 9, 4, "#ffd24a"), place(fx.starburst(26, "#fff"))], 0.2, (0.5, 1.1)
+    )
     fx.burst(hit, 0, CENTRE, el.rock(7, "#6a5450"), 6, 88, LIFE, fall=24, aim=False)
 
 
-FLASHES = {3: blunt, 10: slash, 15: flame, 16: bolt, 21: frost, 27: splash, 28: pierce, 29: curse, 30: shatter, 31: crush}
+FLASHES = {
+    3: blunt,
+    10: slash,
+    15: flame,
+    16: bolt,
+    21: frost,
+    27: splash,
+    28: pierce,
+    29: curse,
+    30: shatter,
+    31: crush,
+}
 
 
 def rigs():

@@ -17,8 +17,21 @@ def enemy_entrance():
     feet = 80
     enter = effect("EnemyEnter", 0.7, density=1.25, bounds=(-feet, -feet, 2 * feet, 2 * feet))
     circle(enter, 0, 0.7, el.rune(72, el.CURSE[1]), feet, 140)
-    shade = rise(enter, 0.08, 0, (0, feet + 4), frames=el.flickering(lambda phase: el.blaze(104, 180, el.SHADOW, phase)), grow=0.3, leave=None)
-    eyes = add(enter, (0, feet - 60), mirrored(halo(16, 0, 18, "#ff3050"), fill(shape("5,4! 27,-8! 20,6"), "#ffe27a")), on=shade)
+    shade = rise(
+        enter,
+        0.08,
+        0,
+        (0, feet + 4),
+        frames=el.flickering(lambda phase: el.blaze(104, 180, el.SHADOW, phase)),
+        grow=0.3,
+        leave=None,
+    )
+    eyes = add(
+        enter,
+        (0, feet - 60),
+        mirrored(halo(16, 0, 18, "#ff3050"), fill(shape("5,4! 27,-8! 20,6"), "#ffe27a")),
+        on=shade,
+    )
     enter.track(f"{eyes}_a", (0.3, 0), (0.4, 1))
     gather(enter, 0, 0.6, (0, 10), fx.streak(26, 5, el.CURSE[2]), 6)
     flash = add(enter, (0, 14), fx.starburst(100, el.CURSE[2], 9))
@@ -27,11 +40,20 @@ def enemy_entrance():
 
 def soul():
     drift = effect("enemy/ZEKO-DeadGuiHun", 1.2, loop=True)
-    face = [line("-10,-3 -7,0 -4,-3", "#3a5a8a", 1.6), line("4,-3 7,0 10,-3", "#3a5a8a", 1.6), fill(oval(0, 5, 2.2, 2.8), "#3a5a8a"), dots("-11,4 11,4", 3, "#ffb0c0", 0.8)]
+    face = [
+        line("-10,-3 -7,0 -4,-3", "#3a5a8a", 1.6),
+        line("4,-3 7,0 10,-3", "#3a5a8a", 1.6),
+        fill(oval(0, 5, 2.2, 2.8), "#3a5a8a"),
+        dots("-11,4 11,4", 3, "#ffb0c0", 0.8),
+    ]
 
     def ghost(sway):
         outline = shape(f"0,-18 16,-10 17,8 {8 + sway / 2},24 {sway * 1.6 - 6},40! {sway / 2 - 7},25 -17,9 -16,-10")
-        return [halo(0, 4, 36, "#9fe6ff", 0.6), cut(outline, WHITE, face, ink="#6a9ad0", line=1.2, shadow="#cfe6fa"), stroke(oval(0, -25, 10, 3), GOLD, 2)]
+        return [
+            halo(0, 4, 36, "#9fe6ff", 0.6),
+            cut(outline, WHITE, face, ink="#6a9ad0", line=1.2, shadow="#cfe6fa"),
+            stroke(oval(0, -25, 10, 3), GOLD, 2),
+        ]
 
     body = "ghost"
     drift.rig.part(body, (0, -20), frames=[ghost(sway) for sway in (0, 4, 6, 4, 0, -4, -6, -4)], local=True)
@@ -46,7 +68,12 @@ def portal():
     swirl.rig.bone("gate", centre)
     swirl.track("gate_sx", (0, 0.66)).wave("gate_s", 0.025, 2)
     depth = fill(oval(0, 0, 70), radial((0, WHITE), (0.3, light), (0.75, "#5a8ad0"), (1, "#34508f")))
-    keep(swirl, centre, [halo(0, 0, 100, light), depth, stroke(oval(0, 0, 70), light, 7), stroke(oval(0, 0, 70), WHITE, 3)], on="gate")
+    keep(
+        swirl,
+        centre,
+        [halo(0, 0, 100, light), depth, stroke(oval(0, 0, 70), light, 7), stroke(oval(0, 0, 70), WHITE, 3)],
+        on="gate",
+    )
     for radius, turns in ((80, 1), (56, 2), (34, 3)):
         arms = [place(fx.crescent(radius, 0, 115, radius * 0.17, light), turn=turn) for turn in (0, 120, 240)]
         swirl.spin(keep(swirl, centre, arms, on="gate"), turns)
@@ -55,7 +82,11 @@ def portal():
 
 def gold_pile():
     glint = effect("ZEKO-DropBiglGold", 1.2, loop=True, density=2, bounds=(-32, -52, 64, 52))
-    keep(glint, (0, 0), [halo(0, -22, 42, GOLD, 0.6), ingot(0, -31, 0.8), coin(-20, -12, 12), coin(20, -12, 12), coin(0, -13, 13)])
+    keep(
+        glint,
+        (0, 0),
+        [halo(0, -22, 42, GOLD, 0.6), ingot(0, -31, 0.8), coin(-20, -12, 12), coin(20, -12, 12), coin(0, -13, 13)],
+    )
     for time, at in ((0.05, (-16, -40)), (0.6, (22, -20))):
         fx.pop(glint, time, at, sparkle(0, 0, 12), 0.45, spin=70)
     return glint.rig
@@ -72,7 +103,11 @@ def loot_glow():
 def loot_bubble():
     shimmer = effect("ZEKO-DropGoodBox", 1.6, loop=True)
     skin = fill(oval(0, 0, 46), radial((0.72, GOLD_LIGHT, 0), (1, GOLD_LIGHT, 0.55)))
-    name = keep(shimmer, LOOT_CENTRE, [skin, stroke(oval(0, 0, 46), GOLD_LIGHT, 1.5, 0.9), line("-36,-14 -28,-28 -14,-36", WHITE, 3.5, 0.85)])
+    name = keep(
+        shimmer,
+        LOOT_CENTRE,
+        [skin, stroke(oval(0, 0, 46), GOLD_LIGHT, 1.5, 0.9), line("-36,-14 -28,-28 -14,-36", WHITE, 3.5, 0.85)],
+    )
     shimmer.wave(f"{name}_sx", 0.03).wave(f"{name}_sy", -0.03)
     return fx.stream(shimmer, (0, -14), sparkle(0, 0, 8), 4, (44, 8), (0, -80)).rig
 
@@ -80,7 +115,9 @@ def loot_bubble():
 def stage_cleared():
     banner = effect("ZEKO2-GameEnd", 1.7, density=1.25).event("dead", 1.5)
     halo_ = add(banner, (0, 0), el.rays(290, GOLD, 14), density=0.4)
-    banner.track(f"{halo_}_a", (0.85, 0), (1.05, 0.8)).track(f"{halo_}_s", (0.85, 0.4), (1.2, 1, "snap")).spin(halo_, 0.06)
+    banner.track(f"{halo_}_a", (0.85, 0), (1.05, 0.8)).track(f"{halo_}_s", (0.85, 0.4), (1.2, 1, "snap")).spin(
+        halo_, 0.06
+    )
     for side in (-1, 1):
         blade = add(banner, (0, 0), place(el.sword(200), y=215, scale=(1.3, 2.25)), turn=side * 40)
         banner.track(f"{blade}_x", (0, -side * 330), (0.16, 0, "in")).track(f"{blade}_y", (0, 260), (0.16, 0, "in"))
@@ -91,7 +128,9 @@ def stage_cleared():
     for index, word in enumerate("妖魔尽除"):
         time, at = 0.35 + index * 0.14, (index * 112 - 168, 6 - index * 5)
         stamp = add(banner, at, lettering(word, 0, 0, 112, linear(WHITE, GOLD_LIGHT, GOLD), "#4a0a0a"))
-        banner.track(f"{stamp}_a", (time, 0), (time + 0.06, 1)).track(f"{stamp}_s", (time, 2.4), (time + 0.11, 0.92, "in"), (time + 0.2, 1))
+        banner.track(f"{stamp}_a", (time, 0), (time + 0.06, 1)).track(
+            f"{stamp}_s", (time, 2.4), (time + 0.11, 0.92, "in"), (time + 0.2, 1)
+        )
     return fx.burst(banner, 0.88, (0, 0), sparkle(0, 0, 20, GOLD_LIGHT), 14, 340, 0.8, aim=False).rig
 
 
@@ -102,4 +141,13 @@ def button_click():
 
 
 def rigs():
-    yield from (enemy_entrance(), soul(), portal(), gold_pile(), loot_glow(), loot_bubble(), stage_cleared(), button_click())
+    yield from (
+        enemy_entrance(),
+        soul(),
+        portal(),
+        gold_pile(),
+        loot_glow(),
+        loot_bubble(),
+        stage_cleared(),
+        button_click(),
+    )

@@ -75,7 +75,9 @@ def gather(motion, time, life, at, drawing, count=8, reach=90):
 
 def ripple(motion, time, radius, colour, at=(0, 0), life=0.4):
     """A shock wave along the ground."""
-    fx.pop(motion, time, at, fx.hoop(radius, radius * 0.09, colour), life, (0.25, 1.1), flatten=GROUND_TILT, density=0.8)
+    fx.pop(
+        motion, time, at, fx.hoop(radius, radius * 0.09, colour), life, (0.25, 1.1), flatten=GROUND_TILT, density=0.8
+    )
 
 
 def debris(motion, time, drawing, count=6, reach=110, at=(0, -8), life=0.5, seed=0):
@@ -87,7 +89,9 @@ def explosion(motion, time, at, radius, tones=el.FIRE, life=0.5):
     for index, (x, y, size) in enumerate(((-0.45, 0.1, 0.62), (0.5, 0.05, 0.58), (0, -0.15, 0.9))):
         centre = (at[0] + x * radius, at[1] + y * radius)
         cloud = el.billow(radius * size, tones, index)
-        fx.pop(motion, time + 0.04 * (2 - index), centre, cloud, life * 0.8, (0.3, 1.05), 25 * x, (x * 24, -22), density=1)
+        fx.pop(
+            motion, time + 0.04 * (2 - index), centre, cloud, life * 0.8, (0.3, 1.05), 25 * x, (x * 24, -22), density=1
+        )
     fx.pop(motion, time, at, fx.hoop(radius, radius * 0.05, tones[2]), life * 0.6, (0.3, 1.3), density=0.8)
     fx.pop(motion, time, at, fx.starburst(radius * 1.2, tones[2], 12), 0.14, (0.5, 1.1), density=1)
     fx.burst(motion, time, at, fx.streak(radius * 0.4, radius * 0.08, tones[2]), 9, radius * 1.6, life * 0.8)

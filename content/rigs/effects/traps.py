@@ -20,17 +20,29 @@ def boulder():
     roll = trap(0, 1.6, loop=True)
     fx.stream(roll, (-34, -10), fx.puff(14), 5, (8, 4), (-70, -22), cycles=3)
     carving = [stroke(oval(0, 0, 35), "#5f6660", 2.5), around(4, curl(0, -19, 9, "#5f6660", 2.5))]
-    moss = [fill(shape("-52,-16 -34,-44 2,-54 -4,-40 -22,-34 -30,-18"), "#6dab4a"), fill(shape("20,50 32,32 52,20 44,44"), "#6dab4a")]
-    stone = keep(roll, (0, -50), el.rock(52, "#a3a69a", carving, moss, line("36,-36 26,-24 30,-14", opacity=0.6), corners=13))
+    moss = [
+        fill(shape("-52,-16 -34,-44 2,-54 -4,-40 -22,-34 -30,-18"), "#6dab4a"),
+        fill(shape("20,50 32,32 52,20 44,44"), "#6dab4a"),
+    ]
+    stone = keep(
+        roll, (0, -50), el.rock(52, "#a3a69a", carving, moss, line("36,-36 26,-24 30,-14", opacity=0.6), corners=13)
+    )
     return roll.spin(stone).wave(f"{stone}_y", 2, 5).rig
 
 
 def poison_pod():
     burst = trap(1)
     fx.pop(burst, 0.1, (0, -74), el.billow(56, el.VENOM), 0.55, move=(0, -26), spin=20)
-    husk = part(twin("0,-78! 12,-62 32,-38 26,-8 0,0"), linear("#d070e0", "#6a3a9a"), line("0,-74 -14,-36 -8,0"), line("0,-74 14,-36 8,0"),
-                dots("-22,-34 0,-46 0,-22 22,-30", 4.5, el.VENOM[2]))
-    pod = rise(burst, 0, LIFE, (0, 0), [husk, [leaf(0, 2, 50, 22, turn, "#4f9a48") for turn in (-76, 76, -48, 48)]], grow=0.06)
+    husk = part(
+        twin("0,-78! 12,-62 32,-38 26,-8 0,0"),
+        linear("#d070e0", "#6a3a9a"),
+        line("0,-74 -14,-36 -8,0"),
+        line("0,-74 14,-36 8,0"),
+        dots("-22,-34 0,-46 0,-22 22,-30", 4.5, el.VENOM[2]),
+    )
+    pod = rise(
+        burst, 0, LIFE, (0, 0), [husk, [leaf(0, 2, 50, 22, turn, "#4f9a48") for turn in (-76, 76, -48, 48)]], grow=0.06
+    )
     burst.track(f"{pod}_sx", (0.04, 1), (0.1, 1.35), (0.2, 0.85), (0.3, 1))
     fx.burst(burst, 0.1, (0, -70), el.droplet(6, el.VENOM[1]), 9, 110, 0.5, (-190, 10), fall=40)
     return burst.rig
@@ -49,7 +61,10 @@ def venom_vent():
     jet = trap(3)
     rise(jet, 0, LIFE, (0, -6), frames=el.flickering(lambda phase: el.blaze(78, 180, el.VENOM, phase)), leave="thin")
     fx.burst(jet, 0.05, (0, -70), el.bubble(8, el.VENOM[1]), 7, 130, 0.6, (-135, -45), aim=False)
-    stones = [place(el.rock(size, "#c8955a", seed=x), x=x, y=-size * 0.55) for x, size in ((-40, 11), (40, 12), (-22, 15), (22, 14), (0, 12))]
+    stones = [
+        place(el.rock(size, "#c8955a", seed=x), x=x, y=-size * 0.55)
+        for x, size in ((-40, 11), (40, 12), (-22, 15), (22, 14), (0, 12))
+    ]
     rise(jet, 0, LIFE, (0, 0), stones, grow=0.04)
     return jet.rig
 

@@ -29,7 +29,11 @@ def sword_wave():
     fx.pop(strike, 0.08, (290, -88), el.gash(600, 26, "#ffc23c"), 0.45, (0.6, 1))
     for lag, radius, colour in ((0.1, 62, "#f0402e"), (0.05, 80, "#ff8a2a"), (0, 100, "#ffc23c")):
         moon = shape("-0.5,-1! 0.3,-0.6 0.6,0 0.3,0.6 -0.5,1! 0,0.45 0.12,0 0,-0.45")
-        wave = add(strike, (0, -88), place(halo(0.2, 0, 0.8, colour, 0.6), fill(moon, linear(colour, colour, WHITE, end=(1, 0))), scale=radius))
+        wave = add(
+            strike,
+            (0, -88),
+            place(halo(0.2, 0, 0.8, colour, 0.6), fill(moon, linear(colour, colour, WHITE, end=(1, 0))), scale=radius),
+        )
         strike.track(f"{wave}_x", (lag, -40), (lag + 0.42, 500, "out"))
         fx.show(strike, wave, lag, 0.45, hold=0.65)
     fx.burst(strike, 0.16, (240, -88), fx.streak(60, 7, "#ffd25a"), 8, 300, 0.4, (-16, 16))
@@ -68,17 +72,46 @@ def dragon_head():
     def piece(outline, paint, *details):
         return cut(outline, paint, *details, ink="#8a1410", line=2, shade=5, shadow=hot, highlight=heart)
 
-    teeth = "".join(facet(f"{x},{y} {x + 6},{y + drop} {x + 12},{y}") for x, y, drop in ((80, -4, 20), (60, -2, 13), (42, 0, 11), (62, 44, -17), (42, 36, -11)))
+    teeth = "".join(
+        facet(f"{x},{y} {x + 6},{y + drop} {x + 12},{y}")
+        for x, y, drop in ((80, -4, 20), (60, -2, 13), (42, 0, 11), (62, 44, -17), (42, 36, -11))
+    )
     skull = shape("-46,-6 -30,-40 6,-50 36,-36 66,-32 84,-44 104,-30 100,-4! 50,2 8,8! -22,24")
     return [
         piece(brush("-4,-40,14 -26,-72,11 -70,-92,0"), heart),
         fill(shape("0,0! 84,-4! 56,20 76,46! 0,30!"), "#8a1410"),
         fill(brush("10,18,14 46,22,10 72,14,7 96,24,0"), edge),
         cut(teeth, WHITE, ink="#8a1410", line=1.2, shade=0, light=0),
-        piece(tufts((-24, 8), (10, 22), (84, 46, -0.05), (66, 62, 0.2), (44, 78, -0.2), (38, 58), (8, 68, -0.2), (8, 50), (-30, 48, -0.2)), hide),
-        piece(skull, hide, fill(oval(90, -28, 5, 3), "#8a1410"), line("44,-30 50,-20", edge, 2), line("56,-28 62,-18", edge, 2)),
+        piece(
+            tufts(
+                (-24, 8),
+                (10, 22),
+                (84, 46, -0.05),
+                (66, 62, 0.2),
+                (44, 78, -0.2),
+                (38, 58),
+                (8, 68, -0.2),
+                (8, 50),
+                (-30, 48, -0.2),
+            ),
+            hide,
+        ),
+        piece(
+            skull,
+            hide,
+            fill(oval(90, -28, 5, 3), "#8a1410"),
+            line("44,-30 50,-20", edge, 2),
+            line("56,-28 62,-18", edge, 2),
+        ),
         piece(brush("-16,-36,16 -48,-58,13 -100,-66,0") + brush("-44,-56,9 -56,-74,6 -54,-88,0"), heart),
-        cut(shape("2,-32! 20,-27 34,-15! 12,-15"), WHITE, fill(oval(20, -21, 3, 7), "#1c6ad8"), ink="#8a1410", shade=0, light=0),
+        cut(
+            shape("2,-32! 20,-27 34,-15! 12,-15"),
+            WHITE,
+            fill(oval(20, -21, 3, 7), "#1c6ad8"),
+            ink="#8a1410",
+            shade=0,
+            light=0,
+        ),
         fill(brush("38,-17,0 18,-33,9 -14,-44,0"), edge),
         fill(brush("86,-14,4 56,-8,4 10,-2,4 -30,16,3 -76,8,0"), heart),
     ]
@@ -94,7 +127,12 @@ def fire_dragon():
         part = keep(flight, (x, -110), frames=coil, on="dragon", scale=0.8 + index * 0.35)
         flight.wave(f"{part}_y", 26 - index * 10, 4, lag=0.5 - index * 0.2).wave(part, 14, 4, lag=0.3 - index * 0.2)
     keep(flight, (20, -110), halo(0, 0, 125, el.FIRE[1], 0.6), on="dragon", density=0.4)
-    keep(flight, (56, -110), frames=el.flickering(lambda phase: place(el.blaze(190, 240, phase=phase), turn=-90)), on="dragon")
+    keep(
+        flight,
+        (56, -110),
+        frames=el.flickering(lambda phase: place(el.blaze(190, 240, phase=phase), turn=-90)),
+        on="dragon",
+    )
     keep(flight, (28, -112), dragon_head(), on="dragon", density=1.5)
     fx.stream(flight, (-40, -110), fx.streak(44, 7, "#ffd25a"), 6, (50, 100), (-220, 0), cycles=5)
     return flight.track("root_a", (1.75, 1), (2, 0)).rig

@@ -136,6 +136,4 @@ def scatter(make, count, seconds, pitches, seed=0):
     """Many small sounds at uneven times, each `make(pitch)` and quieter than the last: debris, coins, bubbles."""
     chance = np.random.default_rng(seed)
     times = (np.arange(count) + chance.random(count) * 0.8) * seconds / count
-    return layered(
-        make(chance.uniform(*pitches)).at(time - times[0]) * (1 - 0.75 * time / seconds) for time in times
-    )
+    return layered(make(chance.uniform(*pitches)).at(time - times[0]) * (1 - 0.75 * time / seconds) for time in times)

@@ -72,7 +72,9 @@ def _write_spectrograms(options):
             if fnmatchcase(name, options.names):
                 samples = mastering.decode(mp3)
                 seconds = len(samples) / RATE
-                print(f"{name:28}{seconds:6.2f} s {mastering.loudness(samples):6.1f} dB, peak {mastering.peak(samples):5.1f}")
+                print(
+                    f"{name:28}{seconds:6.2f} s {mastering.loudness(samples):6.1f} dB, peak {mastering.peak(samples):5.1f}"
+                )
                 cells.append((name, _spectrogram(samples, round(np.clip(seconds * 120, 150, 1700)))))
     if not cells:
         raise ContentError(FOLDER, 0, f"no sound matches {options.names}")
