@@ -61,10 +61,6 @@ bool MusicManager::isBackgroundMusicPlaying() const {
     return Audio::instance().isMusicPlaying();
 }
 
-void MusicManager::setBackgroundMusicVolume(float volume) const {
-    Audio::instance().setMusicVolume(volume);
-}
-
 void MusicManager::playEffect(const std::string& file) const {
     if (effectsOn_) Audio::instance().playEffect(file);
 }

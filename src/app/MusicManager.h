@@ -22,8 +22,6 @@ public:
     /// From 0 to 1, until the next track starts.
     void setBackgroundMusicVolume(float volume) const;
     bool isBackgroundMusicPlaying() const;
-    /// 0 to 1. A track that starts plays at 1.
-    void setBackgroundMusicVolume(float volume) const;
     const std::string& getBgMusicFileName() const { return bgMusicFileName_; }
 
     void playEffect(const std::string& file) const;
