@@ -20,7 +20,7 @@ class Look(NamedTuple):
     mouth: bool = True  # False under a beard.
 
 
-def face(*details, blush=0.55, jaw=0):
+def face(*details, blush=0.55, jaw=0, skin=SKIN, shadow=SKIN_SHADOW):
     """The bare head; `jaw` makes it squarer."""
     outline = blob(
         [
@@ -38,7 +38,7 @@ def face(*details, blush=0.55, jaw=0):
     )
     cheeks = [halo(-9, 16, 8, BLUSH, blush, 5), halo(23, 16, 6, BLUSH, blush, 5)]
     nose = stroke("M10.2 11.6l1.3 1.4", "#d98d6c", 1)
-    return piece(outline, SKIN, cheeks, *details, nose, shade=(-2.5, 1.6), light=0, shadow=SKIN_SHADOW)
+    return piece(outline, skin, cheeks, *details, nose, shade=(-2.5, 1.6), light=0, shadow=shadow)
 
 
 def ear():

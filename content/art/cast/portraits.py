@@ -123,16 +123,21 @@ def _portrait(person, gesture):
     return [fade, group(bust, mask="url(#fade)")]
 
 
-def _icon(person):
-    middle = ICON / 2
+def medallion(size, colour, drawing):
+    """A drawing made around (0, 0), on a coloured disc in a gold ring."""
+    middle = size / 2
     disc = oval(middle, middle, middle - 6)
-    head = place(figure(person, GESTURES[0], armed=False), x=middle - 1, y=middle + 109, scale=0.98)
-    sky = radial(lighten(person.colour, 0.65), person.colour, darken(person.colour, 0.3), radius=0.6)
+    head = place(drawing, x=middle, y=middle)
+    sky = radial(lighten(colour, 0.65), colour, darken(colour, 0.3), radius=0.6)
     return [
         cut(oval(middle, middle, middle - 2), GOLD, line=1.5, shade=2),
         clip(disc, fill(disc, sky), head),
         stroke(disc, INK, 1.4),
     ]
+
+
+def _icon(person):
+    return medallion(ICON, person.colour, place(figure(person, GESTURES[0], armed=False), x=-1, y=109, scale=0.98))
 
 
 def pictures():

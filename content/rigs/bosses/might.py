@@ -48,5 +48,5 @@ def surge(motion, drawing, at, reach, life=0.42, grow=(0.6, 1.1), delay=0, **opt
 
 def quake(motion, x, radius, colour):
     fx.pop(motion, motion.blow, (x, -2), fx.hoop(160, 12, colour), 0.5, (0.3, radius / 160), flatten=0.16, behind=True, **SOFT)
-    fx.impact(motion, motion.blow, (x, -16), colour, 80, density=1)
+    fx.pop(motion, motion.blow - 0.02, (x, -20), fx.starburst(85, colour), 0.24, (0.6, 1.1), density=1)
     return fx.dust(motion, motion.blow, (x, -10), radius * 0.8, 24, 0.55)

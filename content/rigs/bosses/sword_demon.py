@@ -1,14 +1,14 @@
 """The lord of the citadel, and the father's old rival. Five swords wait at his back."""
 
 from content.art.cast.shapes import band, gem, limb, piece, scales, tassel, trinket, tufts
-from content.art.palette import CRIMSON, GOLD, INK, STEEL, WHITE
+from content.art.palette import CRIMSON, GOLD, STEEL, WHITE
 from content.rigs.bosses import might
 from content.rigs.foes import fighter
 from content.rigs.foes.fighter import AIRBORNE, Fighter, Frame, Pose
 from content.rigs.foes.kit import glare, horn, knuckles, maw, perform, slab, spike, spots, strap, vein
 from content.rigs.shared import fx
 from tools.content.rig import Rig
-from tools.content.svg import blob, box, fill, halo, linear, mirrored, oval, place, polar, poly, stroke
+from tools.content.svg import blob, box, fill, halo, linear, mirrored, place, polar, poly, stroke
 
 PLATE, UNDER, BLOOD, ASH = "#474460", "#2c2838", "#ff3b4e", "#ead9e2"
 MANE = dict(shadow="#b4b0d6", light=0)
@@ -47,7 +47,7 @@ def _body():
     cuirass = blob([(-30, -168), (0, -174), (30, -166), (35, -140), (22, -98, 0), (-22, -98, 0), (-35, -140)])
     trim = [scales(-30, -130, 32, -100, "#7d7a9c", 7), strap("M-36-142Q-14-126 5-138Q22-126 37-142", GOLD, 2.6)]
     collar = piece(tufts((-34, -186), (4, -166, -0.1), (34, -184, -0.1), (26, -160), (5, -150), (-26, -160)), CRIMSON)
-    buckle = [mirrored(spike(-3, -104, 15, 7, -140, GOLD), x=5), piece(oval(5, -99, 11, 10), GOLD, spots(CRIMSON, (0.5, -101, 2.4), (9.5, -101, 2.4)), stroke("M0-94l3-2l2 2l2-2l3 2", INK, 1))]
+    buckle = [mirrored(spike(-3, -104, 15, 7, -140, GOLD), x=5), piece(poly([(-7, -107), (17, -107), (15, -95), (5, -86), (-5, -95)]), GOLD, fill("M-3-103l7 4l-6 2ZM13-103l-7 4l6 2Z", CRIMSON))]
     return [slab(cuirass, PLATE, trim, shade=4), collar, halo(5, -143, 18, BLOOD, 0.7), gem(5, -143, 5.5, BLOOD), piece(box(-26, -106, 52, 13, 4), CRIMSON), buckle]
 
 
@@ -57,7 +57,7 @@ def _skirt():
         return piece(outline, PLATE, scales(-44, -96, 44, -54, "#7d7a9c", 7), stroke(outline, GOLD, 4.5))
 
     apron = tufts((-8, -100), (18, -100), (18, -42), (5, -28), (-8, -42))
-    return [piece(apron, CRIMSON, stroke(apron, GOLD, 3.5), stroke("M5-80v32M-1-70h12", GOLD, 2)), tasset(1), tasset(-1)]
+    return [piece(apron, CRIMSON, stroke(apron, GOLD, 3.5), fill(poly([(5, -74), (11, -60), (5, -44), (-1, -60)]), GOLD)), tasset(1), tasset(-1)]
 
 
 def _sword():
@@ -82,8 +82,7 @@ def _add_wheel(rig):
 
 def _rain_swords(motion, reach):
     """The swords leave his back in the wind-up, and fall along the whole reach."""
-    motion.track("wheel_s", (0, 1), (0.45, 1.25, "back"))
-    motion.track("wheel_s", (motion.blow, 1), (motion.blow + 0.01, 0.75))
+    motion.track("wheel_s", (0, 1), (0.45, 1.25, "back"), (motion.blow, 1, "step"))
     for index in range(5):
         motion.track(f"blade{index}a_a", (0.4, 1), (0.55, 0), (motion.duration - 0.3, 0), (motion.duration, 1))
         x, landing, name = 130 + (reach - 130) * index / 4, motion.blow + (index - 2) * 0.025, f"falling{index}"

@@ -59,18 +59,18 @@ THRUST = (
     Pose((24, 10), 20, (-86, -88), 92, (66, 45), nod=5, **LUNGE),
 )
 PUNCH = (
-    Pose((-10, 7), -14, (-60, -120), 0, (85, -10), nod=2),
-    Pose((22, 8), 27, (25, -45), 0, (-88, -90), nod=6, **LUNGE),
-    Pose((24, 10), 30, (35, -35), 0, (-80, -82), nod=8, **LUNGE),
+    Pose((-14, 7), -20, (-120, -215), 0, (-10, -70), nod=-4),
+    Pose((16, 10), 18, (-80, -84), 0, (65, 15), nod=6, **LUNGE),
+    Pose((19, 11), 21, (-76, -78), 0, (75, 25), nod=8, **LUNGE),
 )
 POUND = (
-    Pose((-3, -24), -12, (-155, -185), -30, (-195, -190), nod=-16, **AIRBORNE),
+    Pose((-3, -24), -12, (-145, -170), -30, (-215, -195), nod=-16, **AIRBORNE),
     Pose((12, 17), 42, (-32, -24), 110, (-38, -30), (16, 0, 0), (-14, 0, 0), nod=14, cape=25),
     Pose((12, 15), 38, (-32, -24), 110, (-38, -30), (16, 0, 0), (-14, 0, 0), nod=4),
 )
 HURL = (
-    Pose((-8, 5), -16, (-165, -195), -10, (-195, -190), nod=-12),
-    Pose((12, 5), 14, (-110, -105), 60, (-95, -100), **LUNGE),
+    Pose((-8, 5), -16, (-160, -190), -10, (-205, -190), nod=-12),
+    Pose((12, 5), 14, (-105, -100), 60, (-55, -75), **LUNGE),
     Pose((16, 10), 26, (-45, -35), 120, (-35, -30), nod=10, **LUNGE),
 )
 INVOKE = (
@@ -78,6 +78,11 @@ INVOKE = (
     Pose((8, 10), 16, (-65, -85), 14, (-70, -95), (18, 0, 0), nod=8, cape=24),
     Pose((8, 8), 12, (-62, -85), 12, (-60, -85), (18, 0, 0), nod=2, cape=8),
 )
+
+
+def _raised(phase):
+    """How far a foot is off the ground, from 0 to 1. It is highest as it passes the other."""
+    return max(0, math.cos(math.tau * phase))
 
 
 class Fighter:
@@ -129,14 +134,15 @@ class Fighter:
         upright = self.stance._replace(lean=self.stance.lean + lean, front=(0, 0, 0), back=(0, 0, 0), cape=lean)
         motion = Motion(duration, loop=True).key(0, self.channels(upright))
         for side, lag in (("", 0), ("2", 0.5)):
-            motion.wave(f"foot{side}_x", step * self.stride, lag=lag).wave(f"foot{side}", -12, lag=lag + 0.1)
-            motion.drive(f"foot{side}_y", lambda at, lag=lag: -lift * self.stride * max(0, math.cos(math.tau * (at - lag))))
+            motion.wave(f"foot{side}_x", step * self.stride, lag=lag)
+            motion.drive(f"foot{side}_y", lambda at, lag=lag: -lift * self.stride * _raised(at - lag))
+            motion.drive(f"foot{side}", lambda at, lag=lag: -28 * _raised(at - lag) * math.sin(math.tau * (at - lag)))
         motion.wave("hips_y", 1.8 * self.stride, 2, lag=0.35).wave("body", 1.6, 2, lag=0.45).wave("head", 2, 2, lag=0.6)
         motion.wave("arm", swing).wave("shield", -swing).wave("arm2", -swing / 2).wave("weapon", swing / 3, lag=0.1)
         return motion.wave("skirt", 3).wave("cape", 4, 2, lag=0.2).wave("hair", 3, 2, lag=0.4)
 
     def recoil(self, duration=0.4):
-        struck = self.stance._replace(at=(-8, 5), lean=-15, nod=-22, lead=(-60, -110), rear=(-25, -70), cape=-8)
+        struck = self.stance._replace(at=(-9, self.stance.at[1] + 2), lean=-17, aim=self.stance.aim - 22, nod=-22, lead=(-60, -110), rear=(-25, -70), cape=-8)
         motion = Motion(1).key(0, self.channels(self.stance)).key(0.14, "snap", self.channels(struck))
         return motion.key(0.4).rest().lasting(duration)
 
@@ -145,4 +151,6 @@ class Fighter:
         wind_up, blow, follow_through = map(self.channels, poses)
         motion = Motion(1).key(0, self.channels(self.stance)).key(0.28, wind_up).key(0.47, body=wind_up["body"] - 3)
         motion.key(0.54, "in", blow).event("attack").key(0.64, "out", follow_through).key(0.76).rest()
+        if poses is SWEEP:  # Foreshortened as it passes under the hand, the blade swings flat and clears the ground.
+            motion.track("weapon_sy", (0.08, 1), (0.17, 0.35), (0.27, 1), (0.48, 1), (0.515, 0.35), (0.54, 1))
         return motion.drive("body", lambda at: 0.9 * math.sin(at * 130) * (0.29 < at < 0.47)).lasting(duration)

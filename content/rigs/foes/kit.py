@@ -2,12 +2,14 @@
 
 from content.art.cast.shapes import leaf, piece, trinket, tufts
 from content.art.palette import BONE, INK, WHITE
+from content.rigs.shared import fx
 from tools.content.svg import (
     clip, cut, darken, fill, halo, lighten, linear, oval, place, polar, poly, ribbon, stroke,
 )  # fmt: skip
 
 MOODS = ("calm", "fierce", "hurt")
 GULLET, TONGUE = "#6e1f2e", "#f2827f"
+_FLAME_FRAMES, _FLAME_CYCLE = 6, 0.45
 _IN_SHADE = "#c9bdd2"
 
 # --- Shapes ---
@@ -161,6 +163,12 @@ def maw(mood, x, y, width, smile=0, fangs=True, gullet=GULLET, tongue=TONGUE):
     return place(opened, x=x, y=y, scale=1 if mood == "fierce" else 0.65)
 
 
+def add_flame(rig, name, at, width, height, colour, core="#fff3b0", **options):
+    """A fire standing on `at`, which `perform` keeps flickering."""
+    frames = [fx.flame(width, height, colour, core, step / _FLAME_FRAMES) for step in range(_FLAME_FRAMES)]
+    return rig.part(f"flame{name}", at, frames=frames, local=True, **options)
+
+
 def add_face(rig, on, draw, **options):
     """`draw(mood)` gives the features."""
     return rig.attach("face", on, frames={mood: draw(mood) for mood in MOODS}, **options)
@@ -184,4 +192,6 @@ def perform(rig, gait, recoil, **strikes):
         for part in rig.slots:
             if part.endswith("2"):
                 motion.track(f"{part}_tint", (0, _IN_SHADE))
+            if part.startswith("flame"):
+                motion.flip(part, list(range(_FLAME_FRAMES)) * max(1, round(motion.duration / _FLAME_CYCLE)))
     return tuple(strikes.values())

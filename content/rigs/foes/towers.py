@@ -35,13 +35,13 @@ def _mushroom_king():
         leg2=foot(18),
         body=((0, 0), slab(paunch, flesh, fill(oval(0, -100, 50, 11), STALK_SHADOW), strap("M-48-32Q0-12 48-32", "#7434b8", 9), shadow=STALK_SHADOW), gem(12, -22, 5.5, SPORE)),
         leg=foot(-18),
-        head=((0, -98), piece(oval(1, -97, 58, 8), "#c9a0d8"), slab(cap, teal, warts), crown, gem(1, -145, 3, CRIMSON)),
+        head=((0, -100), place(piece(oval(1, -97, 58, 7), "#c9a0d8"), slab(cap, teal, warts), crown, gem(1, -145, 3, CRIMSON), y=-5)),
         arm=arm(-33, 28),
     )
     moustache = mirrored(piece(tufts((12, -68), (44, -68, -0.35), (12, -59, 0.42)), WHITE, shadow="#cfd0dc"), x=12)
 
     def face(mood):
-        return [eyes(mood, -2, -80, 26, 8, "#8a3cc8", 0.35, 0.15), maw(mood, 12, -51, 22, -0.25), moustache, trinket(oval(13, -68, 6, 5), "#f59a8a")]
+        return [eyes(mood, -2, -79, 26, 8, "#8a3cc8", 0.35, 0.15), maw(mood, 12, -51, 22, -0.25), moustache, trinket(oval(13, -68, 6, 5), "#f59a8a")]
 
     add_face(rig, "body", face, behind="head")
     (attack,) = perform(rig, hopping.run(0.75, 18), hopping.recoil(), attack=hopping.slam(1.0))
@@ -104,7 +104,7 @@ def _stone_giant():
         foot=rock([(-17, 10), (-14, -4), (12, -5), (24, 2), (24, 10)], dark),
     )  # fmt: skip
     (attack,) = perform(rig, giant.march(1.0, 13, 8), giant.recoil(), attack=giant.strike(1.1, fighter.PUNCH))
-    fx.impact(attack, attack.blow, (128, -112), light, 52)
+    fx.impact(attack, attack.blow, (168, -78), light, 52)
     fx.dust(attack, attack.blow, (40, -4), 60, 13)
     return rig
 

@@ -20,7 +20,7 @@ def _mushroom_soldier():
 
     stalk = blob([(-19, -70), (20, -70), (27, -44), (26, -20), (13, -9), (-13, -9), (-25, -20), (-25, -44)])
     cheeks = [halo(-9, -37, 7, BLUSH, 0.7, 4.5), halo(23, -37, 5, BLUSH, 0.7, 4)]
-    sash = [strap("M-28-24Q0-14 28-24", "#3f78c8", 6), fill(oval(0, -66, 34, 8), STALK_SHADOW)]
+    sash = [strap("M-28-22Q0-11 28-22", "#3f78c8", 6), fill(oval(0, -66, 34, 8), STALK_SHADOW)]
     dapples = spots(CREAM, (-24, -84, 9, 7), (4, -94, 10, 6), (28, -80, 8, 7), (-2, -75, 6, 4), (-42, -66, 6), (46, -68, 4))
     cap = [
         piece(oval(1, -63, 40, 7), "#d9a878"),
@@ -35,12 +35,12 @@ def _mushroom_soldier():
         leg2=boot(9),
         body=((0, 0), slab(stalk, CREAM, cheeks, sash, shadow=STALK_SHADOW, shade=4)),
         leg=boot(-11),
-        head=((0, -62), cap),
+        head=((0, -66), place(cap, y=-4)),
         arm=arm(-21),
     )
-    add_face(rig, "body", lambda mood: [eyes(mood, -1, -47, 18, 7, "#b5602a"), maw(mood, 9, -32, 12, -0.3)], behind="head")
+    add_face(rig, "body", lambda mood: [eyes(mood, -2, -46, 19, 8, "#b5602a", 0.35), maw(mood, 9, -30, 11, -0.25, False)], behind="head")
     (attack,) = perform(rig, hopping.run(0.55, 26), hopping.recoil(), attack=hopping.butt(0.75))
-    fx.impact(attack, attack.blow, (92, -66), GOLD, 30)
+    fx.impact(attack, attack.blow, (112, -66), GOLD, 30)
     fx.dust(attack, attack.blow - 0.06, (-10, -4), 36, 9)
     return rig
 
@@ -65,7 +65,7 @@ def _spore_cap():
         Rig("actor/enemy/ZEKO-DuBaoGu.ExportJson"),
         arm2=frond(10, 1),
         body=((0, 0), slab(stalk, pale, stroke("M-4-42q2 10-2 20M3-40v10", "#c3aedc", 1.2), shadow="#c3aedc", shade=4), piece(volva, "#8a4cc8"), piece(frill, "#d9a8f5")),
-        head=((1, -98), slab(bell, purple, warts), vent),
+        head=((1, -100), place(slab(bell, purple, warts), vent, y=-3)),
         arm=frond(-10, -1),
     )
 
