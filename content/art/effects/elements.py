@@ -148,8 +148,8 @@ def rune(radius, colour):
 
 
 def shaft(width, height, colour):
-    """A column of light that fades upwards."""
-    bands = ((1, colour, 0.4), (0.66, lighten(colour, 0.4), 0.5), (0.26, WHITE, 0.75))
+    """A column of light that fades upwards, thin enough to show who stands in it."""
+    bands = ((1, colour, 0.3), (0.66, lighten(colour, 0.4), 0.2), (0.26, WHITE, 0.25))
     return [
         fill(
             box(-width * part / 2, -height, width * part, height + 6, 9),
@@ -159,8 +159,10 @@ def shaft(width, height, colour):
     ]
 
 
-def rays(radius, colour, count=12, spread=0.11):
-    paint = radial((0.1, WHITE, 0.95), (0.45, colour, 0.7), (1, colour, 0), centre=(0, 0), radius=radius, points=True)
+def rays(radius, colour, count=12, spread=0.11, hollow=0):
+    """`hollow` is the fraction of the radius that stays clear."""
+    stops = ((hollow, WHITE, 0), (hollow + 0.1, WHITE, 0.95), (0.45 + hollow / 2, colour, 0.7), (1, colour, 0))
+    paint = radial(*stops, centre=(0, 0), radius=radius, points=True)
     return around(count, fill(poly([(0, 0), (-radius * spread, -radius), (radius * spread, -radius)]), paint))
 
 

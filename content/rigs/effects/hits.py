@@ -39,7 +39,8 @@ def frost(hit):
 
 
 def splash(hit):
-    fx.pop(hit, 0, CENTRE, el.billow(42, el.VENOM), 0.24, (0.4, 1.1), -15)
+    """Pale, since it is also the puff in which every enemy vanishes."""
+    fx.pop(hit, 0, CENTRE, el.billow(46, ("#8fb884", "#cfe8b0", "#f2fadc", "#ffffff")), 0.24, (0.4, 1.1), -15)
     fx.burst(hit, 0, CENTRE, el.droplet(6, el.VENOM[1]), 8, 84, LIFE, fall=18)
 
 

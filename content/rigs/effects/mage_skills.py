@@ -14,9 +14,9 @@ MIST = "#e4f6ff"
 
 def spirit_fireball():
     flight = effect(FOLDER + "11", 0.4, "fly", loop=True, density=1.25)
-    keep(flight, (10, 0), frames=el.flickering(lambda phase: el.comet(32, 170, el.SPIRIT, phase)))
-    fx.stream(flight, (-30, 0), sparkle(0, 0, 9, el.SPIRIT[2]), 5, (20, 40), (-130, 0))
-    explosion(flight.rig.animate("dead", 0.5), 0, (0, -10), 95, el.SPIRIT)
+    keep(flight, (10, 0), frames=el.flickering(lambda phase: el.comet(32, 170, phase=phase)))
+    fx.stream(flight, (-30, 0), sparkle(0, 0, 9, el.FIRE[2]), 5, (20, 40), (-130, 0))
+    explosion(flight.rig.animate("dead", 0.5), 0, (0, -10), 95)
     return flight.rig
 
 
@@ -52,6 +52,7 @@ def frost_petal(length, colour):
 
 def frost_lotus():
     strike = effect(FOLDER + "14", 0.95, density=1.25).event("attack", 0.2)
+    strike.track("root_a", (0, 0.85))  # They bloom over the mage herself.
     circle(strike, 0, 0.9, el.rune(112, "#5ab4ff"))
     rise(strike, 0.14, 0.55, (0, 0), el.shaft(110, 250, el.ICE), leave="thin", density=0.5)
     rows = (

@@ -1,9 +1,11 @@
 """Arrivals, departures and loot."""
 
+import math
+
 from content.art.effects import elements as el
 from content.art.effects.numbers import lettering, swipe
-from content.art.icons.kit import coin, dots, ingot, line, shape
-from content.art.palette import CRIMSON, GOLD, GOLD_LIGHT, WHITE
+from content.art.icons.kit import coin, dots, line, shape
+from content.art.palette import CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, WHITE
 from content.rigs.shared import fx
 from tools.content.svg import cut, fill, halo, linear, mirrored, oval, place, radial, sparkle, stroke
 
@@ -80,23 +82,22 @@ def portal():
     return fx.stream(swirl, (0, 10), sparkle(0, 0, 8), 6, (58, 16), (0, -130), cycles=2).rig
 
 
-def gold_pile():
-    glint = effect("ZEKO-DropBiglGold", 1.2, loop=True, density=2, bounds=(-32, -52, 64, 52))
-    keep(
-        glint,
-        (0, 0),
-        [halo(0, -22, 42, GOLD, 0.6), ingot(0, -31, 0.8), coin(-20, -12, 12), coin(20, -12, 12), coin(0, -13, 13)],
-    )
-    for time, at in ((0.05, (-16, -40)), (0.6, (22, -20))):
-        fx.pop(glint, time, at, sparkle(0, 0, 12), 0.45, spin=70)
-    return glint.rig
+def gold_coin():
+    """Foes drop them by the dozen, at from half this size upwards."""
+    turn = effect("ZEKO-DropBiglGold", 0.8, loop=True, bounds=(-32, -52, 64, 52))
+    edge = keep(turn, (0, -26), cut(oval(0, 0, 24), GOLD_DARK, shade=0, light=0))
+    face = keep(turn, (0, -26), coin(0, 0, 24))
+    for name, side in ((edge, -1), (face, 1)):
+        turn.drive(f"{name}_sx", lambda at: -0.8 * (1 - abs(math.cos(math.pi * at))))
+        turn.drive(f"{name}_x", lambda at, side=side: side * 3 * math.sin(math.tau * at))
+    return fx.pop(turn, 0, (-12, -40), sparkle(0, 0, 14), 0.3, spin=70).rig
 
 
 def loot_glow():
-    """Behind an item that lies on the ground; the game shows it at three quarters of this size."""
+    """Around an item on the ground, and hollow since it covers gems and props. It is shown at 0.75 of this size."""
     glow = effect("ZEKO-Effect-0", 4, loop=True, density=1)
     keep(glow, (0, 0), halo(0, 0, 60, GOLD, 0.9, 14))
-    name = keep(glow, (0, LOOT_CENTRE[1] / 0.75), el.rays(92, GOLD, 10, 0.16))
+    name = keep(glow, (0, LOOT_CENTRE[1] / 0.75), el.rays(92, GOLD, 10, 0.16, hollow=0.5))
     return glow.spin(name, 0.5).wave(f"{name}_s", 0.08, 3).rig
 
 
@@ -145,7 +146,7 @@ def rigs():
         enemy_entrance(),
         soul(),
         portal(),
-        gold_pile(),
+        gold_coin(),
         loot_glow(),
         loot_bubble(),
         stage_cleared(),

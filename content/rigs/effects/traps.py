@@ -72,7 +72,7 @@ def venom_vent():
 def cursed_blades():
     thrust = trap(4)
     circle(thrust, 0, LIFE, el.rune(70, "#e8304a"))
-    for time, x, length, lean in ((0.04, -34, 118, 26), (0.08, 34, 118, -26), (0, 0, 150, 0)):
+    for time, x, length, lean in ((0.04, -22, 112, -22), (0.08, 22, 112, 22), (0, 0, 150, 0)):
         rise(thrust, time, 0.6, (x, 2), el.sword(length, "#5a4a70", "#8a2a3c", "#e040e0"), turn=lean, grow=0.06)
     fx.burst(thrust, 0.08, (0, -70), fx.streak(24, 5, el.CURSE[2]), 6, 100, 0.35, (-170, -10))
     return thrust.rig
