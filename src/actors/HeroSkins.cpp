@@ -22,6 +22,10 @@ std::string equipmentSkin(int number) {
 
 }  // namespace
 
+HeroSkins HeroSkins::numbered(int weapon, int clothes, int head) {
+    return {equipmentSkin(weapon), equipmentSkin(clothes), equipmentSkin(head)};
+}
+
 HeroSkins HeroSkins::worn(ActorDataTable& hero) {
     HeroSkins skins = all(kBare);
     for (const auto& piece : hero.getEquipmentDataList()) {
@@ -37,8 +41,7 @@ HeroSkins HeroSkins::chosen(ActorDataTable& hero, int heroIndex) {
     const UserDefault& settings = *UserDefault::getInstance();
     const int headChoice = settings.getInt(keys::actorSelHeadID(heroIndex));
     if (headChoice == kFollowEquipment) return worn(hero);
-    return {equipmentSkin(settings.getInt(keys::actorSelWeaponID(heroIndex))),
-            equipmentSkin(settings.getInt(keys::actorSelClothesID(heroIndex))), equipmentSkin(headChoice)};
+    return numbered(settings.getInt(keys::actorSelWeaponID(heroIndex)), settings.getInt(keys::actorSelClothesID(heroIndex)), headChoice);
 }
 
 HeroSkins HeroSkins::costume(int costumeID) {

@@ -23,6 +23,7 @@ struct HeroSkins {
     std::string head;
 
     static HeroSkins all(const std::string& skin) { return {skin, skin, skin}; }
+    static HeroSkins numbered(int weapon, int clothes, int head);
     // "eq0" for an empty slot, "eq1" to "eq6" by the worn piece's tier.
     static HeroSkins worn(ActorDataTable& hero);
     // The look picked in the dress-up dialog, or the worn pieces when that is what was picked.

@@ -10,7 +10,6 @@
 namespace zeko {
 
 class Backpack;
-class EquipmentButton;
 
 /// The hero screen: one hero with what he wears and his attributes, beside the backpack.
 class ActorMainScene : public HeroScreenBase, public ItemKeeper {
@@ -40,6 +39,8 @@ public:
 private:
     /// What the boxes around the hero hold.
     enum class Mode { Equipment, VX };
+    /// The progress at which the VX pieces are revealed, with their guide.
+    static constexpr int kVxStage = 7;
 
     void initScene(int heroIndex);
     void initButtons();
@@ -50,12 +51,18 @@ private:
     void openDressUp();
     void resetTitle();
 
+    void initBackpack();
+    void onBackpackItemTapped(ItemButton* icon);
+    void openItem(ItemButton* icon);
+    void setSaleMode(bool on);
+    void sellTickedItems();
+
     // The boxes around the hero (ActorMainSceneSlots.cpp). A slot is an equipment sort, or the pet's.
     ui::Button* getSlotBox(int slot) const;
+    void initSlots();
     void clearSlots();
     void showWornItems();
     void showVxPieces();
-    void openItem(ItemButton* icon);
     void openVxPiece(int piece);
     void offerItemFor(int slot);
 
@@ -63,7 +70,7 @@ private:
     void startVxGuide();
     void checkWearGuide();
     bool pointAtOtherHero();
-    bool guideRankUp(const UserEquipmentDataTable& clothes);
+    void guideRankUp(const UserEquipmentDataTable& clothes);
     bool guideVxPiece();
     bool guideStrengthening();
     /// False when the slot holds no icon of that name.

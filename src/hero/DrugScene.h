@@ -2,10 +2,6 @@
 
 #include "hero/HeroScreenBase.h"
 
-namespace engine::ui {
-class ListView;
-}
-
 namespace zeko {
 
 class PropsBaseDataTable;
@@ -16,6 +12,8 @@ public:
     static DrugScene* createScene(Node* from);
 
     void releasedScene() override;
+    /// A gift pack from the store may have added to the stock.
+    void onScreenAboveClosed() override;
 
 private:
     void initScene();
@@ -29,7 +27,6 @@ private:
     void buy(const PropsBaseDataTable& potion, ui::Button* button);
     void finishPurchase(bool wasFree);
 
-    ui::ListView* itemListView_ = nullptr;
     ui::Button* freeButton_ = nullptr;  ///< The guide's, until its potion has been taken.
     int autoUsePercent_ = 0;
 };

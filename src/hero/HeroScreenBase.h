@@ -22,8 +22,10 @@ protected:
     HeroScreenBase();
 
     /// Loads the layout and wires its close button and top panel.
-    void openScreen(Node* from, const std::string& layout);
+    void openScreen(Node* from, const std::string& layout, bool slideInTopPanel = false);
     ui::Layout* getRootNode() const { return rootNode_; }
+    static void setText(const Node* root, std::string_view path, const std::string& text);
+
     /// Null over any other opener.
     MainScene* getWorldMap() const;
     /// `returnToOpener`, except that the world map plays a talk before it goes on with its own guidance.
@@ -40,7 +42,7 @@ protected:
     /// Points at the middle of the spotlight's target. It replaces an earlier spotlight: under two shades the player
     /// could never get both removed.
     void showSpotlight(Spotlight spotlight);
-    /// The same for a target near the top of the screen, which is pointed at from below.
+    /// The same with the hand below the target.
     void showSpotlightFromBelow(Spotlight spotlight);
     void pointAtClose();
     void removeSpotlight();

@@ -21,6 +21,7 @@ private:
     void initScene(int heroIndex);
     void initActorData();
     Node* createRow(ActorSkillDataTable* skill);
+    static void showProgress(const ActorSkillDataTable& skill, Node* row);
     void guideStudy(Node* row);
 
     void study(ActorSkillDataTable* skill, Node* row);
