@@ -55,7 +55,7 @@ void ActorMainScene::initButtons() {
 
 void ActorMainScene::releasedScene() {
     closeScreen([this] {
-        if (getWorldMap() && isUpgradeTeachShown_ && flags::isFirstTime(keys::kIsFinishQiangHuaTeachDialogue)) {
+        if (isOverWorldMap() && isUpgradeTeachShown_ && flags::isFirstTime(keys::kIsFinishQiangHuaTeachDialogue)) {
             returnToWorldMapWithTalk(kStrengthenedTalk);
         } else {
             returnToOpener();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "data/ActorDataTable.h"
@@ -34,7 +33,7 @@ public:
 
     /// Shows the step of the strengthening, rank-up or VX guide that is due, if any.
     void checkOptTip() override;
-    bool finishGuideOnWorldMap(Guide guide) override;
+    bool isOverWorldMap() const override { return HeroScreenBase::isOverWorldMap(); }
 
 private:
     /// What the boxes around the hero hold.

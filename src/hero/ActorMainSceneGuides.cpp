@@ -8,7 +8,6 @@
 #include "hero/ActorMainScene.h"
 #include "hero/EquipmentGuides.h"
 #include "hero/ItemButtons.h"
-#include "menus/MainScene.h"
 
 namespace zeko {
 namespace {
@@ -41,13 +40,6 @@ void ActorMainScene::checkOptTip() {
     if (advanceStrengthenGuide(StrengthenStep::LeaveScreen, StrengthenStep::Done)) pointAtClose();
 }
 
-bool ActorMainScene::finishGuideOnWorldMap(Guide guide) {
-    MainScene* worldMap = getWorldMap();
-    if (!worldMap) return false;
-    guide == Guide::Wear ? worldMap->setIsFinishEquipmentOpt(true) : worldMap->setIsFinishShengJieOpt(true);
-    return true;
-}
-
 bool ActorMainScene::pointAtSlot(int slot, const char* iconName, int tipID, float tipOffsetY) {
     ui::Button* box = getSlotBox(slot);
     Node* icon = box->getChildByName(iconName);
@@ -60,8 +52,7 @@ bool ActorMainScene::pointAtSlot(int slot, const char* iconName, int tipID, floa
 // ---- Wearing and strengthening ----
 
 void ActorMainScene::checkWearGuide() {
-    const MainScene* worldMap = getWorldMap();
-    if (!worldMap || worldMap->getIsFinishEquipmentOpt()) return;
+    if (!isOverWorldMap() || flags::isSet(keys::kIsFinishEquipmentOpt)) return;
     for (ItemButton* icon : getBackpackIcons()) {
         const auto* piece = dynamic_cast<EquipmentButton*>(icon);
         if (!piece || piece->getEqData()->getEqID() != kFirstLoot) continue;
@@ -92,7 +83,7 @@ bool ActorMainScene::pointAtOtherHero() {
 void ActorMainScene::guideRankUp(const UserEquipmentDataTable& clothes) {
     if (clothes.getEqLevelID() != equipment::kGrowingGrade && clothes.getLevel() < EquipmentInfo::kTopLevel) {
         pointAtSlot(eq_sort::kClothes, kWornIcon, kRankUpTip, kLowestTip);
-    } else if (finishGuideOnWorldMap(Guide::RankUp)) {
+    } else if (isOverWorldMap()) {
         flags::set(keys::kIsFinishShengJieOpt);  // nothing is left to rank up
     }
 }

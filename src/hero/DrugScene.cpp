@@ -8,7 +8,6 @@
 #include "data/UserDataTable.h"
 #include "data/UserPropsDataTable.h"
 #include "engine/ui/Widgets.h"
-#include "menus/MainScene.h"
 #include "ui/Payment.h"
 
 namespace zeko {
@@ -72,9 +71,7 @@ void DrugScene::initScene() {
 void DrugScene::releasedScene() {
     closeScreen([this] {
         UserDefault::getInstance()->setInt(keys::kAutoUseDrugPercent, autoUsePercent_);
-        MainScene* worldMap = getWorldMap();
-        if (!worldMap) return returnToOpener();
-        worldMap->setIsFinishDrugOpt(true);
+        if (!isOverWorldMap()) return returnToOpener();
         flags::set(keys::kIsFinishDrugOpt);
         if (!flags::isFirstTime(keys::kIsFinishDrugTeachDialogue)) return returnToOpener();
         returnToWorldMapWithTalk(kStockedTalk);

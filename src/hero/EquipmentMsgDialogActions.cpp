@@ -9,6 +9,7 @@
 #include "data/UserDataTable.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Widgets.h"
+#include "hero/EquipmentGuides.h"
 #include "hero/EquipmentMsgDialog.h"
 #include "hero/EquipmentQualityUpgradeDialog.h"
 #include "hero/EquipmentRules.h"
@@ -21,27 +22,15 @@ namespace {
 
 constexpr int kHoleIngots = 50;
 constexpr int kStonePackGift = 5;
-constexpr int kRankUpGuideStage = 4;
 
 // Rows of the dialogue table.
 constexpr int kStrengthenTip = 2011;
-constexpr int kRankUpTip = 4012;
 constexpr int kStonePackTalk = 3005;
-
-/// The steps of the strengthening guide. The hero screen starts it, and takes over again when it is done.
-enum class StrengthenStep { NotStarted, OpenPiece, PressUpgrade, PressClose, Done };
-
-bool advanceStrengthenGuide(StrengthenStep from, StrengthenStep to) {
-    UserDefault* defaults = UserDefault::getInstance();
-    if (defaults->getInt(keys::kQianghuaTeachID) != static_cast<int>(from)) return false;
-    defaults->setInt(keys::kQianghuaTeachID, static_cast<int>(to));
-    return true;
-}
 
 }  // namespace
 
 void EquipmentMsgDialog::close() {
-    const bool guideDone = !isBrief() && advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::Done);
+    const bool guideDone = !isBrief() && advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::LeaveScreen);
     if (ItemKeeper* keeper = getKeeper(); keeper && guideDone) keeper->checkOptTip();
     dismiss();
 }
@@ -178,7 +167,7 @@ void EquipmentMsgDialog::startGuide() {
     }
 
     if (source_->getIsInstall() || flags::isSet(keys::kIsFinishEquipmentOpt)) return;
-    if (ItemKeeper* keeper = getKeeper(); keeper && keeper->finishGuideOnWorldMap(ItemKeeper::Guide::Wear)) {
+    if (ItemKeeper* keeper = getKeeper(); keeper && keeper->isOverWorldMap()) {
         flags::set(keys::kIsFinishEquipmentOpt);
     }
     pointAt("btInstall", std::nullopt);
@@ -207,15 +196,13 @@ void EquipmentMsgDialog::removeSpotlight() {
 }
 
 bool EquipmentMsgDialog::isRankUpGuideOn() const {
-    return UserDataTable::player()->getStageID() == kRankUpGuideStage &&
-           getPiece()->getEqSortID() == eq_sort::kClothes && !flags::isSet(keys::kIsFinishShengJieOpt);
+    return isRankUpGuideDue() && getPiece()->getEqSortID() == eq_sort::kClothes;
 }
 
 void EquipmentMsgDialog::finishRankUpGuide() {
     if (!isRankUpGuideOn()) return;
     removeSpotlight();
     flags::set(keys::kIsFinishShengJieOpt);
-    if (ItemKeeper* keeper = getKeeper()) keeper->finishGuideOnWorldMap(ItemKeeper::Guide::RankUp);
 }
 
 }  // namespace zeko

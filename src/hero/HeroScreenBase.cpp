@@ -11,6 +11,16 @@
 #include "menus/MainScene.h"
 
 namespace zeko {
+namespace {
+
+/// A spotlit button that could be dragged out of its list would leave nothing to touch.
+void setScrollable(Node* node, bool scrollable) {
+    for (; node; node = node->getParent()) {
+        if (auto* view = dynamic_cast<ui::ScrollView*>(node)) view->setTouchEnabled(scrollable);
+    }
+}
+
+}  // namespace
 
 HeroScreenBase::HeroScreenBase() : isUnLockHeroTwo_(flags::isSet(keys::kIsUnLockHeroTwo)) {
     setTag(tags::kMenuScreen);
@@ -20,20 +30,19 @@ void HeroScreenBase::openScreen(Node* from, const std::string& layout, bool slid
     openOver(from);
     rootNode_ = loadScreen(layout);
     initTopPanel(rootNode_, slideInTopPanel);
-    ui::Widget* close = onTap(rootNode_, "btClose", [this] { releasedScene(); });
-    close->setPositionX(close->getPositionX() + CommonUtil::getScreenBorderSpacing());
+    initCornerCloseButton(rootNode_);
 }
 
 void HeroScreenBase::setText(const Node* root, std::string_view path, const std::string& text) {
     ui::child<ui::TextWidget>(root, path)->setString(text);
 }
 
-MainScene* HeroScreenBase::getWorldMap() const {
-    return getOpener<MainScene>();
+bool HeroScreenBase::isOverWorldMap() const {
+    return getOpener<MainScene>() != nullptr;
 }
 
 void HeroScreenBase::returnToWorldMapWithTalk(int talkID) {
-    MainScene* worldMap = getWorldMap();
+    MainScene* worldMap = getOpener<MainScene>();
     if (!SqliteUtil::getInstance()->checkShowDialogue(talkID, -1, worldMap, {})) return returnToOpener();
     worldMap->resetTopPanel();
     worldMap->resetKeyEventListener();
@@ -81,6 +90,7 @@ void HeroScreenBase::showSpotlight(Spotlight spotlight) {
     const ui::Widget* target = spotlight.target;
     spotlight.point = convertToNodeSpace(target->convertToWorldSpace(target->getContentSize().center()));
     raised_ = spotlight.touched ? spotlight.touched : spotlight.target;
+    setScrollable(raised_, false);
     spotlight.show(this);
 }
 
@@ -98,6 +108,7 @@ void HeroScreenBase::pointAtClose() {
 }
 
 void HeroScreenBase::removeSpotlight() {
+    setScrollable(raised_, true);
     Spotlight::remove(this, std::exchange(raised_, nullptr));
 }
 

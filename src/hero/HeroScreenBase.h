@@ -9,8 +9,6 @@ class Button;
 
 namespace zeko {
 
-class MainScene;
-
 /// What the hero, skill and potion screens share: the frame, the hero tabs and the handling of their guides.
 /// Each opens over the world map, the result dialog or a fight; the opener adds it as a child.
 class HeroScreenBase : public KZBaseLayer {
@@ -26,8 +24,7 @@ protected:
     ui::Layout* getRootNode() const { return rootNode_; }
     static void setText(const Node* root, std::string_view path, const std::string& text);
 
-    /// Null over any other opener.
-    MainScene* getWorldMap() const;
+    bool isOverWorldMap() const;
     /// `returnToOpener`, except that the world map plays a talk before it goes on with its own guidance.
     void returnToWorldMapWithTalk(int talkID);
 

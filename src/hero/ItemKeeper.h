@@ -11,9 +11,6 @@ class UserEquipmentDataTable;
 /// The hero screen, as the item dialogs that it opens see it. Over any other opener they only show their item.
 class ItemKeeper {
 public:
-    /// The guides whose last step is taken in the equipment dialog.
-    enum class Guide { Wear, RankUp };
-
     virtual ActorDataTable* getSelActorData() const = 0;
     /// The icons on the open page of the backpack.
     virtual std::vector<ItemButton*> getBackpackIcons() const = 0;
@@ -27,8 +24,8 @@ public:
     virtual void showInstallMsg(UserEquipmentDataTable* difference) = 0;
 
     virtual void checkOptTip() = 0;
-    /// Sets the world map's copy of the guide's flag, if the world map opened this screen; answers whether it did.
-    virtual bool finishGuideOnWorldMap(Guide guide) = 0;
+    /// Some guides run only on a visit from the world map.
+    virtual bool isOverWorldMap() const = 0;
 
 protected:
     ~ItemKeeper() = default;

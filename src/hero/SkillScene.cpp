@@ -8,7 +8,6 @@
 #include "data/Flags.h"
 #include "data/UserDataTable.h"
 #include "engine/ui/Widgets.h"
-#include "menus/MainScene.h"
 #include "ui/Payment.h"
 #include "ui/TipDialog.h"
 
@@ -58,9 +57,7 @@ void SkillScene::initScene(int heroIndex) {
 
 void SkillScene::releasedScene() {
     closeScreen([this] {
-        MainScene* worldMap = getWorldMap();
-        if (!worldMap) return returnToOpener();
-        worldMap->setIsFinishSkillOpt(true);
+        if (!isOverWorldMap()) return returnToOpener();
         flags::set(keys::kIsFinishSkillOpt);
         flags::isFirstTime(keys::kIsFinishSkillTeachDialogue) ? returnToWorldMapWithTalk(kLearnedTalk) : returnToOpener();
     });

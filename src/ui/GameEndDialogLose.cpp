@@ -6,6 +6,9 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "hero/ActorMainScene.h"
+#include "hero/DrugScene.h"
+#include "hero/SkillScene.h"
 #include "ui/GameEndDialog.h"
 #include "ui/GiftButton.h"
 #include "ui/Spotlight.h"
@@ -30,18 +33,12 @@ void slideIn(Node* node, float inset, float delay) {
 
 void GameEndDialog::initLosePage() {
     constexpr int kLastTaughtStage = 3;
-    onTap(root_, "btEquipment", [] {
-        // PENDING(ActorMainScene): addChild(ActorMainScene::createScene(this, -1))
-    });
-    onTap(root_, "btDrug", [] {
-        // PENDING(DrugScene): addChild(DrugScene::createScene(this))
-    });
+    onTap(root_, "btEquipment", [this] { addChild(ActorMainScene::createScene(this)); });
+    onTap(root_, "btDrug", [this] { addChild(DrugScene::createScene(this)); });
     onTap(root_, "btBuff", [] {
         // PENDING(StoreScene): addChild(StoreScene::createScene(this, 2, 0)), the boosts tab
     });
-    onTap(root_, "btSkill", [] {
-        // PENDING(SkillScene): addChild(SkillScene::createScene(this, -1, 0))
-    });
+    onTap(root_, "btSkill", [this] { addChild(SkillScene::createScene(this)); });
     initGiftButton(root_, kComfortGift, this);
     auto* help = ui::child<ui::Button>(root_, "btHelp");
     onTap(help, [this] { revealShortcuts(); });

@@ -8,6 +8,7 @@
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "hero/ActorMainScene.h"
 #include "ui/GameEndDialog.h"
 #include "ui/GiftButton.h"
 
@@ -96,8 +97,8 @@ void GameEndDialog::openHeroScreen() {
     ui::Widget* button = ui::child(root_, "btActor");
     button->setTouchEnabled(false);
     // Reading again puts the fight's loot in backpack order.
-    const auto open = keepAlive(this, [button] {
-        // PENDING(ActorMainScene): addChild(ActorMainScene::createScene(this, -1))
+    const auto open = keepAlive(this, [this, button] {
+        addChild(ActorMainScene::createScene(this));
         button->setTouchEnabled(true);
     });
     DBManager::getInstance()->reloadTable(TableName::UserEquipment,
