@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "data/Tables.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/ui/Widgets.h"
+#include "hero/EquipmentRules.h"
+#include "hero/ItemButtons.h"
+#include "hero/ItemEffectBox.h"
+#include "support/Playtest.h"
+#include "ui/Payment.h"
+
+namespace zeko {
+namespace {
+
+class ItemIconsTest : public testing::Test {
+protected:
+    ItemIconsTest() {
+        game.play("include saves/title.play");
+        host = playtest::findNodes("LoginScene").at(0);
+    }
+
+    Node* newBox() {
+        Node* box = createItemBox(80);
+        box->setPosition(kDesignCenter);
+        host->addChild(box, 100);
+        return box;
+    }
+
+    static std::string countIn(const Node* box) {
+        const Node* digits = box->getChildByName("countTextAtlas");
+        return digits ? digits->getShownText() : "";
+    }
+
+    /// Where the emitters that still emit are, seen from the highlight's centre.
+    static std::vector<Vec2> emittersOf(const Node* highlight) {
+        std::vector<Vec2> places;
+        for (const Node* holder : highlight->getChildren()) {
+            const auto* emitter = dynamic_cast<ParticleSystem*>(holder->getChildren().at(0).get());
+            if (emitter->isActive()) places.push_back(emitter->getPosition() * holder->getScale());
+        }
+        return places;
+    }
+
+    Playtest game;
+    Node* host = nullptr;
+};
+
+TEST_F(ItemIconsTest, UpgradeCostsFollowGradeAndLevel) {
+    const struct {
+        int eqID, level;
+        UpgradeCost cost;
+    } cases[] = {
+        {1000, 1, {kPayGold, 500, 500, 2}},        {1101, 4, {kPayGold, 1500, 501, 3}},
+        {1101, 5, {kPayGold, 2000, 501, 4}},       {2204, 9, {kPayGold, 5000, 504, 6}},
+        {1002, 10, {kPayGold, 4000, 508, 3}},      {10001, 3, {kPayIngots, 30, 2001, 40}},
+        {10000, 10, {kPayIngots, 100, 2000, 110}},
+    };
+    for (const auto& [eqID, level, cost] : cases) {
+        EXPECT_EQ(upgradeCostOf(*UserEquipmentDataTable::createPreview(eqID, level)), cost) << eqID << " at " << level;
+    }
+}
+
+TEST_F(ItemIconsTest, TheBetterSignNeedsAGainThatTheHeroCanWear) {
+    const struct {
+        int eqID, level;
+        bool better, sign;
+        const char* why;
+    } cases[] = {
+        {1000, 2, true, true, "a level above the worn sword"},
+        {1000, 1, false, false, "the same as the worn sword"},
+        {1400, 1, true, true, "for an empty slot"},
+        {1002, 1, true, false, "the hero's level is too low"},
+        {2000, 9, false, false, "the other hero's"},
+    };
+    ActorDataTable* hero = ActorDataTable::hero(kHeroOne);
+    hero->updateData();
+    for (const auto& [eqID, level, better, sign, why] : cases) {
+        Node* box = newBox();
+        auto* piece = UserEquipmentDataTable::createPreview(eqID, level);
+        EXPECT_EQ(EquipmentButton::createButton(box, piece, 1, hero, {80, 80}, false)->getIsBetter(), better) << why;
+        EXPECT_EQ(box->getChildByName("imgBetterSign") != nullptr, sign) << why;
+    }
+}
+
+TEST_F(ItemIconsTest, AStackCountsDownAndEmptiesOnlyItsOwnBox) {
+    Node* box = newBox();
+    auto* pills = UserPropsDataTable::createPreview(props::kFirstPill, 2);
+    PropsButton* icon = addItemIcon(box, pills, host);
+    EXPECT_EQ(countIn(box), "2");
+    pills->setCount(1);
+    icon->resetButton();
+    EXPECT_EQ(countIn(box), "");
+    pills->setCount(0);
+    icon->resetButton();
+    game.frame();
+    EXPECT_EQ(box->getChildrenCount(), 0);
+
+    // The backpack may be rebuilt in the very frame in which a stack runs out.
+    addItemIcon(box, UserGemDataTable::createPreview(0), host, 0);
+    box->removeAllChildren();
+    addItemIcon(box, UserGemDataTable::createPreview(1), host, 12);
+    game.frame();
+    EXPECT_EQ(countIn(box), "12");
+}
+
+TEST_F(ItemIconsTest, APreviewOpensADialogThatOffersNothingAndLeavesNoHighlight) {
+    const std::pair<const char*, std::function<void(Node*)>> cases[] = {
+        {"EquipmentMsgDialog",
+         [&](Node* box) { addItemIcon(box, UserEquipmentDataTable::createPreview(1001, 1), host); }},
+        {"GemMsgDialog", [&](Node* box) { addItemIcon(box, UserGemDataTable::createPreview(0), host); }},
+        {"PropsMsgDialog", [&](Node* box) { addItemIcon(box, UserPropsDataTable::createPreview(600, 3), host); }},
+        {"PetMsgDialog", [&](Node* box) { addItemIcon(box, UserPetDataTable::createPreview(0), host); }},
+    };
+    for (const auto& [dialog, fill] : cases) {
+        Node* box = newBox();
+        fill(box);
+        game.tap(box->getWorldBox().center());
+        game.play(fmt::format("until {}", dialog));
+        EXPECT_TRUE(box->getChildByName(ItemHighlight::kName)) << dialog;
+        for (const char* action : {"btSell", "btInstall", "btUpgrade", "btGemPunch", "btQualityUpgrade", "btNext",
+                                   "btActivation", "imgLocalTip"}) {
+            EXPECT_FALSE(playtest::isShowing(action)) << action << " in " << dialog;
+        }
+        game.play(fmt::format("tap {0}/btClose\n gone {0}", dialog));
+        EXPECT_FALSE(box->getChildByName(ItemHighlight::kName)) << dialog;
+        box->removeFromParent();
+    }
+}
+
+TEST_F(ItemIconsTest, HighlightsKeepToTheirTrackWhateverTheItemScale) {
+    auto* square = ItemEffectBox::createItemEffectBox({84, 44}, 0, 2, 1.25f);
+    auto* round = ItemRoundEffectBox::createItemEffectBox(50, 1, 2, 2);
+    host->addChild(square);
+    host->addChild(round);
+    EXPECT_EQ(emittersOf(square), (std::vector<Vec2>{{-40, -20}, {40, 20}}));
+    game.run(0.1f);
+    EXPECT_NEAR(emittersOf(square).at(0).y, -20 + 22.5f, 4) << "up the left edge";
+
+    for (int frame = 0; frame < 300; ++frame) {
+        game.frame();
+        ASSERT_EQ(emittersOf(square).size(), 2u);
+        for (const Vec2 at : emittersOf(square))
+            ASSERT_NEAR(std::max(std::abs(at.x) - 40, std::abs(at.y) - 20), 0, 0.01f);
+        for (const Vec2 at : emittersOf(round)) ASSERT_NEAR(at.length(), 50, 0.01f);
+    }
+    EXPECT_LT(square->getChildrenCount(), 14) << "spent emitters leave";
+}
+
+TEST_F(ItemIconsTest, PayingIsExactOnLargeBalances) {
+    UserDataTable* player = UserDataTable::player();
+    player->setGoldValue(20'000'001);
+    EXPECT_TRUE(pay(kPayGold, 100.0f, host));
+    EXPECT_EQ(player->getGoldValue(), 19'999'901);
+    EXPECT_FALSE(pay(kPayGold, 19'999'902, host));
+    EXPECT_TRUE(payGold(19'999'901, host));
+    EXPECT_EQ(player->getGoldValue(), 0);
+}
+
+}  // namespace
+}  // namespace zeko
