@@ -85,7 +85,7 @@ void FightScene::tickActorLayer(float dt) {
         actor.checkStatus(dt);
     });
 
-    foundEnemySign_->setVisible(target && !isFoeNear);
+    foundEnemySign_->setVisible(target && !isFoeNear && !IsTeaching_);
     if (!foundEnemySign_->isVisible()) return;
     foundEnemySign_->setPosition(Hero_->getPosition() + kSignAboveHero);
     foundEnemySign_->setRotation(fight::getControlAngle(foundEnemySign_->getPosition(), target->getPosition()));

@@ -125,8 +125,8 @@ TEST_F(FightHeroes, TheRescueComesEvenWithoutItsTalk) {
 }
 
 TEST_F(FightHeroes, TheNextMapTakesTheHeroesAsTheyAre) {
-    scene->setSceneID(0);
     loseTheWarrior();
+    scene->setSceneID(0);
     HeroArmature* mage = scene->getHero();
     mage->setHPValue(7);
     mage->setSlayValue(40);
