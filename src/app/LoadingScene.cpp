@@ -23,6 +23,7 @@
 #include "fight/FightScene.h"
 #include "ui/NoticeDialog.h"
 #include "ui/TipDialog.h"
+#include "menus/MainScene.h"
 
 namespace zeko {
 namespace {
@@ -201,7 +202,7 @@ void LoadingScene::gotoSceneSchedule() {
             break;
         case StatusFight: TableLoader::reloadSave(keepAlive(this, [this] { startFight(); })); break;
         case StatusWorldMap:
-            // PENDING(MainScene): CommonUtil::changeScene(MainScene::createScene())
+            CommonUtil::changeScene(MainScene::createScene());
             break;
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/NoticeDialog.h"
 #include "ui/SoundSetDialog.h"
 #include "ui/TipDialog.h"
+#include "menus/MainScene.h"
 
 namespace zeko {
 namespace {
@@ -157,7 +158,7 @@ void LoginScene::startGame() {
     isStartGame_ = true;
     Scheduler::post([day = DBManager::getSystemDay()] {
         applyDailyReset(day);
-        // PENDING(MainScene): CommonUtil::changeScene(MainScene::createScene())
+        CommonUtil::changeScene(MainScene::createScene());
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "data/TableName.h"
 #include "menus/MapScreen.h"
 
 namespace engine::ui {
@@ -49,6 +51,9 @@ private:
     void initMenuRow(Node* root);
     void initOfferColumn(Node* root);
     void initChapters();
+    void initChapter(int chapter);
+    static bool isUnlocked(int chapter);
+    static int getReachedChapter();
     void startStoryOrGuidance();
 
     // MainSceneTime.cpp
@@ -74,6 +79,8 @@ private:
     void openGiftPacks();
     void beginOpening();
     void finishOpening(Node* screen);
+    /// Saves, reads the tables back in that order, and runs `done`.
+    void reloadThen(std::vector<TableName> tables, std::function<void()> done);
 
     // MainSceneGuidance.cpp
     std::optional<Guide> chooseGuide();
@@ -85,7 +92,6 @@ private:
     std::optional<Guide> guideToStage(int stageID, int tipID) const;
     void showGuide(const Guide& guide);
 
-    ui::ListView* menuListView_ = nullptr;
     ui::Button* firstChapterButton_ = nullptr;
     ui::Button* actorButton_ = nullptr;
     ui::Button* taskButton_ = nullptr;

@@ -16,10 +16,26 @@ struct Spotlight;
 /// What the world map and the chapter maps share: a painting that scrolls behind buttons kept at the screen's edges,
 /// the ticker, and one spotlight at a time.
 class MapScreen : public KZBaseLayer {
+public:
+    static constexpr int kStagesPerChapter = 10;
+    static constexpr int kEndlessChapter = 100;
+    static constexpr int kBossRushChapter = 200;
+
 protected:
     enum class Edge { Left = -1, Middle = 0, Right = 1 };
 
+    // Pages of the gift dialog.
+    static constexpr int kGiftList = -1;
+    static constexpr int kMonthCardGift = 8;
+    static constexpr int kLevelGift = 100;
+    static constexpr int kTimeGift = 101;
+    /// The stage from which both maps offer the gift packs.
+    static constexpr int kGiftsStage = 3;
+
     MapScreen();
+
+    /// The next stage to play; all before it are cleared.
+    static int getProgress();
 
     /// Adds the layout, spreads its "mapScrollView" over the screen and starts the back button, top panel and ticker.
     ui::Layout* loadMap(const std::string& layout);
@@ -41,6 +57,8 @@ protected:
 
     /// Lowers the music behind a screen or a spotlight, or brings it back.
     static void setMusicLowered(bool lowered);
+    /// Marks how far the player has come.
+    static void addFire(Node* node, Vec2 position, int z);
 
 private:
     void createTopTipText();

@@ -16,9 +16,6 @@ class MainScene;
 /// The map of one chapter, on which the player picks a stage.
 class SelStageScene : public MapScreen {
 public:
-    static constexpr int kStagesPerChapter = 10;
-    static constexpr int kBossRushChapter = 200;
-
     /// The world map adds the result as its child.
     static SelStageScene* createScene(MainScene* worldMap, int chapter);
     SelStageScene(MainScene* worldMap, int chapter);
@@ -32,25 +29,32 @@ public:
     ui::Button* getLevelRewardButton() const { return levelRewardButton_; }
 
 private:
-    void initSideButtons(Node* root);
+    ui::Button* wireButton(const char* name, Edge edge, std::function<void()> action);
+    void initSideButtons();
+    ui::Button* getStageButton(int index) const;
     void initStages();
+    void showAsCurrent(ui::Button* button, int stageID);
     void initBossRush();
     void wireEntry(ui::Button* button, std::function<KZDialogBase*()> createDialog);
     void openGift(int giftID);
 
     // SelStageSceneTips.cpp
-    void initTimeReward(Node* root);
-    void initLevelReward(Node* root);
+    void initTimeReward();
+    void initLevelReward();
+    bool isTimeGiftReady() const;
     void checkButtonTip();
     void checkShowFirstTimeRewardTip();
-    void showGiftSpotlight(ui::Button* button, int tipID);
+    /// Introduces the button, unless `onceKey` says that this has been done.
+    void showGiftSpotlight(ui::Button* button, int tipID, const char* onceKey);
     void showBoosts();
     void checkStageTip();
     void showStageSpotlight(ui::Button* button, int tipID);
     void showTowerSpotlight(ui::Button* tower);
+    void guideTo(ui::Button* button, const Spotlight& spotlight);
 
     MainScene* mainScene_;
     int bigStageID_;
+    Node* root_ = nullptr;
     ui::Button* timeRewardButton_ = nullptr;
     ui::Button* levelRewardButton_ = nullptr;
     // A visit teaches either a stage or a gift, never both.

@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/skeleton/Armature.h"
 #include "tutorial/SpeechPanel.h"
+#include "menus/MainScene.h"
 
 namespace zeko {
 namespace {
@@ -21,6 +22,9 @@ constexpr int kNarrator = -1;
 constexpr int kFirstEnemySpeaker = 1000;
 constexpr int kFirstBossSpeaker = 2000;
 constexpr int kFirstPetSpeaker = 3000;
+
+/// The world map takes its guidance up again after a talk of any earlier event.
+constexpr int kFirstUnguidedEvent = 1000;
 
 constexpr const char* kLeftPanelName = "leftLayer";
 constexpr const char* kRightPanelName = "rightLayer";
@@ -120,8 +124,8 @@ void DialogueDialog::dismiss() {
     Scheduler::post(keepAlive(this, [this] {
         Node* parent = getParent();
         if (!parent) return;
-        // PENDING(MainScene): when the parent is a MainScene and dialogueList_.front()->getEventID() < 1000:
-        // checkAllTip()
+        auto* worldMap = dynamic_cast<MainScene*>(parent);
+        if (worldMap && dialogueList_.front()->getEventID() < kFirstUnguidedEvent) worldMap->checkMenuTip();
         parent->resume();
         KZDialogBase::dismiss();
     }));

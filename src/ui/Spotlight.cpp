@@ -34,6 +34,13 @@ void pulse(Node* target) {
         act::sequence(act::ease(Ease::BackOut, act::scaleTo(kSeconds, 1.25f)), act::scaleTo(kSeconds, 1)));
 }
 
+void quiver(Node* pointer, Vec2 point, Vec2 bob) {
+    constexpr Vec2 kGap{0, -64};
+    constexpr float kSeconds = 0.25f;
+    pointer->setPosition(point + kGap);
+    pointer->runAction(act::forever(act::sequence(act::moveBy(kSeconds, bob), act::moveBy(kSeconds, -bob))));
+}
+
 void flash(Node* host, Vec2 point) {
     CommonUtil::createButtonClickAnim(host, point);
     auto* sparks = ParticleSystem::create("particle/enemyDeadParticle.plist");
@@ -53,12 +60,17 @@ Spotlight Spotlight::fromBelowRight(ui::PictureWidget* button, bool pulsing) {
             .closeVariant = pulsing};
 }
 
+Spotlight Spotlight::fromBelow(ui::PictureWidget* button, Vec2 point) {
+    return {.target = button, .point = point, .pointerRotation = 180, .bob = {0, -6}, .calm = true};
+}
+
 void Spotlight::show(Node* host) const {
     (touched ? touched : target)->setGlobalZOrder(kRaisedZ);
 
     Sprite* hole = target->clonePicture();
     hole->setAnchorPoint(kAnchorCenter);
-    hole->setPosition(point);
+    hole->setPosition(point + holeOffset);
+    hole->setScale(hole->getScaleX() * holeScale, hole->getScaleY() * holeScale);
     if (closeVariant) hole->setScale(target->getContentSize().width / hole->getContentSize().width + 0.25f);
 
     auto* clip = ClippingNode::create(hole);
@@ -81,13 +93,15 @@ void Spotlight::showPointer(Node* host) const {
     pointer->setAnchorPoint({0.5f, 0});
     pointer->setPosition(closeVariant ? point : point + kPointerGap);
     pointer->setRotation(pointerRotation);
+    host->addChild(pointer, kPointerZ, kPointerName);
+    if (calm) return quiver(pointer, point, bob);
+
     const auto beat = [host, at = point, pulsing = WeakPtr<Node>(closeVariant || pulses ? target : nullptr)] {
         flash(host, at);
         if (pulsing) pulse(pulsing);
     };
     pointer->runAction(act::forever(act::sequence(
         act::moveBy(kBobSeconds, bob), act::ease(Ease::BackIn, act::moveBy(kBobSeconds, -bob)), act::call(beat))));
-    host->addChild(pointer, kPointerZ, kPointerName);
 }
 
 bool Spotlight::isShowing(const Node* host) {

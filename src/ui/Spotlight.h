@@ -39,9 +39,17 @@ struct Spotlight {
     /// By default it undoes the host's shift on a wide screen.
     std::optional<float> tipOffsetX;
     float tipOffsetY = 0;
+    /// The hole's size over the target's, and its middle as seen from `point`.
+    float holeScale = 1;
+    Vec2 holeOffset{};
+    /// The pointer only quivers, clear of the target, and throws no sparks.
+    bool calm = false;
 
     /// For a dialog's own button: the pointer comes up at it from the lower right.
     static Spotlight fromBelowRight(ui::PictureWidget* button, bool pulsing);
+
+    /// For a button at the top of the screen: a calm pointer stands under it.
+    static Spotlight fromBelow(ui::PictureWidget* button, Vec2 point);
 
     void show(Node* host) const;
     /// The pointer alone, with no shade and no tip.

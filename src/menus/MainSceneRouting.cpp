@@ -1,0 +1,144 @@
+// What the buttons of the world map open.
+
+#include <algorithm>
+
+#include "app/CommonUtil.h"
+#include "app/DailyReset.h"
+#include "app/HostBridge.h"
+#include "data/ActorDataTable.h"
+#include "data/DBManager.h"
+#include "data/ItemIds.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Widgets.h"
+#include "hero/ActorMainScene.h"
+#include "hero/DrugScene.h"
+#include "hero/SkillScene.h"
+#include "menus/MainScene.h"
+#include "menus/SelStageScene.h"
+#include "ui/ClimbEntryDialogs.h"
+
+namespace zeko {
+namespace {
+
+DBManager& database() {
+    return *DBManager::getInstance();
+}
+
+}  // namespace
+
+ui::Button* MainScene::wireButton(ui::ListView* list, const char* name, void (MainScene::*open)()) {
+    auto* button = ui::child<ui::Button>(list, name);
+    onTap(button, [this, open] {
+        removeSpotlight();
+        (this->*open)();
+    });
+    return button;
+}
+
+void MainScene::beginOpening() {
+    setIsTouchButtonEnabel(false);
+    setMusicLowered(true);
+}
+
+void MainScene::finishOpening(Node* screen) {
+    constexpr float kDeafSeconds = 1;
+    addChild(screen);
+    runAction(act::after(kDeafSeconds, [this] { setIsTouchButtonEnabel(true); }));
+}
+
+void MainScene::openChapter(int chapter) {
+    if (!isUnlocked(chapter)) return CommonUtil::showToast(CommonUtil::GetTextValue("lockStageTip"));
+    removeSpotlight();
+    if (chapter == kEndlessChapter) return EndlessStageMsgDialog::createDialog()->show(this);
+    addChild(SelStageScene::createScene(this, chapter));
+}
+
+void MainScene::openRecharge() {
+    // PENDING(RechargeDialog): beginOpening(); dialog = RechargeDialog::createDialog(); dialog->setCloseCallback([this]
+    // { resetTopPanel(); checkMenuTip(); setIsTouchButtonEnabel(true); }); dialog->show(this)
+}
+
+void MainScene::openGifts() {
+    setMusicLowered(true);
+    // PENDING(GiftDialog): GiftDialog::createDialog(this, kGiftList)->show(this)
+}
+
+void MainScene::openMonthCard() {
+    setMusicLowered(true);
+    // PENDING(GiftDialog): GiftDialog::createDialog(this, kMonthCardGift)->show(this)
+}
+
+void MainScene::openSignIn() {
+    setIsTouchButtonEnabel(false);
+    const auto open = [this]([[maybe_unused]] int webDay) {
+        setMusicLowered(true);
+        // PENDING(SignDialog): dialog = SignDialog::createDialog(this, webDay); dialog->setCloseCallback([this] {
+        // resetTopPanel(); checkMenuTip(); }); dialog->show(this)
+        signButton_->stopAllActions();
+        heartAction(signButton_);
+        setIsTouchButtonEnabel(true);
+    };
+    database().queryHttpDayData(keepAlive(this, open), "获取数据中，请稍候");
+}
+
+void MainScene::openActivities() {
+    // PENDING(ActivityScene): addChild(ActivityScene::createScene(this))
+}
+
+void MainScene::openTasks() {
+    beginOpening();
+    const int day = DBManager::getSystemDay();
+    applyDailyReset(day);
+    // Read back before the reset is on disk, the rows would be yesterday's.
+    flushThen([this] {
+        database().reloadTasksInListOrder(keepAlive(this, [this] {
+            // PENDING(TaskScene): addChild(TaskScene::createScene(this, day, main tasks))
+            setIsTouchButtonEnabel(true);
+        }));
+    });
+}
+
+void MainScene::openHeroes() {
+    beginOpening();
+    reloadThen({TableName::UserEquipment, TableName::Actor},
+               [this] { finishOpening(ActorMainScene::createScene(this)); });
+}
+
+void MainScene::openSkills() {
+    beginOpening();
+    reloadThen({TableName::UserEquipment, TableName::ActorSkill, TableName::Actor},
+               [this] { finishOpening(SkillScene::createScene(this, skillTipHeroIndex_)); });
+}
+
+void MainScene::reloadThen(std::vector<TableName> tables, std::function<void()> done) {
+    flushThen([this, tables = std::move(tables), done = std::move(done)] {
+        for (const TableName table : tables)
+            database().reloadTable(table, table == tables.back() ? keepAlive(this, done) : DBCallback());
+    });
+}
+
+void MainScene::openPotions() {
+    beginOpening();
+    finishOpening(DrugScene::createScene(this));
+}
+
+void MainScene::openBlackStore() {
+    // PENDING(BlackStoreScene): beginOpening(); finishOpening(BlackStoreScene::createScene(this))
+}
+
+void MainScene::openGiftPacks() {
+    // PENDING(StoreScene): beginOpening(); finishOpening(StoreScene::createScene(this, 4, 0)), the gift-pack tab
+}
+
+void MainScene::openCommunity() {
+    HostBridge::call(HostAction::ShowTPlay);
+}
+
+void MainScene::openLeaderboard() {
+    constexpr int kLeaderboardLevel = 15;
+    const int level = std::max(ActorDataTable::hero(kHeroOne)->getLevel(), ActorDataTable::hero(kHeroTwo)->getLevel());
+    if (level < kLeaderboardLevel) return CommonUtil::showToast("需任意英雄达到15级后开启");
+    HostBridge::call(HostAction::ShowKTLeaderBoard);
+}
+
+}  // namespace zeko
