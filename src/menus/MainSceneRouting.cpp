@@ -13,8 +13,10 @@
 #include "hero/ActorMainScene.h"
 #include "hero/DrugScene.h"
 #include "hero/SkillScene.h"
+#include "menus/ActivityScene.h"
 #include "menus/MainScene.h"
 #include "menus/SelStageScene.h"
+#include "menus/TaskScene.h"
 #include "ui/ClimbEntryDialogs.h"
 
 namespace zeko {
@@ -82,17 +84,16 @@ void MainScene::openSignIn() {
 }
 
 void MainScene::openActivities() {
-    // PENDING(ActivityScene): addChild(ActivityScene::createScene(this))
+    addChild(ActivityScene::createScene(this));
 }
 
 void MainScene::openTasks() {
     beginOpening();
-    const int day = DBManager::getSystemDay();
-    applyDailyReset(day);
+    applyDailyReset(DBManager::getSystemDay());
     // Read back before the reset is on disk, the rows would be yesterday's.
     flushThen([this] {
         database().reloadTasksInListOrder(keepAlive(this, [this] {
-            // PENDING(TaskScene): addChild(TaskScene::createScene(this, day, main tasks))
+            addChild(TaskScene::createScene(this));
             setIsTouchButtonEnabel(true);
         }));
     });

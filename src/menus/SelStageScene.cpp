@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemEffectBox.h"
+#include "menus/ActivityScene.h"
 #include "menus/MainScene.h"
 #include "menus/RoomDialogs.h"
 #include "ui/ClimbEntryDialogs.h"
@@ -90,9 +91,7 @@ void SelStageScene::initSideButtons() {
         if (flags::isSet(keys::kIsFinishSetActorIcon)) return BluetoothSelDialog::createDialog()->show(this);
         SelActorIconDialog::createDialog()->show(this);
     });
-    wireButton("btActivity", Edge::Right, [] {
-        // PENDING(ActivityScene): addChild(ActivityScene::createScene(this))
-    });
+    wireButton("btActivity", Edge::Right, [this] { addChild(ActivityScene::createScene(this)); });
     auto* gifts = wireButton("btGift", Edge::Right, [this] { openGift(kGiftList); });
     gifts->setVisible(channel::hasGifts() && getProgress() >= kGiftsStage);
     ItemRoundEffectBox::addTo(gifts);
