@@ -4,7 +4,7 @@ from content.art.cast.portraits import GESTURES, figure, finer, mage_in, warrior
 from content.art.kit.ornament import EDGE, GILT, caption, cloud, kit_picture, medallion, symbol
 from content.art.palette import CREAM, EMBER, GOLD, GOLD_DARK, GOLD_LIGHT, ICE, INDIGO, JADE, VERMILION, WOOD
 from tools.content.svg import (
-    BODY_FONT, LOOSE, box, cut, fill, glow, halo, linear, oval, picture, place, polar, ribbon,
+    BODY_FONT, LOOSE, box, clip, cut, fill, glow, halo, linear, oval, picture, place, polar, ribbon,
     sparkle, star, stroke, text,
 )  # fmt: skip
 
@@ -110,7 +110,15 @@ def _toast_bar():
     return [fill(box(0, 2, 256, 60), fading("#1c0e12", 0.88)), [fill(box(0, y, 256, 2), fading(GOLD, 1)) for y in (1, 61)]]
 
 
+def _app_icon():
+    face = box(14, 14, 228, 228, 48)
+    hero = place(finer(figure(warrior_in("eq1"), GESTURES[1]), 0.8), x=122, y=368, scale=2.05)
+    sky = fill(face, linear("#ffdf9e", "#f0783c"))
+    return [cut(box(4, 4, 248, 248, 56), GILT, line=3), clip(face, sky, halo(128, 120, 130, CREAM), hero), stroke(face, EDGE, 3)]
+
+
 def pictures():
+    yield picture("icon.png", 256, 256, _app_icon(), density=1)
     yield picture("ui/shell/logo.png", 600, 230, logo(), sheet=LOOSE)
     yield picture("imgUI_pcLogo.png", 600, 300, logo(), text("雨过天青处　兄妹仗剑行", 300, 266, 26, "#7c5430", font=BODY_FONT, spacing=6))
     yield picture("imgSPLogo.png", 480, 160, place(cloud(), x=220, y=52, scale=2), text("联合呈献", 240, 132, 34, "#7c5430", spacing=10))
