@@ -132,6 +132,7 @@ void FightScene::steer(HeroArmature* hero) {
 void FightScene::handOver() {
     steer(getPartner());
     Hero_->place(MapLayer_->getStartPoint());
+    Hero_->restartFlight(0);
     Hero_->setDir(kFacingRight);
     Hero_->setIsLineIntersect(false);
     Hero_->setStatus(StatusLand);
@@ -170,8 +171,12 @@ void FightScene::leapIn(Vec2 spot) {
 
     const auto land = [this, spot] {
         Hero_->setMapChecks(true);
-        setGameStatus(GameStatusRunning);
+        // Only a pause that came during the leap ends with it: not a loss, nor a talk.
+        if (gameStatus_ == GameStatusPause) setGameStatus(GameStatusRunning);
+        IsPauseWithoutDialog_ = false;
         Hero_->place(spot + Vec2(0, 2));
+        // One who left knocked down or stunned would otherwise resume his old flight, somewhere else.
+        Hero_->restartFlight(0);
         Hero_->setStatus(StatusWaiting);
         Hero_->setInvincibleTime(kInvincibleAfterLeap);
     };

@@ -46,6 +46,29 @@ TEST_F(FightHeroes, TheyChangePlacesWithALeapAndBackAgain) {
     }
 }
 
+TEST_F(FightHeroes, OneWhoLeftKnockedDownComesBackWhereHisPartnerStood) {
+    hero->setFallDown(kFacingRight, 100, 200, 1.5f, 2);
+    run(0.1f);
+    tapPartner();
+    run(2);
+    scene->getHero()->place({2000, kGround});
+    tapPartner();
+    run(4);
+    EXPECT_EQ(scene->getHero(), hero);
+    EXPECT_EQ(hero->getStatus(), StatusWaiting);
+    EXPECT_NEAR(hero->getPositionX(), 2000, 1);
+}
+
+TEST_F(FightHeroes, ALossDuringTheLeapStands) {
+    tapPartner();
+    hero->setHPValue(0);
+    run(0.9f);
+    scene->getHero()->setHPValue(0);
+    playUntil([] { return false; }, 1);
+    EXPECT_EQ(scene->getGameStatus(), GameStatusLose);
+    EXPECT_TRUE(scene->isPaused());
+}
+
 TEST_F(FightHeroes, ThePartnerTakesOverAtTheStartAndTheSecondDeathLoses) {
     dropHeroAt(1500);
     loseTheWarrior();

@@ -64,6 +64,12 @@ def potions():
     yield picture(FOLDER + "imgDrugCountBg.png", 84, 24, trimmed(box(2, 2, 80, 20, 10), WELL, 1.2))
 
 
+def supplies():
+    """The picture of the dialog that offers the store."""
+    yield picture("ui/store/product5/0.png", 80, 80, halo(40, 42, 40, GOLD, 0.7),
+                  place(gourd("#3f9df2"), x=13, y=-2, scale=1.1), place(gourd("#f0483c"), x=-18, y=-1, scale=1.3), sparkle(14, 16, 7))
+
+
 def meteor(x, y, scale):
     tail = blob([(0, 9), (-9, 1), (-7, -14), (-9, -26, 0), (-2, -19), (1, -38, 0), (5, -18), (10, -25, 0), (8, -12), (9, 1)])
     return place(cut(tail, linear(VERMILION, EMBER, GOLD), line=1.3, shade=0, light=0), fill(oval(0, 0, 6), GOLD_LIGHT),
@@ -97,5 +103,5 @@ def top_bar():
 
 
 def pictures():
-    for family in (stick, attack_pad, potions, buttons, top_bar):
+    for family in (stick, attack_pad, potions, supplies, buttons, top_bar):
         yield from family()
