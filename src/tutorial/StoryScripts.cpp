@@ -26,6 +26,9 @@ constexpr float kOverMushroom = 180;
 constexpr float kOverHero = 220;
 constexpr float kOverBoss = 360;
 
+constexpr float kPanOutSpeed = 480;
+constexpr float kPanBackSpeed = 560;
+
 constexpr size_t kChief = 0;
 constexpr size_t kHenchman = 1;
 
@@ -132,18 +135,20 @@ void StoryScript::runTo(float x) {
 
 void StoryScript::panToEnd(float dt, float rest) {
     const float end = std::min(CommonUtil::getVisibleSize().width - scene_.getMapLayer()->getMapSize().width, 0.f);
-    if (panCamera(end, 480, dt)) nextStepAfter(rest);
+    if (panCamera(end, kPanOutSpeed, dt)) nextStepAfter(rest);
 }
 
 void StoryScript::panToStart(float dt, float rest) {
-    if (panCamera(0, 560, dt)) nextStepAfter(rest);
+    if (panCamera(0, kPanBackSpeed, dt)) nextStepAfter(rest);
 }
 
 // ---- The village
 
 namespace village {
 enum Step { kCry, kQuake, kLookAhead, kPlea, kThreat, kLookBack, kRunIn, kArgument, kFight };
-}
+constexpr float kHeroX = 800;
+constexpr float kHenchmanX = 1460;
+}  // namespace village
 
 void VillageScript::enterStep(int step) {
     using namespace village;
@@ -151,7 +156,7 @@ void VillageScript::enterStep(int step) {
         case kCry:
             beginStory();
             freeCamera();
-            addTalkingFoes({1050, 1460, 1620});
+            addTalkingFoes({1050, kHenchmanX, 1620});
             return say(villager(), "stage_0_actorDialogue_0");
         case kPlea: say(villager(), "stage_0_actorDialogue_1"); return nextStepAfter(2);
         case kThreat: say(foe(kChief), "stage_0_actorDialogue_2", kOverMushroom); return nextStepAfter(3);
@@ -167,7 +172,9 @@ void VillageScript::watchStep(int step, float dt) {
     if (step == kCry && startleHero()) scene_.setTeachID(kQuake);
     if (step == kLookAhead) panToEnd(dt, 2);
     if (step == kLookBack) panToStart(dt, 0.2f);
-    if (step == kRunIn) runTo(800);
+    if (step == kRunIn) runTo(kHeroX);
+    // Even a narrow screen is to show both the hero and the henchman.
+    if (step == kArgument) panCamera((CommonUtil::getVisibleSize().width - kHeroX - kHenchmanX) / 2, kPanOutSpeed, dt);
 }
 
 void VillageScript::argue() {
@@ -191,7 +198,7 @@ void VillageScript::argue() {
         hush(foe(kChief));
         say(&hero(), "stage_0_actorDialogue_7", kOverHero);
     });
-    nextStepAfter(13);
+    after(13, [this] { nextStepAfter(0); });
 }
 
 // ---- The mill
@@ -239,6 +246,9 @@ void MillScript::pointAtSkill() {
         Spotlight lesson;
         lesson.target = button;
         lesson.point = button->getWorldBox().center();
+        lesson.pointerRotation = 180;
+        lesson.pointerGap = {0, -64};
+        lesson.bob = {0, -6};
         lesson.tipID = kCastTip;
         lesson.tipOffsetX = 0;
         lesson.show(&scene_);

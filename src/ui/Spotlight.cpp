@@ -88,10 +88,9 @@ void Spotlight::show(Node* host) const {
 
 void Spotlight::showPointer(Node* host) const {
     constexpr float kBobSeconds = 0.75f;
-    constexpr Vec2 kPointerGap{0, 10};
     auto* pointer = Sprite::create("ui/imgLocalTip_0.png");
     pointer->setAnchorPoint({0.5f, 0});
-    pointer->setPosition(closeVariant ? point : point + kPointerGap);
+    pointer->setPosition(closeVariant ? point : point + pointerGap);
     pointer->setRotation(pointerRotation);
     host->addChild(pointer, kPointerZ, kPointerName);
     if (calm) return quiver(pointer, point, bob);

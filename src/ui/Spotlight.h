@@ -30,6 +30,8 @@ struct Spotlight {
     /// 0 points down from above.
     float pointerRotation = 0;
     Vec2 bob{0, 48};
+    /// From `point` to the fingertip, in the ordinary variant.
+    Vec2 pointerGap{0, 10};
     /// For a close button: the hole is wider and the target pulses with every beat.
     bool closeVariant = false;
     /// Makes the target pulse in the ordinary variant too.

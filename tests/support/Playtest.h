@@ -16,8 +16,8 @@ namespace zeko {
 /// It draws nothing, and `shot` does nothing, unless ZEKO_DRAW is set in the environment.
 class Playtest : public TempDir, public playtest::Session {
 public:
-    explicit Playtest(PixelSize size = {1280, 720})
-        : Session({.userDir = path(), .size = size, .drawEvery = std::getenv("ZEKO_DRAW") ? 30 : 0}) {}
+    explicit Playtest(PixelSize size = {1280, 720}, uint32_t seed = 1)
+        : Session({.userDir = path(), .seed = seed, .size = size, .drawEvery = std::getenv("ZEKO_DRAW") ? 30 : 0}) {}
 };
 
 }  // namespace zeko

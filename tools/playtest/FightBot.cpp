@@ -18,6 +18,7 @@
 #include "playtest/Session.h"
 #include "playtest/Talks.h"
 #include "playtest/Thumbs.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/KZDialogBase.h"
 #include "ui/Spotlight.h"
 
@@ -39,12 +40,6 @@ constexpr double kPatienceSeconds = 12;
 constexpr double kRoamSeconds = 1.5;
 /// A foe that cannot be reached is left for so long in favour of the others.
 constexpr double kShunSeconds = 4;
-
-// The steps of the tutorial that wait for one particular move.
-constexpr int kWalkLesson = 1;
-constexpr int kJumpLesson = 6;
-constexpr int kDownAttackLesson = 7;
-constexpr int kLeapLesson = 8;
 
 /// Plays one map.
 class FightBot {
@@ -99,9 +94,10 @@ private:
     }
 
     bool followLesson() {
+        using namespace tutorial;
         const int step = scene_.getTeachID();
         if (scene_.getGameMode() != GameModeTeach) return false;
-        if (step == kWalkLesson) {
+        if (step == kMoveLesson) {
             thumbs_.steer(kFacingRight);
             return true;
         }

@@ -28,6 +28,8 @@ void Thumbs::steer(int dir) {
 }
 
 void Thumbs::swipe(Vec2 by) {
+    // The tutorial must be playable with a mouse, which cannot be in two places.
+    if (scene_.getGameMode() == GameModeTeach) steer(kNoDirection);
     const Vec2 start = scene_.getAttackPad().getHome() + Vec2(-60, 20);
     session_.touch(TouchPhase::Began, start, kRightThumb);
     if (by != Vec2()) session_.touch(TouchPhase::Moved, start + by, kRightThumb);
