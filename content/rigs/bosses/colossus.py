@@ -1,5 +1,7 @@
 """The guardian of the buried city: white stone and green bronze under a golden mask. Its fists raise sandstorms."""
 
+import math
+
 from content.art.cast.shapes import band, gem, limb, piece, trinket, tufts
 from content.art.palette import GOLD, INK
 from content.rigs.bosses import might
@@ -8,7 +10,7 @@ from content.rigs.foes.fighter import Fighter, Frame
 from content.rigs.foes.kit import glare, perform, rock, slab, spike, spots, strap, studs, vein
 from content.rigs.shared import fx
 from tools.content.rig import Rig
-from tools.content.svg import box, fill, halo, mirrored, oval, place, polar, poly, stroke
+from tools.content.svg import box, fill, halo, linear, mirrored, oval, place, polar, poly, ribbon, stroke
 
 STONE, CRACK, PATINA, LAPIS, LIGHT, SAND = "#ecdcbc", "#a8886a", "#2fa89c", "#2f4a9e", "#6afff0", "#ffe2a0"
 REACH = 480
@@ -60,15 +62,34 @@ def _skirt():
 
 
 def _whirlwind(phase):
-    coils = [(6 * ((n + phase) % 3 - 1), -14 - n * 27, 18 + n * 9.5) for n in range(7)]
-    style = dict(ink="#a8622a", line=1.5, shadow="#e8a850", shade=(-8, 5))
-    return [piece(oval(x, y, radius, 14 + radius / 9), SAND, stroke(f"M{x - radius * 0.7} {y}q{radius * 0.5} 12 {radius * (0.7 + 0.3 * phase)} 5", "#fffaf0", 3), **style) for x, y, radius in coils]
+    """A funnel of sand, wound about with gusts. Phases from 0 to 1 make the frames of a loop."""
+
+    def ring(height):
+        return 16 * math.sin(height / 42 - math.tau * phase) * min(1, height / 60), -height, 9 + height * 0.2 + height**2 / 900
+
+    def gust(height, colour, width):
+        x, y, radius = ring(height)
+        arc = ((-1.1, -9, 0), (-1.15, 1, 0.6), (-0.3, 8, 1), (0.7, 1, 0.7), (1.25, -12, 0))
+        return fill(ribbon((x + radius * across, y + drop, width * girth) for across, drop, girth in arc), colour)
+
+    rings = [ring(height) for height in range(0, 199, 11)]
+    funnel = poly((x + radius * side, y) for side in (-1, 1) for x, y, radius in rings[::side])
+    top = ring(198)
+    grit = [spots("#7a3f22", (ring(height)[0] + (ring(height)[2] + 16) * math.cos(height + math.tau * phase), -height, 3)) for height in range(30, 210, 22)]
+    return [
+        fill(funnel, linear((0, "#b5622a", 0.9), (1, "#e8a850", 0.95))),
+        fill(oval(top[0], top[1], top[2], 15), "#7a3f22", 0.9),
+        [[gust(height - 7, "#8a4a26", 6), gust(height, "#fff3d0", 7 + height / 30)] for height in (n + 30 * phase for n in range(16, 190, 30))],
+        gust(192, SAND, 12),
+        grit,
+    ]
 
 
 def _storm(motion, start, end, size, delay=0):
     """A whirlwind that runs from one x to another."""
-    might.surge(motion, None, (start, 2), end, 0.7, (size * 0.5, size), delay, frames=[_whirlwind(phase) for phase in range(3)], density=1)
-    motion.flip(next(reversed(motion.rig.slots)), [0, 1, 2] * 9)
+    frames = [_whirlwind(step / 4) for step in range(4)]
+    part = might.surge(motion, None, (start, 2), end, 0.7, (size * 0.5, size), delay, frames=frames, density=1)
+    motion.flip(part, [0, 1, 2, 3] * 8)
 
 
 def rigs():

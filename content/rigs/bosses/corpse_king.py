@@ -8,7 +8,7 @@ from content.rigs.foes.fighter import Fighter, Frame
 from content.rigs.foes.kit import glare, horn, knuckles, maw, perform, slab, spike, spots, strap, studs
 from content.rigs.shared import fx
 from tools.content.rig import Rig
-from tools.content.svg import blob, box, fill, halo, linear, mirrored, oval, place, poly, stroke
+from tools.content.svg import blob, box, fill, halo, linear, mirrored, oval, place, poly, stroke, text
 
 FLESH, PLATE, TRIM, SILK, VENOM = "#9cc4b0", "#2f5a58", "#d9a648", "#5a2a78", "#8aff3a"
 REACH, RAGING_REACH = 320, 480
@@ -25,7 +25,7 @@ def _head():
 
 
 def face(mood):
-    charm = trinket(box(0, 0, 15, 38, 1), "#ffe07a", stroke("M3 7h9M7.5 4v9M3 15l9 3l-9 4l9 3M7.5 26v8M4 31h7", CRIMSON, 1.4))
+    charm = trinket(box(0, 0, 15, 38, 1), "#ffe07a", text("敕", 7.5, 14, 12, CRIMSON), text("令", 7.5, 28, 12, CRIMSON))
     blown = place(charm, x=14, y=-32, turn=-12 if mood == "calm" else -62)
     return [glare(mood, -5, 0, 24, 6, VENOM, "#1c2430"), maw(mood, 8, 21, 24, -0.15, tongue=VENOM), blown, gem(14, -31, 4, VENOM, TRIM)]
 

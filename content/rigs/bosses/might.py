@@ -5,7 +5,7 @@ from tools.content.svg import fill, linear, poly, sparkle, stroke
 
 SOFT = dict(density=0.7)
 RAGING_SCALE = 1.25  # The fight enlarges a raging boss, and its effects with it.
-_WARNING = "#ff3b2a"
+_WARNING = "#e01428"
 _TRAVEL = 0.12
 
 
@@ -13,7 +13,7 @@ def warn(motion, reach, start=50):
     """During the wind-up, marks the ground that the blow will cover."""
     lane = poly([(0, -9), (reach - start - 22, -9), (reach - start, 0), (reach - start - 22, 9), (0, 9)])
     chevrons = "".join(f"M{x} -6l12 6l-12 6" for x in range(int(reach - start - 36), 30, -44))
-    drawing = [fill(lane, linear((0, _WARNING, 0), (1, _WARNING, 0.7), end=(1, 0))), stroke(chevrons, "#ffe9a0", 3, 0.85)]
+    drawing = [fill(lane, linear((0, _WARNING, 0.1), (1, _WARNING, 0.9), end=(1, 0))), stroke(chevrons, "#ffe9a0", 3, 0.85)]
     name = motion.rig.fresh_name("lane")
     motion.rig.part(name, (start, 2), drawing, alpha=0, local=True, behind=True, **SOFT)
     motion.track(f"{name}_sx", (0.1, 0.2), (motion.blow * 0.6, 1, "out"))
@@ -37,13 +37,14 @@ def erupt(motion, drawing, start, reach, count, grow=(0.7, 1.25), life=0.5, **op
 
 
 def surge(motion, drawing, at, reach, life=0.42, grow=(0.6, 1.1), delay=0, **options):
-    """A drawing that flies from `at` to the end of the reach."""
+    """A drawing that flies from `at` to the end of the reach. Returns the name of its part."""
     name = motion.rig.fresh_name("surge")
     motion.rig.part(name, at, drawing, alpha=0, local=True, **(SOFT | options))
     start = motion.blow - 0.05 + delay
     motion.track(f"{name}_x", (start, 0), (start + life, reach - at[0], "snap"))
     motion.track(f"{name}_s", (start, grow[0]), (start + life, grow[1], "snap"))
-    return fx.show(motion, name, start, life, 0.5)
+    fx.show(motion, name, start, life, 0.5)
+    return name
 
 
 def quake(motion, x, radius, colour):

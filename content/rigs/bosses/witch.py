@@ -28,7 +28,8 @@ def _head():
 
 
 def face(mood):
-    return place(faces.features(LOOK, mood), maw(mood, 9, 18, 11, 0.4), scale=1.12)
+    smirk = [fill("M2 16.5Q9 19.5 14.5 16Q10 24 2 16.5Z", "#c01a5a"), fill("M5 18l1.2 4l1.8-3.6Z", WHITE)]
+    return place(faces.features(LOOK, mood), smirk if mood == "calm" else maw(mood, 9, 18, 12), scale=1.12)
 
 
 HEAD = place(_head(), scale=1.12)

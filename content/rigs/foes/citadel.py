@@ -101,7 +101,8 @@ def _lava_general():
         foot=piece("M-13 10L-10-4H12L19 10Z", "#f0c890", stroke("M6 2l2 8", INK, 1.5)),
     )  # fmt: skip
     add_flame(rig, "mane", (-6, -118), 104, 104, EMBER, on="body", behind=True, density=1)
-    (attack,) = perform(rig, general.march(0.95, 13, 8), general.recoil(), attack=general.strike(1.15, fighter.CHOP))
+    cleave = (fighter.CHOP[0], fighter.CHOP[1]._replace(aim=88), fighter.CHOP[2]._replace(lead=(-68, -66), aim=92))
+    (attack,) = perform(rig, general.march(0.95, 13, 8), general.recoil(), attack=general.strike(1.15, cleave))
     fx.slash(attack, attack.blow, (56, -100), 150, -105, 32, EMBER, core="#ffe9a0", density=0.8)
     fx.burst(attack, attack.blow + 0.04, (185, -8), fx.orb(5, EMBER), 7, 80, 0.4, (-160, -20), 30)
     return rig

@@ -86,7 +86,7 @@ def _scorpion():
         scuttle.wave(f"tail{n}a", 3, lag=n * 0.1)
     toss = build.strike(
         0.95,
-        dict(body=5, body_x=-18, arm=8, arm2=20, thumb=40, thumb2=40, tail0a=-16, tail2a=-12),
+        dict(body=5, body_x=-18, arm=-6, arm2=14, thumb=30, thumb2=40, tail0a=-16, tail2a=-12),
         dict(body=-12, body_x=34, body_y=-9, arm=-14, arm2=-34, thumb=-8, thumb2=-8, arm_s=1.2, arm2_s=1.2, tail0a=34, tail2a=6),
         dict(body=-17, body_y=-13, arm=-6, arm2=-52, arm_s=1, arm2_s=1),
     )

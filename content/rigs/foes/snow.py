@@ -9,7 +9,7 @@ from content.rigs.foes.kit import (
 )  # fmt: skip
 from content.rigs.shared import beast, fx
 from tools.content.rig import Motion, Rig
-from tools.content.svg import blob, box, fill, halo, linear, mirrored, oval, place, polar, poly, star, stroke
+from tools.content.svg import blob, box, fill, halo, linear, mirrored, oval, place, polar, poly, star, stroke, text
 
 GHOST_FIRE = "#4ff0c8"
 
@@ -49,7 +49,7 @@ def _ice_hedgehog():
 def _bone_mage():
     robe, dark = linear("#c8324a", "#7a1f44"), "#2c2440"
     skull = blob([(-22, -8), (-12, -23), (14, -23), (26, -8), (26, 8), (19, 13, 0), (18, 23), (-4, 24), (-7, 14, 0), (-19, 9)])
-    hat = piece("M-24-12L-22-56Q-6-70 12-60L24-16Q0-24-24-12Z", dark, strap("M-25-14Q0-26 25-18", GOLD, 5), fill("M-10-56l13-2l6 30l-15 1Z", "#ffe07a"), stroke("M-6-51l8-1M-2-54l3 22M-5-44l8-2l-7 8l9-2", CRIMSON, 1.3))
+    hat = piece("M-24-12L-22-56Q-6-70 12-60L24-16Q0-24-24-12Z", dark, strap("M-25-14Q0-26 25-18", GOLD, 5), fill("M-10-56l13-2l6 30l-15 1Z", "#ffe07a"), text("陵", 0, -42, 13, CRIMSON))
     head = [piece(tufts((-22, -16), (-6, 24), (-36, 26, 0.1), (-22, -16, 0.1)), dark), piece(skull, BONE, stroke("M-14-12l4 5l-2 4", "#a89878", 1)), hat, tassel(-26, -16, 20, GHOST_FIRE)]
 
     def face(mood):
