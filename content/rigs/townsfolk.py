@@ -16,7 +16,12 @@ _PETAL = "#ff9db0"
 def _dress(rig, skin, robe, look, held=None, **head):
     """Neither of them fights, so the slot of the fierce face holds a happy one."""
     head |= {slot: faces.features(look, mood) for slot, mood in zip(figure.MOODS, ("calm", "closed", "happy", "hurt"))}
-    rig.skin(skin, weapon=held, **robes.parts(robe), **{name: place(part, x=HEAD[0], y=HEAD[1]) for name, part in head.items()})
+    rig.skin(
+        skin,
+        weapon=held,
+        **robes.parts(robe),
+        **{name: place(part, x=HEAD[0], y=HEAD[1]) for name, part in head.items()},
+    )
     return rig
 
 
@@ -38,11 +43,19 @@ def _princess():
     _dress(rig, DEFAULT_SKIN, folk.PRINCESS_ROBE, folk.PRINCESS_LOOK, head=folk.PRINCESS, hair=folk.PRINCESS_HAIR)
     rig.part("aura", figure.MIDDLE, halo(0, -80, 125, GOLD_LIGHT, 0.75), behind=True, density=0.4)
     serene = pose((0, 0), -1, (-25, -70), 0, (-8, -85), (2, 0, 0), (-2, 0, 0), figure_y=-15, cape=14, hair=6, cloud_a=1)
-    wait = rig.animate("wait", 2.4, loop=True).key(0, serene).wave("root_y", 5).wave("head", 3, lag=0.2).wave("aura_s", 0.06)
+    wait = (
+        rig.animate("wait", 2.4, loop=True)
+        .key(0, serene)
+        .wave("root_y", 5)
+        .wave("head", 3, lag=0.2)
+        .wave("aura_s", 0.06)
+    )
     express(flutter(wait, 2, 7), (0, "calm"), (1.2, "fierce"), (2.1, "calm"))
     fx.stream(wait, (0, -170), blossom(0, 0, 5, _PETAL), 6, (75, 15), (-25, 160))
 
-    curtsy = pose((0, 10), 14, (-45, -60), 0, (45, 60), (2, 0, 0), (-6, 0, 20), nod=20, figure_y=-15, skirt_sx=1.2, cloud_a=1)
+    curtsy = pose(
+        (0, 10), 14, (-45, -60), 0, (45, 60), (2, 0, 0), (-6, 0, 20), nod=20, figure_y=-15, skirt_sx=1.2, cloud_a=1
+    )
     soaring = pose((0, -2), -5, (-130, -155), 0, (60, 75), (2, 0, 0), (-4, -6, 40), nod=-14, figure_y=-15, cloud_a=1)
     leap = rig.animate("leap", 1.9).key(0, serene).key(0.45, curtsy).key(0.7).key(1, soaring)
     leap.track("root_y", (0.4, 0), (0.8, 14, "smooth"), (1.9, -520, "in")).track("root_a", (1.5, 1), (1.9, 0))

@@ -13,7 +13,10 @@ def warn(motion, reach, start=50):
     """During the wind-up, marks the ground that the blow will cover."""
     lane = poly([(0, -9), (reach - start - 22, -9), (reach - start, 0), (reach - start - 22, 9), (0, 9)])
     chevrons = "".join(f"M{x} -6l12 6l-12 6" for x in range(int(reach - start - 36), 30, -44))
-    drawing = [fill(lane, linear((0, _WARNING, 0.1), (1, _WARNING, 0.9), end=(1, 0))), stroke(chevrons, "#ffe9a0", 3, 0.85)]
+    drawing = [
+        fill(lane, linear((0, _WARNING, 0.1), (1, _WARNING, 0.9), end=(1, 0))),
+        stroke(chevrons, "#ffe9a0", 3, 0.85),
+    ]
     name = motion.rig.fresh_name("lane")
     motion.rig.part(name, (start, 2), drawing, alpha=0, local=True, behind=True, **SOFT)
     motion.track(f"{name}_sx", (0.1, 0.2), (motion.blow * 0.6, 1, "out"))
@@ -23,7 +26,9 @@ def warn(motion, reach, start=50):
 def gather(motion, on, at, colour):
     """Power draws in to a point of a part, which glints just before the blow."""
     fx.pop(motion, motion.blow * 0.3, at, fx.hoop(60, 5, colour), motion.blow * 0.55, (1.5, 0.4), on=on, **SOFT)
-    return fx.pop(motion, motion.blow * 0.62, at, [fx.orb(10, colour), sparkle(0, 0, 38)], motion.blow * 0.3, spin=80, on=on)
+    return fx.pop(
+        motion, motion.blow * 0.62, at, [fx.orb(10, colour), sparkle(0, 0, 38)], motion.blow * 0.3, spin=80, on=on
+    )
 
 
 def erupt(motion, drawing, start, reach, count, grow=(0.7, 1.25), life=0.5, **options):
@@ -48,6 +53,16 @@ def surge(motion, drawing, at, reach, life=0.42, grow=(0.6, 1.1), delay=0, **opt
 
 
 def quake(motion, x, radius, colour):
-    fx.pop(motion, motion.blow, (x, -2), fx.hoop(160, 12, colour), 0.5, (0.3, radius / 160), flatten=0.16, behind=True, **SOFT)
+    fx.pop(
+        motion,
+        motion.blow,
+        (x, -2),
+        fx.hoop(160, 12, colour),
+        0.5,
+        (0.3, radius / 160),
+        flatten=0.16,
+        behind=True,
+        **SOFT,
+    )
     fx.pop(motion, motion.blow - 0.02, (x, -20), fx.starburst(85, colour), 0.24, (0.6, 1.1), density=1)
     return fx.dust(motion, motion.blow, (x, -10), radius * 0.8, 24, 0.55)

@@ -142,7 +142,15 @@ class Fighter:
         return motion.wave("skirt", 3).wave("cape", 4, 2, lag=0.2).wave("hair", 3, 2, lag=0.4)
 
     def recoil(self, duration=0.4):
-        struck = self.stance._replace(at=(-9, self.stance.at[1] + 2), lean=-17, aim=self.stance.aim - 22, nod=-22, lead=(-60, -110), rear=(-25, -70), cape=-8)
+        struck = self.stance._replace(
+            at=(-9, self.stance.at[1] + 2),
+            lean=-17,
+            aim=self.stance.aim - 22,
+            nod=-22,
+            lead=(-60, -110),
+            rear=(-25, -70),
+            cape=-8,
+        )
         motion = Motion(1).key(0, self.channels(self.stance)).key(0.14, "snap", self.channels(struck))
         return motion.key(0.4).rest().lasting(duration)
 

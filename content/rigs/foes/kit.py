@@ -3,6 +3,7 @@
 from content.art.cast.shapes import leaf, piece, trinket, tufts
 from content.art.palette import BONE, INK, WHITE
 from content.rigs.shared import fx
+
 from tools.content.svg import (
     clip, cut, darken, fill, halo, lighten, linear, oval, place, polar, poly, ribbon, stroke,
 )  # fmt: skip
@@ -84,7 +85,11 @@ def strap(path, colour, width):
 
 def vein(path, colour, width=2):
     """A crack or a rune with light in it."""
-    return [stroke(path, colour, width * 2.8, 0.3), stroke(path, colour, width), stroke(path, lighten(colour, 0.75), width * 0.4)]
+    return [
+        stroke(path, colour, width * 2.8, 0.3),
+        stroke(path, colour, width),
+        stroke(path, lighten(colour, 0.75), width * 0.4),
+    ]
 
 
 def claws(x, y, gap, length, angle, paint=BONE):
@@ -140,7 +145,10 @@ def glare(mood, x, y, gap, radius, colour, socket=None):
     if mood == "hurt":
         return _pair([hollow, _wince(radius * 0.8, colour)], x, y, gap)
     fierce = mood == "fierce"
-    light = [shape.replace("#fff", colour), place(shape.replace("#fff", lighten(colour, 0.85)), scale=0.75 if fierce else 0.55)]
+    light = [
+        shape.replace("#fff", colour),
+        place(shape.replace("#fff", lighten(colour, 0.85)), scale=0.75 if fierce else 0.55),
+    ]
     return _pair([hollow, halo(0, 0, radius * (2.8 if fierce else 2), colour, 0.65), light], x, y, gap)
 
 
@@ -150,14 +158,19 @@ def maw(mood, x, y, width, smile=0, fangs=True, gullet=GULLET, tongue=TONGUE):
     size = min(6.5, width * 0.2)
 
     def teeth(base, point):
-        tips = "".join(poly([(at - size * 0.6, base), (at + size * 0.6, base), (at, base + size * 1.4 * point)]) for at in (-half * 0.55, half * 0.55))
+        tips = "".join(
+            poly([(at - size * 0.6, base), (at + size * 0.6, base), (at, base + size * 1.4 * point)])
+            for at in (-half * 0.55, half * 0.55)
+        )
         return fangs and [stroke(tips, INK, 1.5), fill(tips, WHITE)]
 
     if mood == "calm":
         lips = stroke(f"M{-half} 0Q0 {width * smile} {half} -1", INK, max(1.6, width * 0.06))
         return place(teeth(width * smile * 0.35 - 0.5, 1 if smile > 0 else -1), lips, x=x, y=y)
     depth = width * (0.62 if mood == "fierce" else 0.5)
-    outline = f"M{-half} -2Q0 -5 {half} -3Q{half} {depth * 0.8} 0 {depth * 0.8}Q{-half * 1.1} {depth * 0.85} {-half} -2Z"
+    outline = (
+        f"M{-half} -2Q0 -5 {half} -3Q{half} {depth * 0.8} 0 {depth * 0.8}Q{-half * 1.1} {depth * 0.85} {-half} -2Z"
+    )
     inside = [fill(oval(-1, depth * 0.85, half * 0.65, depth * 0.36), tongue), teeth(-4, 1)]
     opened = [stroke(outline, INK, 2.6), fill(outline, gullet), clip(outline, inside)]
     return place(opened, x=x, y=y, scale=1 if mood == "fierce" else 0.65)
