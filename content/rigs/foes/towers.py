@@ -50,7 +50,6 @@ def _mushroom_king():
     rig = hopping.assemble(
         Rig("actor/enemy/moGu.json"),
         tail=((-28, -66), slab(cape, CRIMSON), fur([(x, -6) for x in range(-64, -20, 8)], 5)),
-        arm2=((36, -52), sceptre, arm(36, -70)[1]),
         leg2=foot(18),
         body=(
             (0, 0),
@@ -70,6 +69,7 @@ def _mushroom_king():
         ),
         arm=arm(-33, 28),
     )
+    rig.attach("sceptre", "body", sceptre, arm(36, -70)[1], behind="body")
     moustache = mirrored(piece(tufts((12, -68), (44, -68, -0.35), (12, -59, 0.42)), WHITE, shadow="#cfd0dc"), x=12)
 
     def face(mood):
