@@ -107,7 +107,7 @@ private:
 
 using EveryEnemy = Roster;
 INSTANTIATE_TEST_SUITE_P(FirstChapter, EveryEnemy, testing::Range(0, 3));
-INSTANTIATE_TEST_SUITE_P(DISABLED_LaterChapters, EveryEnemy, testing::Range(3, 15));
+INSTANTIATE_TEST_SUITE_P(LaterChapters, EveryEnemy, testing::Range(3, 15));
 INSTANTIATE_TEST_SUITE_P(Towers, EveryEnemy, testing::Range(100, 105));
 
 TEST_P(EveryEnemy, HuntsHitsTwiceAndDies) {
@@ -132,7 +132,7 @@ TEST_P(EveryEnemy, HuntsHitsTwiceAndDies) {
 }
 
 using EveryBoss = Roster;
-INSTANTIATE_TEST_SUITE_P(DISABLED_Types, EveryBoss, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Types, EveryBoss, testing::Range(0, 6));
 
 TEST_P(EveryBoss, HitsWhenCalm) {
     enter("stage 1");
@@ -222,7 +222,7 @@ TEST_F(EveryPickup, EndsUpWithThePlayer) {
 
 using ALongFight = Roster;
 
-TEST_F(ALongFight, DISABLED_LeavesNobodyBehindAndKeepsNobodyAlive) {
+TEST_F(ALongFight, LeavesNobodyBehindAndKeepsNobodyAlive) {
     enter("stage 1");
     std::vector<WeakPtr<ActorBase>> everyone;
     for (int round = 0; round < 6; ++round) {
