@@ -83,10 +83,17 @@ void GemMsgDialog::addPieceRow(UserEquipmentDataTable* piece) {
     addItemIcon(ui::child(row, "imgEqBox"), piece, nullptr);
     ui::child<ui::TextWidget>(row, "nameBitmapFontLabel")->setString(piece->getName());
     ui::child(row, "imgIsInstalled")->setVisible(isWorn(*piece));
-    fillGemHoles(ui::child<ui::ListView>(row, "gemListView"), *piece, kHoleSide, this);
+    onTap(row, "btDo", [this, row, piece] {
+        setInto(piece);
+        showHoles(row, *piece);  // in place, so that the list stays where the player has scrolled it
+    });
+    showHoles(row, *piece);
+}
 
-    const bool hasRoom = piece->getOverHoleCount() > 0;
-    onTap(row, "btDo", [this, piece] { setInto(piece); })->setVisible(hasRoom);
+void GemMsgDialog::showHoles(Node* row, const UserEquipmentDataTable& piece) {
+    const bool hasRoom = piece.getOverHoleCount() > 0;
+    fillGemHoles(ui::child<ui::ListView>(row, "gemListView"), piece, kHoleSide, this);
+    ui::child(row, "btDo")->setVisible(hasRoom);
     ui::child(row, "notNullBitmapFontLabel")->setVisible(!hasRoom);
 }
 
@@ -111,7 +118,6 @@ void GemMsgDialog::setInto(UserEquipmentDataTable* piece) {
         auto* stack = dynamic_cast<GemButton*>(icon);
         if (stack && stack->getGemData()->getGemID() == kind) takeOneFrom(stack);
     }
-    resetEqItemListView();
 }
 
 /// The hole is freed, but the gem does not survive it.

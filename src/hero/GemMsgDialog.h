@@ -21,6 +21,7 @@ private:
     int getStackValue() const;
     void resetEqItemListView();
     void addPieceRow(UserEquipmentDataTable* piece);
+    void showHoles(Node* row, const UserEquipmentDataTable& piece);
 
     void setInto(UserEquipmentDataTable* piece);
     void takeOut(EquipmentMsgDialog* pieceDialog);
