@@ -19,6 +19,8 @@ struct BlackEqData {
     /// The offer that is kept in the user defaults for a place on the counter.
     static BlackEqData load(int place);
     void store(int place) const;
+    /// False for what no roll can give, as after the user defaults have been damaged.
+    bool isValid() const;
 
     /// As `UserEquipmentDataTable::insertEquipmentData` takes them.
     RowMap getExtras() const;

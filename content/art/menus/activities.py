@@ -35,7 +35,7 @@ def _leaderboard():
     yield ranking("imgUI_gender_1", 28, stroke(oval(11, 17, 7) + "M16 12L24 4M17 4H24V11", "#3a86d8", 2.8))
 
 
-def _bust(person, x, waist, scale, facing=1, gesture=GESTURES[2]):
+def bust(person, x, waist, scale, facing=1, gesture=GESTURES[2]):
     return place(finer(figure(person, gesture, armed=False), 0.8), x=x, y=waist + 44 * scale, scale=(facing * scale, scale))
 
 
@@ -56,16 +56,16 @@ def _poster(name, colour, title, lines, *scene):
 def _activities():
     glints = [sparkle(x, y, radius) for x, y, radius in ((40, 130, 10), (252, 116, 12), (236, 250, 7))]
     yield _poster("exchange", VERMILION, "时装兑换", ("登试炼塔，集云锦星纱", "换一身新衣裳"),
-                  _bust(COSTUMES[20000], 204, 304, 1.5, -1), _bust(COSTUMES[10000], 88, 304, 1.5), glints)  # fmt: skip
-    yield _poster("share", JADE, "分享有礼", ("首次分享，可得10元宝", "和5分钟双倍攻速"), _bust(FAIRY, 146, 304, 1.7), glints)
-    yield _poster("monthCard", VIOLET, "超值月卡", ("连续30天，每天领取", "50元宝和8888金币"), _bust(PRINCESS, 146, 304, 1.6), glints)
+                  bust(COSTUMES[20000], 204, 304, 1.5, -1), bust(COSTUMES[10000], 88, 304, 1.5), glints)  # fmt: skip
+    yield _poster("share", JADE, "分享有礼", ("首次分享，可得10元宝", "和5分钟双倍攻速"), bust(FAIRY, 146, 304, 1.7), glints)
+    yield _poster("monthCard", VIOLET, "超值月卡", ("连续30天，每天领取", "50元宝和8888金币"), bust(PRINCESS, 146, 304, 1.6), glints)
     yield _poster("btUI_null", INDIGO, "敬请期待", ("月卡已经到手", "新的活动正在路上"),
                   place(cloud(), x=96, y=170, scale=1.8), place(cloud(), x=200, y=244, scale=(-1.3, 1.3)), glints)  # fmt: skip
     for number, person in COSTUMES.items():
         arch = "M8 222V96A84 88 0 0 1 176 96V222Z"
         glow = radial(CREAM, VIOLET if number % 2 else "#f08a5a", radius=0.75)
         yield picture(f"ui/activityScene/costume_{number}.png", 184, 228, stroke(arch, EDGE, 10), stroke(arch, GILT, 7),
-                      clip(arch, fill(arch, glow), _bust(person, 92, 226, 1.42, gesture=GESTURES[0])))  # fmt: skip
+                      clip(arch, fill(arch, glow), bust(person, 92, 226, 1.42, gesture=GESTURES[0])))  # fmt: skip
 
 
 def pictures():
