@@ -76,7 +76,8 @@ bool GameApplication::onLaunch() {
 void GameApplication::onBackground() {
     Director::getInstance()->stopFrames();
     auto* fight = dynamic_cast<FightScene*>(CommonUtil::getRunningScene());
-    if (!fight || !fight->isRunning() || fight->getIsShowTip()) return;
+    // A fight that stands still under the store goes on when that closes, so it must not get a pause dialog.
+    if (!fight || !fight->isRunning() || fight->isPaused() || fight->getIsShowTip()) return;
     if (fight->getGameStatus() == GameStatusRunning && fight->getGameMode() != GameModeTeach) {
         fight->setGameStatus(GameStatusPause);
     }

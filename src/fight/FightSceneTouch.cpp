@@ -13,6 +13,7 @@
 #include "tutorial/FightScript.h"
 #include "ui/Spotlight.h"
 #include "ui/TipDialog.h"
+#include "shop/StoreScene.h"
 
 namespace zeko {
 namespace {
@@ -244,7 +245,7 @@ void FightScene::castSkill(SkillButton* button) {
 void FightScene::onTopBar(ui::Widget* bar) {
     playEffect(sounds::kButton);
     pause();
-    updateDBData(keepAlive(this, [this] { openStore(props_sort::kPotion); }));
+    updateDBData(keepAlive(this, [this] { openStore(StoreScene::kGiftTab); }));
 
     auto* defaults = UserDefault::getInstance();
     if (defaults->getInt(keys::kFightStoreTeachTipID) != 0) return;
@@ -256,7 +257,7 @@ void FightScene::offerSupplies() {
     IsShowTip_ = true;
     const auto accept = [this] {
         pause();
-        openStore(props_sort::kStone);
+        openStore(StoreScene::kNoTab);
     };
     auto* dialog = IconTipDialog::createDialog(CommonUtil::GetTextValue("drugSupplies"),
                                                CommonUtil::GetTextValue("isDrugSupplies"), "ui/store/product5/0.png",
@@ -265,10 +266,10 @@ void FightScene::offerSupplies() {
     dialog->show();
 }
 
-void FightScene::openStore([[maybe_unused]] int sortID) {
-    // PENDING(StoreScene): store = StoreScene::createScene(this, sortID, 0), moved right by getScreenBorderSpacing(),
-    // added to this (drop the resume)
-    resume();
+void FightScene::openStore(int tab) {
+    auto* store = StoreScene::createScene(this, tab);
+    store->setPositionX(CommonUtil::getScreenBorderSpacing());
+    addChild(store);
 }
 
 }  // namespace zeko

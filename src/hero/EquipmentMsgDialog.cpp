@@ -8,6 +8,7 @@
 #include "data/Saturating.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
+#include "hero/AttributeTitles.h"
 #include "hero/EquipmentRules.h"
 
 namespace zeko {
@@ -22,10 +23,6 @@ constexpr const char* kUpgradeText = "upgradeMsgBitmapFontLabel";
 
 constexpr std::array<Color3, 6> kGradeColors{
     {{255, 255, 255}, {255, 232, 165}, {210, 255, 138}, {73, 255, 240}, {255, 148, 238}, {255, 43, 65}}};
-
-constexpr AttributeSet<const char*> kAttributeTitles{{"hpTitle", "mpTitle", "pAttackTitle", "sAttackTitle",
-                                                      "pDefenseTitle", "sDefenseTitle", "hitTitle", "missTitle",
-                                                      "restoreHpTitle", "restoreMpTitle"}};
 
 struct TopLevelBonus {
     int tip;
@@ -186,7 +183,7 @@ void EquipmentMsgDialog::showAttributes() {
     const float top = (panel->getContentSize().height + (rows - 1) * kRowHeight) / 2;
     for (size_t i = 0; i < listed.size(); ++i) {
         const Vec2 place(kColumns[i % 2], top - kRowHeight * static_cast<float>(i / 2));
-        const std::string& title = CommonUtil::GetTextValue(kAttributeTitles[listed[i]]);
+        const std::string& title = attributeTitle(listed[i]);
         const Node* line = addAttributeText(panel, title + std::to_string(valueOf(listed[i])), place, colors::kBlack);
         const int extra = saturatingInt(getPiece()->getExtras()[listed[i]]);
         const Vec2 lineEnd = place + Vec2(line->getBoundingBox().size.width, 0);

@@ -6,6 +6,7 @@
 #include "hero/ItemEffectBox.h"
 #include "hero/PetMsgDialog.h"
 #include "hero/PropsMsgDialog.h"
+#include "shop/NewYearPropsMsgDialog.h"
 
 namespace zeko {
 namespace {
@@ -40,8 +41,11 @@ void UserGemDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* 
 }
 
 void UserPropsDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool infoOnly) {
-    // PENDING(NewYearPropsMsgDialog): openHighlighted<NewYearPropsMsgDialog> instead for props_sort::kNewYear
-    openHighlighted<PropsMsgDialog>(tappedIcon<PropsButton>(sender, type), parent, infoOnly);
+    auto* icon = tappedIcon<PropsButton>(sender, type);
+    if (icon && icon->getPropData()->getPropsSortID() == props_sort::kNewYear) {
+        return openHighlighted<NewYearPropsMsgDialog>(icon, parent, infoOnly);
+    }
+    openHighlighted<PropsMsgDialog>(icon, parent, infoOnly);
 }
 
 void UserPetDataTable::showMsgEvent(Ref* sender, ui::TouchEventType type, Node* parent, bool showBottomButtons) {

@@ -17,17 +17,17 @@ std::optional<Attribute> attributeRaisedBy(int propsID) {
 }  // namespace
 
 PropsMsgDialog* PropsMsgDialog::createDialog(Node* parent, PropsButton* source, bool infoOnly) {
-    auto* dialog = make<PropsMsgDialog>(parent, source->getPropData());
-    dialog->init(infoOnly);
+    auto* dialog = make<PropsMsgDialog>(tags::kPropsMsgDialog, parent, source->getPropData());
+    dialog->init(infoOnly, "scene/propsMsgDialogLayer.csb");
     return dialog;
 }
 
-PropsMsgDialog::PropsMsgDialog(Node* parent, UserPropsDataTable* props)
-    : ItemDialog(tags::kPropsMsgDialog, parent), props_(props) {}
+PropsMsgDialog::PropsMsgDialog(int tag, Node* parent, UserPropsDataTable* props)
+    : ItemDialog(tag, parent), props_(props) {}
 
-void PropsMsgDialog::init(bool infoOnly) {
+void PropsMsgDialog::init(bool infoOnly, const std::string& useLayout) {
     constexpr Size kMessageArea{472, 120};
-    loadItemLayout(infoOnly ? "scene/iconTipDialogLayer.csb" : "scene/propsMsgDialogLayer.csb");
+    loadItemLayout(infoOnly ? "scene/iconTipDialogLayer.csb" : useLayout);
     Node* box = ui::child(getRoot(), "imgIconBox");
     exhibit(PropsButton::createButton(box, props_, false, box->getContentSize()));
     setText("titleBitmapFontLabel", props_->getName());
@@ -39,7 +39,7 @@ void PropsMsgDialog::init(bool infoOnly) {
         onTap("btDo", [this] { dismiss(); });
         return;
     }
-    onTap("btDo", [this] { use(); });
+    onTap("btDo", [this] { getKeeper() ? use() : dismiss(); });
     onTap("btPrevious", [this] { chooseCount(useCount_ - 1); });
     onTap("btNext", [this] { chooseCount(useCount_ + 1); });
     chooseCount(1);
@@ -53,25 +53,31 @@ void PropsMsgDialog::chooseCount(int count) {
 
 void PropsMsgDialog::use() {
     const std::optional<Attribute> attribute = attributeRaisedBy(props_->getPropsID());
-    if (!getKeeper() || !attribute) return dismiss();
+    if (!attribute) return dismiss();
 
-    const int count = std::min(useCount_, props_->getCount());
-    const int gain = saturatingInt(static_cast<double>(props_->getGetCount()) * count);
-    props_->setCount(props_->getCount() - count);
-    UserPropsDataTable::setDBUpdateSql();
+    const int gain = saturatingInt(static_cast<double>(props_->getGetCount()) * takeChosen());
     ActorDataTable* hero = getKeeper()->getSelActorData();
     float& bonus = hero->getBonuses()[*attribute];
     bonus += static_cast<float>(gain);
     hero->queueUpdate({{bonusColumn(*attribute), bonus}});
 
-    const std::string report =
-        CommonUtil::formatText(fmt::format("usedAddProps_{}", static_cast<int>(*attribute)), gain);
-    saveThen([this, report] {
+    finishUse(CommonUtil::formatText(fmt::format("usedAddProps_{}", static_cast<int>(*attribute)), gain));
+}
+
+int PropsMsgDialog::takeChosen() {
+    const int count = std::min(useCount_, props_->getCount());
+    props_->setCount(props_->getCount() - count);
+    UserPropsDataTable::setDBUpdateSql();
+    return count;
+}
+
+void PropsMsgDialog::finishUse(const std::string& toast) {
+    saveThen([this, toast] {
         if (ItemKeeper* keeper = getKeeper()) {
             keeper->resetActorAttr();
             keeper->resetBackPagePanel();
         }
-        CommonUtil::showToast(report);
+        if (!toast.empty()) CommonUtil::showToast(toast);
         dismiss();
     });
 }

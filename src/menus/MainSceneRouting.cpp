@@ -18,6 +18,9 @@
 #include "menus/SelStageScene.h"
 #include "menus/TaskScene.h"
 #include "ui/ClimbEntryDialogs.h"
+#include "shop/StoreScene.h"
+#include "shop/BlackStoreScene.h"
+#include "shop/SignDialog.h"
 
 namespace zeko {
 namespace {
@@ -72,10 +75,14 @@ void MainScene::openMonthCard() {
 
 void MainScene::openSignIn() {
     setIsTouchButtonEnabel(false);
-    const auto open = [this]([[maybe_unused]] int webDay) {
+    const auto open = [this](int webDay) {
         setMusicLowered(true);
-        // PENDING(SignDialog): dialog = SignDialog::createDialog(this, webDay); dialog->setCloseCallback([this] {
-        // resetTopPanel(); checkMenuTip(); }); dialog->show(this)
+        auto* dialog = SignDialog::createDialog(this, webDay);
+        dialog->setCloseCallback([this] {
+            resetTopPanel();
+            checkMenuTip();
+        });
+        dialog->show(this);
         signButton_->stopAllActions();
         heartAction(signButton_);
         setIsTouchButtonEnabel(true);
@@ -124,11 +131,13 @@ void MainScene::openPotions() {
 }
 
 void MainScene::openBlackStore() {
-    // PENDING(BlackStoreScene): beginOpening(); finishOpening(BlackStoreScene::createScene(this))
+    beginOpening();
+    finishOpening(BlackStoreScene::createScene(this));
 }
 
 void MainScene::openGiftPacks() {
-    // PENDING(StoreScene): beginOpening(); finishOpening(StoreScene::createScene(this, 4, 0)), the gift-pack tab
+    beginOpening();
+    finishOpening(StoreScene::createScene(this, StoreScene::kGiftTab));
 }
 
 void MainScene::openCommunity() {

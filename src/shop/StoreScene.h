@@ -3,6 +3,7 @@
 #include "ui/KZBaseLayer.h"
 
 namespace engine::ui {
+class Button;
 class ListView;
 }
 
@@ -22,8 +23,10 @@ public:
     static constexpr int kStoneTab = 3;
     static constexpr int kGiftTab = 4;
     static constexpr int kTabCount = 5;
+    /// Opens the store with no tab chosen.
+    static constexpr int kNoTab = kTabCount;
 
-    /// Any other `initSortID` than a tab's opens it with no tab chosen.
+    /// `initSortID` is the tab to show. The opener adds the store as its child.
     static StoreScene* createScene(Node* opener, int initSortID, int initItemID = 0);
 
     void releasedScene() override;
@@ -36,8 +39,10 @@ public:
     PROPERTY(int, InitItemID);
 
 private:
+    bool acceptsTaps() const override;
+
     void initScene();
-    ui::Widget* getTab(int tab) const;
+    ui::Button* getTab(int tab) const;
     void selectTab(int tab);
     void showTabSpotlight();
 
@@ -46,6 +51,7 @@ private:
     void buyCallBack(UserPropsDataTable* row);
 
     // StoreSceneGifts.cpp
+    static constexpr const char* kGiftPanelName = "giftPanel";
     void initGiftPanel();
     void selectGift(Node* panel, int giftID);
     void resetGiftPanel(Node* panel);

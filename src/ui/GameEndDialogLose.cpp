@@ -12,6 +12,7 @@
 #include "ui/GameEndDialog.h"
 #include "ui/GiftButton.h"
 #include "ui/Spotlight.h"
+#include "shop/StoreScene.h"
 
 namespace zeko {
 namespace {
@@ -35,9 +36,7 @@ void GameEndDialog::initLosePage() {
     constexpr int kLastTaughtStage = 3;
     onTap(root_, "btEquipment", [this] { addChild(ActorMainScene::createScene(this)); });
     onTap(root_, "btDrug", [this] { addChild(DrugScene::createScene(this)); });
-    onTap(root_, "btBuff", [] {
-        // PENDING(StoreScene): addChild(StoreScene::createScene(this, 2, 0)), the boosts tab
-    });
+    onTap(root_, "btBuff", [this] { addChild(StoreScene::createScene(this, StoreScene::kBoostTab)); });
     onTap(root_, "btSkill", [this] { addChild(SkillScene::createScene(this)); });
     initGiftButton(root_, kComfortGift, this);
     auto* help = ui::child<ui::Button>(root_, "btHelp");

@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "shop/StoreScene.h"
 
 namespace zeko {
 namespace {
@@ -110,7 +111,7 @@ void KZBaseLayer::resetTopPanel() {
 void KZBaseLayer::openStore() {
     setIsTouchButtonEnabel(false);
     flushThen([this] {
-        // PENDING(StoreScene): addChild(StoreScene::createScene(this, 4, 0)), the gift-pack tab
+        addChild(StoreScene::createScene(this, StoreScene::kGiftTab));
         setIsTouchButtonEnabel(true);
     });
 }

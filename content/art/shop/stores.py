@@ -69,12 +69,16 @@ LINE_X, FIRST_LINE_Y, LINE_STEP = 71, 102, 71
 PET_FEET = (137, 295)
 
 
+def _boxed(icon, x, y):
+    frame = cut(box(x - 31, y - 31, 62, 62, 10), LACQUER_LIGHT, stroke(box(x - 29, y - 29, 58, 58, 9), GOLD, 2), light=0)
+    return [frame, icon and place(icon, x=x, y=y, scale=0.74)]
+
+
 def _line(index, icon, name, amount):
     y = FIRST_LINE_Y + LINE_STEP * index
     return [
         fill(box(LINE_X, y - 28, 270, 56), linear((0, LACQUER, 0.7), (0.6, LACQUER, 0.5), (1, LACQUER, 0), end=(1, 0))),
-        cut(box(LINE_X - 31, y - 31, 62, 62, 10), LACQUER_LIGHT, stroke(box(LINE_X - 29, y - 29, 58, 58, 9), GOLD, 2), light=0),
-        icon and place(icon, x=LINE_X, y=y, scale=0.74),
+        _boxed(icon, LINE_X, y),
         text(name, LINE_X + 44, y - 13, 19, CREAM, font=BODY_FONT, anchor="start"),
         text(amount, LINE_X + 44, y + 12, 25, GOLD_LIGHT, anchor="start", line=2),
     ]
@@ -82,7 +86,7 @@ def _line(index, icon, name, amount):
 
 def _heap(*drawings):
     """A large picture of the pack in the lower right corner."""
-    return [halo(340, 350, 110, GOLD_LIGHT, 0.7), place(cloud(), x=316, y=408, scale=1.3), place(drawings, x=340, y=344, scale=2)]
+    return [halo(340, 350, 110, GOLD_LIGHT, 0.7), place(drawings, x=346, y=354, scale=2)]
 
 
 def _pet(name, talent, colour):
@@ -92,9 +96,8 @@ def _pet(name, talent, colour):
 
 
 def _outfit(gear, wearer, owner):
-    places = [(71 + 74 * (i % 3), 252 + 74 * (i // 3)) for i in range(5)]
-    pieces = [[halo(x, y, 42, GOLD_LIGHT, 0.9), place(piece, x=x, y=y, scale=0.95)] for (x, y), piece in zip(places, _divine_set(gear))]
-    return [bust(wearer, 346, 470, 1.9, -1), text(f"{owner}的五件成长神装", 40, 180, 26, GOLD_LIGHT, anchor="start", line=2.4), pieces]
+    pieces = [_boxed(piece, LINE_X + 68 * (i % 3), 244 + 68 * (i // 3)) for i, piece in enumerate(_divine_set(gear))]
+    return [bust(wearer, 340, 416, 1.7, -1), text(f"{owner}的五件成长神装", 40, 180, 26, GOLD_LIGHT, anchor="start", line=2.4), pieces]
 
 
 def _packs():
@@ -114,7 +117,7 @@ def _packs():
     yield "救活安娜", "#e06a98", _paw("#ffd3df"), [ingots(20), (MANA_POTION, "法力储量", "+3000")], _pet("宠物·安娜", "虚弱几率 +4%", JADE)
     yield "赖尼很萌", "#e08a2a", _paw(GOLD_LIGHT), [ingots(20), life(3000)], _pet("宠物·赖尼", "反击几率 +3%", CRIMSON)
     book = GOODS["3-0"][0]
-    yield "速成宝典", INDIGO, book, [ingots(40), (book, "两位英雄各得经验", "+262000")], [bust(FAIRY, 116, 470, 1.5), _heap(book)]
+    yield "速成宝典", INDIGO, book, [ingots(40), (book, "两位英雄各得经验", "+262000")], [bust(FAIRY, 130, 416, 1.45), _heap(book)]
     materials = [(None, "当前章节的强化石", "x100"), (None, "当前章节的升阶石", "x10"), (None, "宝石", "x4")]
     yield "强化大礼包", VIOLET, STONE, [*materials, gold(200000)], _heap(GOODS["2-2"])
     yield "九天神装", CRIMSON, _divine_set(warrior_gear)[0], [gold(300000)], _outfit(warrior_gear, warrior_in("eq6"), "灵炙")
@@ -161,7 +164,7 @@ def _calendar():
     for day, numeral in enumerate("一二三四五六七"):
         flag = poly([(4, 6), (84, 6), (96, 28), (84, 50), (4, 50)])
         yield picture(f"ui/signScene/imgUI_dayTitle_{day}.png", 100, 56, cut(flag, VERMILION if day == 6 else JADE), caption(f"第{numeral}天", 46, 28, 25))
-    yield picture("ui/signScene/imgUI_iconBox.png", 64, 64, cut(box(2, 2, 60, 60, 9), LACQUER_LIGHT, stroke(box(4, 4, 56, 56, 8), GOLD_DARK, 2), light=0))
+    yield picture("ui/signScene/imgUI_iconBox.png", 66, 66, _boxed(None, 33, 33))
     yield captioned_button("ui/signScene/btUI_signReceive.png", "签到", width=128, height=56)
     seal = [stroke(box(10, 14, 100, 44, 8), VERMILION, 3.5), stroke(box(15, 19, 90, 34, 5), VERMILION, 1.2), text("已领取", 60, 36, 27, VERMILION)]
     yield picture("ui/signScene/btUI_signReceived.png", 120, 72, place(seal, turn=-10, about=(60, 36)))
