@@ -58,12 +58,13 @@ void BossMsgLayout::initMsg(const BossDataTable& boss) {
     hpLabel_->setScale(1.1f);
     hpLabel_->setPosition({264, 28});
     addChild(hpLabel_, 0, "hpTextBMFont");
+    fullBarHP_ = MaxHPValue_;
     setHpValue(MaxHPValue_);
 }
 
 void BossMsgLayout::setHpValue(int hp) {
     hpBar_->setVisible(true);
-    hpBar_->setPercent(MaxHPValue_ > 0 ? static_cast<float>(int64_t{hp} * 100 / MaxHPValue_) : 0);
+    hpBar_->setPercent(fullBarHP_ > 0 ? static_cast<float>(int64_t{hp} * 100 / fullBarHP_) : 0);
     hpLabel_->setString(fmt::format("{} / {}", hp, MaxHPValue_));
 }
 

@@ -25,6 +25,8 @@ public:
 private:
     void initMsg(const BossDataTable& boss);
 
+    /// The first boss's maximum. The weaker copies of a boss rush change only the numbers, and fill less of the bar.
+    int fullBarHP_ = 0;
     ui::LoadingBar* hpBar_ = nullptr;
     ui::TextBMFont* hpLabel_ = nullptr;
 };
