@@ -70,6 +70,7 @@ private:
     void checkWearGuide();
     bool pointAtOtherHero();
     void guideRankUp(const UserEquipmentDataTable& clothes);
+    void skipRankUpGuide();
     bool guideVxPiece();
     bool guideStrengthening();
     /// False when the slot holds no icon of that name.

@@ -1,5 +1,7 @@
 // The hero screen's part in four guides: wearing a piece, strengthening, ranking up, and the VX pieces. The equipment
 // dialog takes the steps in between. While a guide runs, the back key is off for the rest of the visit.
+//
+// The world map sends the player back here until a guide is done, so one that has nothing to point at counts as done.
 
 #include "data/DefaultsKeys.h"
 #include "data/Flags.h"
@@ -31,11 +33,12 @@ constexpr float kLowestTip = -240;
 void ActorMainScene::checkOptTip() {
     const bool rankUpDue = isRankUpGuideDue();
     if (rankUpDue && !isHeroTabTip_ && pointAtOtherHero()) return;
-    for (const auto& piece : getSelActorData()->getEquipmentDataList()) {
-        const int sort = piece->getEqSortID();
-        if (sort == eq_sort::kClothes && rankUpDue) return guideRankUp(*piece);
-        if (sort == eq_sort::kMissItem && guideVxPiece()) return;
-        if (sort == eq_sort::kWeapon && guideStrengthening()) return;
+    if (guideVxPiece()) return;
+    const ActorDataTable& hero = *getSelActorData();
+    if (rankUpDue && !hero.getEquipment(eq_sort::kClothes)) skipRankUpGuide();
+    for (const auto& piece : hero.getEquipmentDataList()) {
+        if (piece->getEqSortID() == eq_sort::kClothes && rankUpDue) return guideRankUp(*piece);
+        if (piece->getEqSortID() == eq_sort::kWeapon && guideStrengthening()) return;
     }
     if (advanceStrengthenGuide(StrengthenStep::LeaveScreen, StrengthenStep::Done)) pointAtClose();
 }
@@ -60,6 +63,10 @@ void ActorMainScene::checkWearGuide() {
         auto* box = static_cast<ui::Button*>(icon->getParentNode());
         return showSpotlightFromBelow({.target = box, .touched = icon, .tipID = kWearTip, .tipOffsetY = kLowTip});
     }
+    // It may have been put on already, from the result dialog.
+    if (UserEquipmentDataTable::findRow([](const auto& piece) { return piece.getEqID() == kFirstLoot; })) {
+        flags::set(keys::kIsFinishEquipmentOpt);
+    }
 }
 
 bool ActorMainScene::guideStrengthening() {
@@ -83,9 +90,13 @@ bool ActorMainScene::pointAtOtherHero() {
 void ActorMainScene::guideRankUp(const UserEquipmentDataTable& clothes) {
     if (clothes.getEqLevelID() != equipment::kGrowingGrade && clothes.getLevel() < EquipmentInfo::kTopLevel) {
         pointAtSlot(eq_sort::kClothes, kWornIcon, kRankUpTip, kLowestTip);
-    } else if (isOverWorldMap()) {
-        flags::set(keys::kIsFinishShengJieOpt);  // nothing is left to rank up
+    } else {
+        skipRankUpGuide();
     }
+}
+
+void ActorMainScene::skipRankUpGuide() {
+    if (isOverWorldMap()) flags::set(keys::kIsFinishShengJieOpt);
 }
 
 // ---- The VX pieces ----
