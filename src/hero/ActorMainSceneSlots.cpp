@@ -58,6 +58,7 @@ void ActorMainScene::initSlots() {
 void ActorMainScene::clearSlots() {
     const bool showsEquipment = changeMode_ == Mode::Equipment;
     ui::child(getRootNode(), "btDressUp")->setVisible(showsEquipment);
+    ui::child(getRootNode(), "vxNote")->setVisible(!showsEquipment);
     for (const int slot : kSlots) {
         ui::Button* box = getSlotBox(slot);
         box->removeAllChildren();

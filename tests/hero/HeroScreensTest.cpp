@@ -97,6 +97,7 @@ TEST_F(HeroScreens, WhatHasNotBeenReachedStaysClosed) {
                  tap btDressUp
                  until text=开放换装 1
                  gone btChangeMode 0
+                 run 1
                  key escape
                  tap btSkill
                  until SkillScene)");
@@ -153,9 +154,9 @@ TEST_F(HeroScreens, TheyOpenOverALostFight) {
 
 // ---- The guides ----
 
-class HeroGuides : public HeroScreens, public testing::WithParamInterface<PixelSize> {
+class HeroGuides : public HeroScreens, public testing::WithParamInterface<int> {
 protected:
-    HeroGuides() : HeroScreens(GetParam()) {}
+    HeroGuides() : HeroScreens({GetParam(), 720}) {}
 
     /// Taps wherever the hand points, as a new player would, until nothing points any more. Answers the names of the
     /// widgets that were hit.
@@ -168,8 +169,8 @@ protected:
             const auto shades = findNodes(screen + "/clip");
             if (shades.empty()) break;
             EXPECT_EQ(shades.size(), 1u);
-            game.play(fmt::format("shot build/shots/guide-{}-{}-{}.png",
-                                  testing::UnitTest::GetInstance()->current_test_info()->name(), screen, step));
+            const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+            game.play(fmt::format("shot build/shots/guides/{}-{}.png", test, step));
             const Node* hole = static_cast<ClippingNode*>(shades[0])->getStencil();
             const Vec2 point = shades[0]->convertToWorldSpace(hole->getPosition());
             const Node* widget = playtest::findWidgetAt(point);
@@ -238,8 +239,7 @@ TEST_P(HeroGuides, TheFreePotion) {
                  expect "select count from userpropsdata where propsID = 400" 110000)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeroGuides, testing::Values(PixelSize{1024, 768}, PixelSize{1600, 720}),
-                         [](const auto& size) { return size.param.width == 1024 ? "Tall" : "Wide"; });
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, HeroGuides, testing::Values(960, 1600), testing::PrintToStringParamName());
 
 // The world map would send the player back to the hero screen for ever.
 TEST_F(HeroScreens, AGuideWithNothingToPointAtEnds) {

@@ -159,7 +159,9 @@ def _furniture():
     yield picture(
         f"{FOLDER}/btUI_designation.png", 150, 56,
         stroke(tablet, EDGE, 7), stroke(tablet, GILT, 4), enamel(tablet, "#1f7a60", 11, 34),
-        mirrored(kit.bit(star(14, 28, 6, 3.5, 4), GOLD_LIGHT), x=75),
+        cut(box(10, 9, 24, 38, 4), VERMILION, line=1.4, shade=1.5),
+        [text(word, 22, y, 16, CREAM, BODY_FONT) for word, y in (("称", 19.5), ("号", 36.5))],
+        kit.bit(kit.facet("126,24 138,24 132,33"), GOLD_LIGHT),
     )  # fmt: skip
     bracket = cut("M26 8H52C50 15 42 14 39 20C36 14 28 15 26 8Z", darken(WOOD, 0.2), line=1.1, shade=1, light=0)
     plank = cut(box(2, 3, 424, 7, 3), WOOD, line=1.3, shade=(0, 2), light=1.2)

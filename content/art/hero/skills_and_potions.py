@@ -69,6 +69,8 @@ def _slider():
 
 def pictures():
     yield _skill_row()
+    tag = box(2, 2, 60, 20, 10)
+    yield picture("ui/skillScene/imgUI_skillLevel.png", 64, 24, fill(tag, EDGE), stroke(tag, GOLD_DARK, 1.6))
     yield _potion_card()
     yield _jar("hp", LIFE, HEART)
     yield _jar("mp", MANA, DROP)
