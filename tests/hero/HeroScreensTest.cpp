@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/HeroArmature.h"
 #include "data/Flags.h"
 #include "data/Tables.h"
 #include "engine/render/ClippingNode.h"
 #include "fight/FightScene.h"
 #include "hero/ActorMainScene.h"
 #include "support/Playtest.h"
+#include "ui/KZDialogBase.h"
 
 namespace zeko {
 namespace {
@@ -129,13 +131,12 @@ TEST_F(HeroScreens, TheBackKeyWaitsForAPurchaseToBeSaved) {
 }
 
 TEST_F(HeroScreens, TheyOpenOverALostFight) {
-    start();
+    start("set isShowedGift_1 true");
     game.play("enter stage 20\n run 3\n skip");
     dynamic_cast<FightScene*>(findNodes("FightScene").at(0))->setGameStatus(GameStatusLose);
-    game.play(R"(until btHelp
-                 tap btHelp
-                 run 2
-                 skip
+    game.play("until btHelp\n run 2");
+    if (isShowing("GiftDialog")) game.play("tap GiftDialog/btClose");
+    game.play(R"(tap btHelp
                  tap btEquipment
                  tap btActorEq_0/equipmentButton
                  tap btInstall
@@ -150,6 +151,18 @@ TEST_F(HeroScreens, TheyOpenOverALostFight) {
                  gone DrugScene 1
                  gone PauseDialog 0
                  until GameEndDialog 0)");
+}
+
+TEST_F(HeroScreens, ARunningFightGoesOnWithTheNewEquipment) {
+    start();
+    game.play("enter stage 20\n run 3\n skip");
+    auto* fight = dynamic_cast<FightScene*>(findNodes("FightScene").at(0));
+    const int armedAttack = fight->getHero()->getAttackValue();
+    fight->pause();
+    fight->addChild(ActorMainScene::createScene(fight), KZDialogBase::kDialogZ);
+    game.play("tap btActorEq_0/equipmentButton\n tap btInstall\n tap ActorMainScene/btClose\n gone ActorMainScene 2");
+    EXPECT_FALSE(fight->isPaused());
+    EXPECT_LT(fight->getHero()->getAttackValue(), armedAttack);
 }
 
 // ---- The guides ----
