@@ -41,7 +41,8 @@ HeroSkins HeroSkins::chosen(ActorDataTable& hero, int heroIndex) {
     const UserDefault& settings = *UserDefault::getInstance();
     const int headChoice = settings.getInt(keys::actorSelHeadID(heroIndex));
     if (headChoice == kFollowEquipment) return worn(hero);
-    return numbered(settings.getInt(keys::actorSelWeaponID(heroIndex)), settings.getInt(keys::actorSelClothesID(heroIndex)), headChoice);
+    return numbered(settings.getInt(keys::actorSelWeaponID(heroIndex)),
+                    settings.getInt(keys::actorSelClothesID(heroIndex)), headChoice);
 }
 
 HeroSkins HeroSkins::costume(int costumeID) {

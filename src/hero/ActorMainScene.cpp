@@ -50,7 +50,9 @@ void ActorMainScene::initButtons() {
     onTap(root, "showSZPanel", [this] { toggleCostume(); });
     onTap(root, "btDesignation", [this] { openTitles(); });
     onTap(root, "btDressUp", [this] { openDressUp(); });
-    onTap(root, "btChangeMode", [this] { changeMode(); })->setVisible(UserDataTable::player()->getStageID() >= kVxStage);
+    onTap(root, "btChangeMode", [this] {
+        changeMode();
+    })->setVisible(UserDataTable::player()->getStageID() >= kVxStage);
 }
 
 void ActorMainScene::releasedScene() {

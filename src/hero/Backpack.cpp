@@ -65,7 +65,8 @@ struct Offer {
 Offer offerFor(ItemButton* icon) {
     if (auto* equipment = dynamic_cast<EquipmentButton*>(icon)) {
         const UserEquipmentDataTable* piece = equipment->getEqData();
-        return {double(piece->getSellValue()), [piece] { UserEquipmentDataTable::removeEquipmentData(piece->getID()); }};
+        return {double(piece->getSellValue()),
+                [piece] { UserEquipmentDataTable::removeEquipmentData(piece->getID()); }};
     }
     if (auto* button = dynamic_cast<PetButton*>(icon)) {
         const UserPetDataTable* pet = button->getPetData();

@@ -48,9 +48,10 @@ void grant(const PropsBaseDataTable& potion) {
 void recordPurchase(const PropsBaseDataTable& potion) {
     flags::set(fmt::format("isBuy{}-{}", potion.getPropsSortID(), potion.getPropsSerialID()));
     if (potion.getPayType() != kPayIngots) return;
-    GameApplication::onTCEvent("商城", "成功购买",
-                               fmt::format("商品-{}#消耗元宝数-{}#购买时间-{}", potion.getName(),
-                                           CommonUtil::float2string(potion.getPayValue()), CommonUtil::getSystemTime()));
+    GameApplication::onTCEvent(
+        "商城", "成功购买",
+        fmt::format("商品-{}#消耗元宝数-{}#购买时间-{}", potion.getName(),
+                    CommonUtil::float2string(potion.getPayValue()), CommonUtil::getSystemTime()));
 }
 
 }  // namespace

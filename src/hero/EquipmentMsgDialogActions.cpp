@@ -30,7 +30,8 @@ constexpr int kStonePackTalk = 3005;
 }  // namespace
 
 void EquipmentMsgDialog::close() {
-    const bool guideDone = !isBrief() && advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::LeaveScreen);
+    const bool guideDone =
+        !isBrief() && advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::LeaveScreen);
     if (ItemKeeper* keeper = getKeeper(); keeper && guideDone) keeper->checkOptTip();
     dismiss();
 }

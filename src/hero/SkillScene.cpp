@@ -59,7 +59,8 @@ void SkillScene::releasedScene() {
     closeScreen([this] {
         if (!isOverWorldMap()) return returnToOpener();
         flags::set(keys::kIsFinishSkillOpt);
-        flags::isFirstTime(keys::kIsFinishSkillTeachDialogue) ? returnToWorldMapWithTalk(kLearnedTalk) : returnToOpener();
+        flags::isFirstTime(keys::kIsFinishSkillTeachDialogue) ? returnToWorldMapWithTalk(kLearnedTalk)
+                                                              : returnToOpener();
     });
 }
 
@@ -84,7 +85,8 @@ Node* SkillScene::createRow(ActorSkillDataTable* skill) {
     if (skill->getSkillID() % 2 == 1) ui::child<ui::Layout>(row, "bgPanel")->setBackgroundColor(kOddRowColor);
     ui::child<ui::ImageView>(row, "imgIcon")->loadTexture(iconOf(*skill));
     setText(row, "nameTextBMLabel", skill->getName());
-    if (skill->getIsActiveSkills()) setText(row, "typeTextBMLabel", "（" + CommonUtil::GetTextValue("activeText") + "）");
+    if (skill->getIsActiveSkills())
+        setText(row, "typeTextBMLabel", "（" + CommonUtil::GetTextValue("activeText") + "）");
     setText(row, "rightPanel/needLevelBitmapFontLabel",
             fmt::format("{}: {}", CommonUtil::GetTextValue("heroLevelText"), skill->getNeedHeroLevel()));
     setText(row, "rightPanel/needGoldTextBMLabel", std::to_string(skill->getUpgradeGoldValue()));

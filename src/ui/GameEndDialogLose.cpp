@@ -9,10 +9,10 @@
 #include "hero/ActorMainScene.h"
 #include "hero/DrugScene.h"
 #include "hero/SkillScene.h"
+#include "shop/StoreScene.h"
 #include "ui/GameEndDialog.h"
 #include "ui/GiftButton.h"
 #include "ui/Spotlight.h"
-#include "shop/StoreScene.h"
 
 namespace zeko {
 namespace {

@@ -211,7 +211,9 @@ TEST_P(HeroGuides, WearingLeadsOnToStrengthening) {
 }
 
 TEST_P(HeroGuides, RankingUp) {
-    start("set isFinishShengJieOpt false\n sql update userdata set stageID = 4\n sql update userequipmentdata set level = 10");
+    start(
+        "set isFinishShengJieOpt false\n sql update userdata set stageID = 4\n sql update userequipmentdata set level "
+        "= 10");
     game.play("tap btActor");
     EXPECT_EQ(follow("ActorMainScene"), "btHeroTwo equipmentButton btUpgrade");
     EXPECT_TRUE(flags::isSet("isFinishShengJieOpt"));
