@@ -38,6 +38,6 @@ def _swipe(name, *drawings):
 
 
 def pictures():
-    yield _swipe("Jump", _arrow(250, 0), _label(X + 150, Y - 140, "跳跃", "按住 向上划"))
-    yield _swipe("DownAttack", _arrow(250, 180), _label(X + 150, Y + 30, "重击", "按住 向下划"))
-    yield _swipe("Leap", _arrow(230, 90), _arrow(230, -90), _label(X + 110, Y - 110, "突进", "按住 左右划"))
+    yield _swipe("Jump", _arrow(250, 0), _label(X + 150, Y - 140, "跳跃", "按住 向上滑"))
+    yield _swipe("DownAttack", _arrow(250, 180), _label(X + 150, Y + 30, "下劈", "按住 向下滑"))
+    yield _swipe("Leap", _arrow(230, 90), _arrow(230, -90), _label(X + 110, Y - 110, "冲刺", "按住 左右滑"))
