@@ -86,7 +86,8 @@ void MainScene::initOfferColumn(Node* root) {
     constexpr int kGoldenSparks = 1;
 
     auto* list = ui::child<ui::ListView>(root, "leftMenuListView");
-    pinToTop(list, Edge::Left);
+    pin(list, Edge::Left);
+    pin(ui::child(root, "imgSideShade"), Edge::Left);
     const UserDataTable& player = *UserDataTable::player();
     const bool hasOffers = getProgress() >= kGiftsStage;
     signButton_ = keepIf(player.getSignDayCount() < kSignInDays, wireButton(list, "btSign", &MainScene::openSignIn));

@@ -40,8 +40,8 @@ ui::Layout* MapScreen::loadMap(const std::string& layout) {
     ui::Layout* root = ui::loadLayout(layout);
     addChild(root);
 
-    pinToTop(onTap(root, "btBack", [this] { releasedScene(); }), Edge::Right);
-    pinToTop(ui::child(root, "topMsgPanel"), Edge::Left);
+    pin(onTap(root, "btBack", [this] { releasedScene(); }), Edge::Right);
+    pin(ui::child(root, "topMsgPanel"), Edge::Left);
     initTopPanel(root, true);
 
     mapScrollView_ = ui::child<ui::ScrollView>(root, "mapScrollView");
@@ -50,21 +50,24 @@ ui::Layout* MapScreen::loadMap(const std::string& layout) {
 
     tipPanel_ = ui::child<ui::Layout>(mapScrollView_, "tipPanel");
     tipPanel_->setFixedSize({screen.width, tipPanel_->getContentSize().height});
-    pinToTop(tipPanel_, Edge::Middle);
+    pin(tipPanel_, Edge::Middle);
     tipPanel_->schedule("stayOnScreen", 0,
                         [this](float) { tipPanel_->setPositionX(-mapScrollView_->getInnerContainerPosition().x); });
     createTopTipText();
     return root;
 }
 
-void MapScreen::pinToTop(Node* node, Edge edge) {
+void MapScreen::pin(Node* node, Edge edge) {
+    const bool isHigh = node->getBoundingBox().maxY() > kDesignCenter.y;
     const Vec2 shift(static_cast<float>(edge) * CommonUtil::getScreenBorderSpacing(),
-                     CommonUtil::getVisibleSize().height - kDesignSize.height);
+                     isHigh ? CommonUtil::getVisibleSize().height - kDesignSize.height : 0);
     node->setPosition(node->getPosition() + shift);
 }
 
 void MapScreen::scrollTo(const Node* place) {
-    mapScrollView_->setInnerContainerPosition({CommonUtil::getVisibleSize().width / 2 - place->getPositionX(), 0});
+    constexpr float kRoomAhead = 420;
+    const float x = CommonUtil::getVisibleSize().width - kRoomAhead - place->getPositionX();
+    mapScrollView_->setInnerContainerPosition({x, 0});
 }
 
 Vec2 MapScreen::centerOf(const Node* node) const {
@@ -131,10 +134,12 @@ void MapScreen::setMusicLowered(bool lowered) {
 }
 
 void MapScreen::addFire(Node* node, Vec2 position, int z) {
+    constexpr float kScale = 1.6f;  // Enough to lick out from behind what it marks.
     auto* fire = ParticleSystem::create("particle/fire.plist");
     if (!fire) return;
     fire->setPositionType(ParticleSystem::PositionType::Grouped);
     fire->setPosition(position);
+    fire->setScale(kScale);
     node->addChild(fire, z, "fire");
 }
 

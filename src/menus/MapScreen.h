@@ -40,9 +40,9 @@ protected:
     /// Adds the layout, spreads its "mapScrollView" over the screen and starts the back button, top panel and ticker.
     ui::Layout* loadMap(const std::string& layout);
     ui::ScrollView* getMapScrollView() const { return mapScrollView_; }
-    /// Moves a node from the top of the design area to the top of the screen, and out to one of its edges.
-    static void pinToTop(Node* node, Edge edge);
-    /// Scrolls a node of the map as near to the middle of the screen as the map allows.
+    /// Moves a node out to one side of the screen. One in the upper half also keeps its distance from the screen's top.
+    static void pin(Node* node, Edge edge);
+    /// Scrolls the map no further from its start than it takes to show a place on it and the road ahead.
     void scrollTo(const Node* place);
     /// The middle of a node, in this layer's coordinates.
     Vec2 centerOf(const Node* node) const;

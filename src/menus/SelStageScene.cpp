@@ -66,7 +66,7 @@ SelStageScene::SelStageScene(MainScene* worldMap, int chapter) : mainScene_(worl
     root_ = loadMap(fmt::format("scene/stageSelScene_{}.csb", chapter));
     root_->setOpacity(0);
     root_->runAction(act::fadeIn(0.25f));
-    pinToTop(ui::child(root_, "titlePanel"), Edge::Middle);
+    pin(ui::child(root_, "titlePanel"), Edge::Middle);
 
     initTimeReward();
     initLevelReward();
@@ -81,7 +81,7 @@ SelStageScene::SelStageScene(MainScene* worldMap, int chapter) : mainScene_(worl
 
 ui::Button* SelStageScene::wireButton(const char* name, Edge edge, std::function<void()> action) {
     auto* button = ui::child<ui::Button>(root_, name);
-    pinToTop(button, edge);
+    pin(button, edge);
     onTap(button, std::move(action));
     return button;
 }

@@ -213,6 +213,11 @@ def _lodge():
     ]
 
 
+def _shadow(strength, offsets):
+    """Darkness that comes in, holds and goes again at four offsets."""
+    return linear(*zip(offsets, [EDGE] * 4, (0, strength, strength, 0)), end=(1, 0))
+
+
 def _on_map(name, width, height, *drawings):
     return picture(f"ui/worldScene/{name}.png", width, height, *drawings)
 
@@ -235,6 +240,8 @@ def pictures():
     yield _on_map("imgUI_nowStageTip", 72, 92, _marker())
     yield _on_map("imgUI_star", 44, 44, part(star(22, 23.5, 19, 9.5), linear(GOLD_LIGHT, "#ffc21e"), line=2.4))
     yield _on_map("imgTickerStrip", 16, 32, fill(box(0, 0, 16, 32), linear((0, EDGE, 0.62), (0.8, EDGE, 0.5), (1, EDGE, 0))))
+    yield _on_map("imgNameTag", 132, 28, fill(box(0, 0, 132, 28), _shadow(0.72, (0, 0.2, 0.8, 1))))
+    yield _on_map("imgSideShade", 140, 8, fill(box(0, 0, 140, 8), _shadow(0.5, (0, 0, 0.45, 1))))
     yield _on_map("imgFreeSeat", 96, 96, _free_seat())
     yield _on_map("imgCreateRoom", 96, 96, place(_lodge(), x=48, y=50, scale=1.25))
     yield _on_map("imgJoinRoom", 96, 96, place(_crossed_swords(), x=48, y=48, scale=1.25))

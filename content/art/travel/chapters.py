@@ -81,7 +81,7 @@ def _snow(scene, rng):
         (built.house(150, snow.HALLS), 130, 275, 0.4),
         (built.pennants(rng, 200, 120, snow.WOOD, snow.FLAGS), 270, 235, 0.46),
         (built.keep(rng, 260, 90, snow.HALLS), 640, 440, 0.4),
-        *((built.stele(110, snow.STONE, snow.SNOW), x, y, 0.38) for x, y in ((940, 235), (975, 250), (1020, 70), (1060, 90))),
+        *((built.stele(110, snow.STONE, snow.SNOW), x, y, 0.38) for x, y in ((940, 235), (975, 250), (830, 50), (1040, 60))),
         *((built.stone_lantern(snow.HALLS), x, y, 0.6) for x, y in ((935, 405), (1050, 420), (1160, 290))),
         (built.guardian(200, snow.STONE, "#86cdf2"), 1250, 420, 0.36),
         (built.keep(rng, 240, 100, snow.HALLS._replace(timber=snow.ICE, window="#9fe8ff")), 1355, 385, 0.46),
@@ -184,6 +184,8 @@ def _map(chapter):
 
     for drawing, x, y, scale in SIGHTS[chapter](scene, rng):
         scene.stand(drawing, x, y, scale, 72 * min(scale, 0.55))
+    for (source, *_), *_ in rivers:
+        scene.stand(region.peak(rng), source[0] + 4, source[1] - 14, 0.4, 36)
     scene.scatter(area(0, 440, WIDTH, 485), 7, lambda: region.peak(rng), 0.42, 40)
     region.grow(scene, area(0, 0, WIDTH, HORIZON - 12))
     mote = AIR[chapter][3]

@@ -140,6 +140,8 @@ class Painting:
             [stroke(shape, look.bank, 9) for shape in shapes],
             [stroke(shape, look.tone.dark, 2, fill=look.tone.dark) for shape in shapes],
             place([fill(shape, look.tone.mid) for shape in shapes], y=2.5),
+            [halo(x, HEIGHT - y - 2, rx * 0.8, look.tone.light, 0.55, ry * 0.7) for x, y, rx, ry in lakes],
+            [stroke(curve(down(points)), look.tone.light, first * 0.8, 0.28) for points, first, _ in rivers],
             ripples,
         )
 
@@ -153,13 +155,17 @@ class Painting:
             oval(x + self.rng.uniform(-3, 3), y + self.rng.choice((-1, 1)) * (width / 2 + 3), self.rng.uniform(2.5, 4.5), 2.2)
             for x, y in down(course[::2])
         ]
+        wander = lambda: self.rng.uniform(-0.26, 0.26) * width
+        flagstones = [
+            oval(x + wander(), y + wander(), width * self.rng.uniform(0.13, 0.22), width * 0.11) for x, y in down(course)
+        ]
         self.lay(
             place(stroke(line, "#1c1428", width + 7, 0.18), y=3),
             stroke(line, paving.dark, width + 5),
             stroke(line, paving.mid, width),
             stroke(line, paving.light, width * 0.55, 0.6),
             fill("".join(kerbs), mix(paving.dark, paving.mid, 0.4)),
-            stroke(line, paving.dark, width * 0.19, 0.75, stroke_dasharray=f"{width * 0.3:.0f} {width * 0.6:.0f}"),
+            fill("".join(flagstones), paving.dark, 0.38),
         )
 
     def bridges(self, road, river, timber, width=22):

@@ -7,7 +7,7 @@ from content.scenery import buildings as built
 from content.scenery import citadel, desert, heavens, inferno, land, marsh, plants, snow, village
 from content.scenery.kit import Tone
 from tools.content.svg import (
-    blob, box, clip, fill, halo, linear, mix, outlined, oval, picture, place, poly, radial, sparkle, stroke,
+    blob, box, clip, element, fill, halo, linear, mix, outlined, oval, picture, place, poly, radial, sparkle, stroke,
 )  # fmt: skip
 
 from . import lands
@@ -21,8 +21,8 @@ PLACES = {0: (260, 350), 1: (520, 258), 2: (720, 430), 3: (940, 262), 4: (1160, 
 ROAD = [(110, 215), (170, 255), (260, 290), (350, 262), (385, 205), (450, 190), (520, 205), (620, 215), (668, 262),
         (618, 318), (650, 360), (720, 372), (815, 362), (842, 312), (790, 255), (835, 200), (940, 208), (1050, 205),
         (1092, 250), (1052, 305), (1085, 352), (1160, 362), (1222, 330), (1200, 262), (1245, 205), (1335, 200)]
-RIVER = [(560, 498), (505, 462), (530, 420), (455, 385), (415, 320), (372, 240), (320, 185), (335, 140), (300, 84)], 9, 36
-LAVA_FLOW = [(1300, 480), (1275, 430), (1300, 375), (1370, 345), (1450, 310), (1480, 240), (1455, 170), (1490, 104)], 8, 28
+RIVER = [(560, 498), (505, 462), (530, 420), (455, 385), (415, 320), (372, 240), (320, 185), (335, 140), (318, 116)], 9, 36
+LAVA_FLOW = [(1300, 480), (1275, 430), (1300, 375), (1370, 345), (1450, 310), (1480, 240), (1455, 170), (1478, 128)], 8, 28
 # From the back to the front.
 REGIONS = (
     (0, [(-60, 505), (300, 512), (640, 505), (700, 330), (520, 150), (380, 112), (220, 98), (90, 128), (-60, 104)]),
@@ -41,15 +41,17 @@ def _sky(rng):
         tint = lambda chapter: mix(LANDS[chapter].sky[level], LANDS[0].sky[level], 0.5 if chapter == 2 else 0)
         return linear(*((share, tint(chapter)) for share, chapter in stops), end=(1, 0))
 
-    bands = 60
-    layers = [fill(box(0, 0, WIDTH, HEIGHT), across(0))]
-    for level, top, bottom in ((1, 760, 610), (2, 630, 515)):
-        layers += [
-            fill(box(0, HEIGHT - top + (top - bottom) * band // bands, WIDTH, 400), across(level), 1 / (bands - band))
-            for band in range(bands)
-        ]
+    def lower(level, top, bottom):
+        """The sky's next colour, coming in between two levels."""
+        sheet = box(0, 0, WIDTH, HEIGHT)
+        fade = linear("#000", "#fff", start=(0, HEIGHT - top), end=(0, HEIGHT - bottom), points=True)
+        mask = element("mask", fill(sheet, fade), id=f"sky{level}")
+        return mask + fill(sheet, across(level), mask=f"url(#sky{level})")
+
     return [
-        layers,
+        fill(box(0, 0, WIDTH, HEIGHT), across(0)),
+        lower(1, 760, 610),
+        lower(2, 630, 515),
         at(heavens.sun(0, 0, 30, "#fffbe6", "#ffe9a3"), 505, 570),
         at(heavens.moon(0, 0, 28, "#ffd9c4", "#ff8a7a"), 1275, 575),
         [sparkle(rng.uniform(1120, WIDTH), rng.uniform(10, 190), rng.uniform(2, 4.5), opacity=0.8) for _ in range(30)],
@@ -91,18 +93,29 @@ def _junk():
     ]
 
 
+def _cascade(shade, width):
+    """Where a river goes over the cliff into the sea."""
+    half = width / 2
+    foam = "".join(oval(half * share, 34 - 3 * abs(share), 7, 5) for share in (-1.1, -0.55, 0, 0.55, 1.1))
+    streaks = "".join(f"M{half * share} {6 + 8 * abs(share)}v22" for share in (-0.6, -0.15, 0.3, 0.7))
+    sheet = fill(box(-half, -2, width, 36), linear(shade.mid, mix(shade.mid, shade.light)))
+    return [sheet, stroke(streaks, shade.light, 1.8), fill(foam, "#ffffff", 0.92)]
+
+
 def _sights(world):
     rng = world.rng
     world.lay(fields(175, 200, 3, 3, ("#d9e27a", "#b4d862", "#f1dc7c")))
     for x in (180, 225, 265):
         world.reserve(x, 172, 34)
+        world.reserve(x, 140, 30)
     for chapter, x, y, scale in (
         (0, 40, 440, 0.5), (0, 120, 462, 0.42), (0, 395, 452, 0.44), (0, 452, 470, 0.3), (2, 600, 455, 0.46),
         (2, 850, 445, 0.58), (2, 912, 462, 0.4), (3, 985, 378, 0.36), (4, 1040, 440, 0.42), (4, 1500, 400, 0.5),
     ):  # fmt: skip
         world.stand(LANDS[chapter].peak(rng), x, y, scale, 90 * scale)
+    world.stand(LANDS[200].peak(rng), 1302, 468, 0.36, 40)
     for drawing, x, y, scale in (
-        (built.gate(220, village.SHRINES, "霁川"), 128, 228, 0.26),
+        (built.gate(220, village.SHRINES, "霁川"), 112, 210, 0.26),
         (built.house(170, village.HOMES), 140, 150, 0.24),
         (built.house(150, village.HOMES, 2), 70, 175, 0.24),
         (built.pavilion(124, village.SHRINES), 462, 420, 0.26),
@@ -127,6 +140,7 @@ def _world():
     world.waters(LANDS[1].waters, lakes=[(660, 150, 52, 20), (705, 285, 30, 14), (450, 150, 30, 13)])
     world.waters(LANDS[3].waters, lakes=[(1135, 182, 24, 11)])
     world.waters(lands.LAVA, [LAVA_FLOW])
+    world.lay(at(_cascade(LANDS[0].waters.tone, 34), 317, 112), at(_cascade(inferno.LAVA, 26), 1479, 124))
     world.road(ROAD, LANDS[0].paving, 15)
     world.bridges(ROAD, RIVER, village.WOOD, 15)
     for chapter, (x, y) in PLACES.items():
@@ -160,7 +174,7 @@ def _group(*things):
 
 def _village(rng):
     return _group(
-        (lands.bamboos(rng), 76, -10, 0.4),
+        (plants.tree(rng, 200, village.BARK, village.GREEN), 76, -10, 0.42),
         (built.pagoda(4, village.SHRINES), 38, -18, 0.5),
         (lands.blossom(rng), -66, -10, 0.48),
         (built.house(180, village.HOMES, 2), -8, -2, 0.5),
