@@ -153,7 +153,7 @@ void MainScene::showGuide(const Guide& guide) {
                    .touched = guide.button,
                    .point = point,
                    .tipID = guide.tipID,
-                   .holeOffset = centerOf(hole) - point});
+                   .holeOffset = centerOf(hole) - point}, ui::child(getMapScrollView(), "btStageTitle_0"));
 }
 
 }  // namespace zeko

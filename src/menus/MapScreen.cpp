@@ -17,12 +17,10 @@ namespace {
 
 constexpr const char* kWaitingSpotlight = "waitingSpotlight";
 
-/// A button's badge and sparks are nodes of their own, which would stay under the shade and under the button.
-void raiseChildren(Node* node, float z) {
-    for (const auto& child : node->getChildren()) {
-        child->setGlobalZOrder(z);
-        raiseChildren(child.get(), z);
-    }
+/// With its badge, sparks and name, which are nodes of their own and would stay under the shade.
+void raiseTree(Node* node, float z) {
+    node->setGlobalZOrder(z);
+    for (const auto& child : node->getChildren()) raiseTree(child.get(), z);
 }
 
 }  // namespace
@@ -111,21 +109,20 @@ void MapScreen::whenUncovered(std::function<void()> show) {
     });
 }
 
-void MapScreen::showSpotlight(const Spotlight& spotlight) {
+void MapScreen::showSpotlight(const Spotlight& spotlight, Node* title) {
     // A map that is still gliding would carry the button out from under the hole.
     mapScrollView_->setInnerContainerPosition(mapScrollView_->getInnerContainerPosition());
     mapScrollView_->setTouchEnabled(false);
     spotlight.show(this);
-    litButton_ = spotlight.touched ? spotlight.touched : spotlight.target;
-    raiseChildren(litButton_, Spotlight::kRaisedZ + 1);
+    litNodes_ = {spotlight.touched ? spotlight.touched : spotlight.target};
+    if (title) litNodes_.push_back(title);
+    for (Node* node : litNodes_) raiseTree(node, Spotlight::kRaisedZ);
 }
 
 void MapScreen::removeSpotlight() {
     unschedule(kWaitingSpotlight);
-    if (!litButton_) return;
-    raiseChildren(litButton_, 0);
-    Spotlight::remove(this, litButton_);
-    litButton_ = nullptr;
+    for (Node* node : std::exchange(litNodes_, {})) raiseTree(node, 0);
+    Spotlight::remove(this);
     mapScrollView_->setTouchEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/KZBaseLayer.h"
 
@@ -50,8 +51,8 @@ protected:
     /// Runs `show` once no talk, dialog or screen lies over the map, through which a lit button would shine.
     void whenUncovered(std::function<void()> show);
     bool isCovered() const;
-    /// Puts the spotlight up and holds the map still under it.
-    void showSpotlight(const Spotlight& spotlight);
+    /// Puts the spotlight up and holds the map still under it. A `title` that is not the button's child is lit too.
+    void showSpotlight(const Spotlight& spotlight, Node* title = nullptr);
     /// Takes down the spotlight that is up or waiting, and undoes all that it changed.
     void removeSpotlight();
 
@@ -66,7 +67,7 @@ private:
     ui::ScrollView* mapScrollView_ = nullptr;
     ui::Layout* tipPanel_ = nullptr;
     int topTipIndex_ = 0;
-    WeakPtr<Node> litButton_;
+    std::vector<Node*> litNodes_;
 };
 
 }  // namespace zeko

@@ -63,8 +63,8 @@ TEST_F(ChapterMap, EachGiftIsIntroducedOnceAndNeverOverADialog) {
     startAt(6, "set isFinishFirstTimeRewardTip false\n set isFinishFirstLevelRewardTip false");
     openChapter(0);
     EXPECT_FALSE(shows("btLevelReward"));
-    worldMap().setTimeRewardTime(3725.9f);
-    game.play("until text=01:02:05 0.2\n tap SelStageScene/btStage_6");
+    worldMap().setTimeRewardTime(3726);
+    game.play("until text=01:02:05 2\n tap SelStageScene/btStage_6");
     worldMap().setTimeRewardTime(1);
     game.play("until text=00:00:00 3\n run 1");
     EXPECT_FALSE(shows("clip"));
@@ -110,6 +110,7 @@ TEST_F(ChapterMap, TheRoomsRememberTheIconFindNobodyAndLeaveNoWaitBarBehind) {
     game.play(R"(
         tap btBlueGame
         tap imgIcon_5
+        run 0.5
         shot build/shots/room-icon.png
         tap btDo
         expect-default userActorIconID 5

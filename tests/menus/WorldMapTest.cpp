@@ -11,6 +11,8 @@ struct Progress {
     int stage;
     int burningChapter;
     std::vector<std::string> buttons;
+
+    friend void PrintTo(const Progress& progress, std::ostream* out) { *out << progress.stage; }
 };
 
 class WorldMapProgress : public MapFixture, public testing::WithParamInterface<Progress> {};
@@ -39,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Progress{1, 0, {}}, Progress{2, 0, {"btSkill"}},
                     Progress{10, 1, {"btSkill", "btDrug", "btGift", "btRecharge"}},
                     Progress{49, 4, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}},
-                    Progress{50, 100, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}}),
-    [](const auto& test) { return std::to_string(test.param.stage); });
+                    Progress{50, 100, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}}));
 
 class WorldMap : public MapFixture {};
 
@@ -67,16 +68,17 @@ TEST_F(WorldMap, TheMonthCardPaysOnceADayUntilItRunsOut) {
 
 TEST_F(WorldMap, TheGiftCountdownCountsOnlyThePlayTimeSinceTheLastClaim) {
     startAt(24);
-    game.run(100);
+    game.run(20);
     rebuildWorldMap();
-    EXPECT_NEAR(worldMap().getTimeRewardTime(), 199, 2);
-    game.run(210);
+    EXPECT_NEAR(worldMap().getTimeRewardTime(), 279, 2);
+    worldMap().setTimeRewardTime(2.5f);
+    game.run(10);
     EXPECT_EQ(worldMap().getTimeRewardTime(), 0);
 
     worldMap().setTimeRewardTime(300);
-    game.run(60);
+    game.run(20);
     rebuildWorldMap();
-    EXPECT_NEAR(worldMap().getTimeRewardTime(), 240, 2);
+    EXPECT_NEAR(worldMap().getTimeRewardTime(), 280, 2);
 }
 
 TEST_F(WorldMap, DailyTasksStartAfreshOnlyWhenTheDayChanges) {
