@@ -17,10 +17,10 @@
 #include "menus/MainScene.h"
 #include "menus/SelStageScene.h"
 #include "menus/TaskScene.h"
-#include "ui/ClimbEntryDialogs.h"
-#include "shop/StoreScene.h"
 #include "shop/BlackStoreScene.h"
 #include "shop/SignDialog.h"
+#include "shop/StoreScene.h"
+#include "ui/ClimbEntryDialogs.h"
 
 namespace zeko {
 namespace {
@@ -52,6 +52,7 @@ void MainScene::finishOpening(Node* screen) {
 }
 
 void MainScene::openChapter(int chapter) {
+    if (isCovered()) return;  // A second finger.
     if (!isUnlocked(chapter)) return CommonUtil::showToast(CommonUtil::GetTextValue("lockStageTip"));
     removeSpotlight();
     if (chapter == kEndlessChapter) return EndlessStageMsgDialog::createDialog()->show(this);

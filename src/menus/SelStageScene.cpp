@@ -68,6 +68,7 @@ SelStageScene::SelStageScene(MainScene* worldMap, int chapter) : mainScene_(worl
     root_->runAction(act::fadeIn(0.25f));
     pin(ui::child(root_, "titlePanel"), Edge::Middle);
 
+    onTap(getMapScrollView(), "tipPanel", [this] { removeSpotlight(); });
     initTimeReward();
     initLevelReward();
     initSideButtons();

@@ -12,7 +12,13 @@ LAYOUTS = yaml.safe_load((Path(__file__).parents[2] / "content/layouts/maps.yaml
 
 def _on_map(layout, prefix):
     children = LAYOUTS[layout][1]["map mapScrollView"]["children"]
-    return [values for child in children if isinstance(child, dict) for key, values in child.items() if key.startswith(prefix)]
+    return [
+        values
+        for child in children
+        if isinstance(child, dict)
+        for key, values in child.items()
+        if key.startswith(prefix)
+    ]
 
 
 class RoadTest(unittest.TestCase):

@@ -5,6 +5,7 @@ from content.art.icons.kit import bit, line, part, shape, twin
 from content.art.kit.ornament import EDGE, GILT, PEWTER, caption, cloud, enamel, medallion, notched
 from content.art.palette import CREAM, CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, ICE, INDIGO, INK, JADE, LEATHER, PARCHMENT
 from content.art.palette import STEEL, VERMILION, VIOLET, WHITE, WOOD
+
 from tools.content.svg import (
     box, drop_shadow, fill, halo, linear, mirrored, oval, picture, place, poly, sparkle, star, stroke,
     text,
@@ -52,7 +53,9 @@ def _gourd():
         bit(poly([(0, 3), (11, 14), (0, 25), (-11, 14)]), CREAM) + text("药", 0, 14, 13, CRIMSON),
         kit.rod("-9,-4 0,-2 9,-4", GOLD, 2.5),
     ]
-    phial = part(twin("0,-14! 4,-14! 4,-6! 12,4 9,15 0,17"), "#43a0f0", kit.shine(-4, 2, 3)) + bit(box(-4, -19, 8, 6, 2), WOOD)
+    phial = part(twin("0,-14! 4,-14! 4,-6! 12,4 9,15 0,17"), "#43a0f0", kit.shine(-4, 2, 3)) + bit(
+        box(-4, -19, 8, 6, 2), WOOD
+    )
     return [place(gourd, turn=-12, x=-6), place(phial, x=21, y=12, turn=10)]
 
 
@@ -62,14 +65,22 @@ def _smuggler():
         part(twin("0,-12 18,-8 27,28! 0,30"), "#3a2a52"),
         fill(oval(0, 0, 18, 12), "#160e22") + eyes,
         part(shape("-19,6! 0,10 19,6! 12,20 0,26! -12,20"), VIOLET),
-        part(shape("0,-32! 36,-8! 0,-5 -36,-8!"), "#c9a765", [line(f"0,-32 {x},-5", INK, 1, 0.4) for x in (-20, -7, 7, 20)]),
+        part(
+            shape("0,-32! 36,-8! 0,-5 -36,-8!"),
+            "#c9a765",
+            [line(f"0,-32 {x},-5", INK, 1, 0.4) for x in (-20, -7, 7, 20)],
+        ),
         kit.coin(23, 20, 9),
     ]
 
 
 def _scroll():
-    rows = [line(f"-4,{y} 14,{y}", LEATHER, 2.2) + line(f"-15,{y} -12,{y + 3} -8,{y - 3}", JADE, 2.4) for y in (-12, -1, 10)]
-    rollers = [[bit(box(-30, y - 3, 60, 6, 3), CRIMSON), part(box(-24, y - 5, 48, 10, 4), PARCHMENT)] for y in (-25, 24)]
+    rows = [
+        line(f"-4,{y} 14,{y}", LEATHER, 2.2) + line(f"-15,{y} -12,{y + 3} -8,{y - 3}", JADE, 2.4) for y in (-12, -1, 10)
+    ]
+    rollers = [
+        [bit(box(-30, y - 3, 60, 6, 3), CRIMSON), part(box(-24, y - 5, 48, 10, 4), PARCHMENT)] for y in (-25, 24)
+    ]
     brush = [kit.rod("0,-26 0,8", WOOD, 4), bit(shape("-4,8! 4,8! 4,15 0,25! -4,15"), INK)]
     return [place(part(box(-21, -24, 42, 48), CREAM, rows), rollers, turn=-7), place(brush, x=24, y=-2, turn=24)]
 
@@ -119,7 +130,12 @@ def _present():
 
 
 def _moon_card():
-    face = [kit.crescent(-6, -1, 15, GOLD_LIGHT, 50), sparkle(14, -9, 6), sparkle(19, 7, 4), stroke(box(-27, -18, 54, 36, 3), GOLD, 1.5)]
+    face = [
+        kit.crescent(-6, -1, 15, GOLD_LIGHT, 50),
+        sparkle(14, -9, 6),
+        sparkle(19, 7, 4),
+        stroke(box(-27, -18, 54, 36, 3), GOLD, 1.5),
+    ]
     return [place(part(box(-31, -22, 62, 44, 6), linear("#6a58c8", INDIGO), face), turn=-12), kit.tassel(27, 8, 14)]
 
 
@@ -150,7 +166,11 @@ def _hourglass():
 def _level_chest():
     arrow = part(poly([(0, -35), (16, -18), (7, -18), (7, -4), (-7, -4), (-7, -18), (-16, -18)]), "#7fe060")
     bands = fill(box(-20, -10, 6, 40) + box(14, -10, 6, 40), GOLD)
-    return [arrow, part(box(-27, -7, 54, 35, 8), "#3f78c8", bands, line("-27,7 27,7", INK, 2)), kit.jewel(0, 8, 6, GOLD)]
+    return [
+        arrow,
+        part(box(-27, -7, 54, 35, 8), "#3f78c8", bands, line("-27,7 27,7", INK, 2)),
+        kit.jewel(0, 8, 6, GOLD),
+    ]
 
 
 def _crossed_swords():
@@ -174,7 +194,11 @@ def _sign(words, unlocked):
     plate = notched(26, 8, 148, 40, 7)
     metal = GILT if unlocked else PEWTER
     wing = cloud() if unlocked else cloud(PEWTER, engraving="#57504c")
-    padlock = [kit.cord("M-5 -2V-7a5 5 0 0 1 10 0V-2", STEEL, 2.5), bit(box(-8, -3, 16, 13, 3), GOLD), fill(oval(0, 3, 2), INK)]
+    padlock = [
+        kit.cord("M-5 -2V-7a5 5 0 0 1 10 0V-2", STEEL, 2.5),
+        bit(box(-8, -3, 16, 13, 3), GOLD),
+        fill(oval(0, 3, 2), INK),
+    ]
     return [
         mirrored(place(wing, x=170, y=30, scale=0.38), x=100),
         stroke(plate, EDGE, 8) + stroke(plate, metal, 5),
@@ -196,12 +220,22 @@ def _boss_mount():
 
 def _marker():
     pin = "M36 86C26 70 5 56 5 35A31 31 0 0 1 67 35C67 56 46 70 36 86Z"
-    return [part(pin, GOLD, line=2.4), fill(oval(36, 35, 25), EDGE), enamel(oval(36, 35, 23.5), "#dc4028", 11, 48), caption("战", 36, 34, 32)]
+    return [
+        part(pin, GOLD, line=2.4),
+        fill(oval(36, 35, 25), EDGE),
+        enamel(oval(36, 35, 23.5), "#dc4028", 11, 48),
+        caption("战", 36, 34, 32),
+    ]
 
 
 def _free_seat():
     sitter = fill(oval(48, 38, 15) + "M20 78Q22 54 48 54Q74 54 76 78Q48 96 20 78Z", "#8a6a52")
-    return [fill(oval(48, 48, 44), "#4a3028"), sitter, stroke(oval(48, 48, 44), GOLD, 4, stroke_dasharray="9 8"), caption("?", 48, 38, 24)]
+    return [
+        fill(oval(48, 48, 44), "#4a3028"),
+        sitter,
+        stroke(oval(48, 48, 44), GOLD, 4, stroke_dasharray="9 8"),
+        caption("?", 48, 38, 24),
+    ]
 
 
 def _lodge():
@@ -225,7 +259,9 @@ def _on_map(name, width, height, *drawings):
 def pictures():
     for name, (words, colour, draw) in MENU.items():
         emblem = place(drop_shadow(draw(), y=2, radius=1.5), x=54, y=42, scale=0.98)
-        yield _on_map(f"btUI_{name}", 108, 104, place(medallion(88, colour), x=10, y=4), emblem, caption(words, 54, 87, 25))
+        yield _on_map(
+            f"btUI_{name}", 108, 104, place(medallion(88, colour), x=10, y=4), emblem, caption(words, 54, 87, 25)
+        )
     for name, (words, draw) in OFFERS.items():
         disc = fill(oval(42, 40, 35), "#2e1a1c", 0.72) + stroke(oval(42, 40, 35), GOLD, 2)
         emblem = place(draw(), x=42, y=36, scale=0.88)
@@ -239,7 +275,9 @@ def pictures():
     yield _on_map("btUI_bossStageIcon", 120, 120, _boss_mount())
     yield _on_map("imgUI_nowStageTip", 72, 92, _marker())
     yield _on_map("imgUI_star", 44, 44, part(star(22, 23.5, 19, 9.5), linear(GOLD_LIGHT, "#ffc21e"), line=2.4))
-    yield _on_map("imgTickerStrip", 16, 32, fill(box(0, 0, 16, 32), linear((0, EDGE, 0.62), (0.8, EDGE, 0.5), (1, EDGE, 0))))
+    yield _on_map(
+        "imgTickerStrip", 16, 32, fill(box(0, 0, 16, 32), linear((0, EDGE, 0.62), (0.8, EDGE, 0.5), (1, EDGE, 0)))
+    )
     yield _on_map("imgNameTag", 132, 28, fill(box(0, 0, 132, 28), _shadow(0.72, (0, 0.2, 0.8, 1))))
     yield _on_map("imgSideShade", 140, 8, fill(box(0, 0, 140, 8), _shadow(0.5, (0, 0, 0.45, 1))))
     yield _on_map("imgFreeSeat", 96, 96, _free_seat())

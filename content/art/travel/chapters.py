@@ -81,7 +81,10 @@ def _snow(scene, rng):
         (built.house(150, snow.HALLS), 130, 275, 0.4),
         (built.pennants(rng, 200, 120, snow.WOOD, snow.FLAGS), 270, 235, 0.46),
         (built.keep(rng, 260, 90, snow.HALLS), 640, 440, 0.4),
-        *((built.stele(110, snow.STONE, snow.SNOW), x, y, 0.38) for x, y in ((940, 235), (975, 250), (830, 50), (1040, 60))),
+        *(
+            (built.stele(110, snow.STONE, snow.SNOW), x, y, 0.38)
+            for x, y in ((940, 235), (975, 250), (830, 50), (1040, 60))
+        ),
         *((built.stone_lantern(snow.HALLS), x, y, 0.6) for x, y in ((935, 405), (1050, 420), (1160, 290))),
         (built.guardian(200, snow.STONE, "#86cdf2"), 1250, 420, 0.36),
         (built.keep(rng, 240, 100, snow.HALLS._replace(timber=snow.ICE, window="#9fe8ff")), 1355, 385, 0.46),
@@ -148,7 +151,10 @@ def _distance(rng, chapter):
     return [
         fill(box(0, 0, WIDTH, HEIGHT - HORIZON + 30), linear(*region.sky)),
         at(orb(0, 0, 32, colour, light), 1030, 590),
-        [at(heavens.cloud(rng, 260, 42, cloud_light, region.sky[1], 0.7), x, rng.uniform(600, 720)) for x in range(100, WIDTH, 330)],
+        [
+            at(heavens.cloud(rng, 260, 42, cloud_light, region.sky[1], 0.7), x, rng.uniform(600, 720))
+            for x in range(100, WIDTH, 330)
+        ],
         skyline(rng, mountain, -20, WIDTH + 60, 66, HORIZON, (0.36, 0.56)),
         haze(region.sky[2], 680, HORIZON - 30, 0.9),
         skyline(rng, mountain, 0, WIDTH + 60, 118, HORIZON - 12, (0.26, 0.46)),
@@ -178,7 +184,9 @@ def _map(chapter):
     for river in rivers:
         scene.bridges(road, river, region.timber)
     for x, y in stops:
-        scene.lay(at([fill(oval(0, 3, 56, 25), region.paving.dark), fill(oval(0, 0, 53, 22), region.paving.mid)], x, y - 22))
+        scene.lay(
+            at([fill(oval(0, 3, 56, 25), region.paving.dark), fill(oval(0, 0, 53, 22), region.paving.mid)], x, y - 22)
+        )
         for dx, dy in ((0, 0), (-34, -62), (34, -62), (0, -92)):
             scene.reserve(x + dx, y + dy, 40)
 
@@ -199,7 +207,9 @@ def _tower(chapter):
     base = fill(oval(0, 14, 80, 22), region.cliff.mid) + fill(oval(0, 8, 80, 20), region.paving.mid)
     tower = place(base, built.pagoda(5, region.style, 104), x=64, y=166, scale=0.52)
     edged = outlined(outlined(tower, colour="#2a1418", width=1.6), colour="#fff6d8", width=2)
-    return picture(f"ui/worldScene/btUI_taskStage_{chapter}.png", 128, 200, edged, sparkle(98, 44, 7), sparkle(28, 84, 5))
+    return picture(
+        f"ui/worldScene/btUI_taskStage_{chapter}.png", 128, 200, edged, sparkle(98, 44, 7), sparkle(28, 84, 5)
+    )
 
 
 def pictures():

@@ -87,7 +87,9 @@ LANDS = {
             Growth(lambda rng: plants.tree(rng, 200, village.BARK, village.GREEN, fan=44), 0.3, 18, 14, 4),
             Growth(lambda rng: plants.bush(rng, 80, village.GREEN, "#ffe27a"), 0.42, 12, 22, 2),
             Growth(lambda rng: land.rocks(rng, 70, village.STONE, village.GREEN), 0.36, 12, 10),
-            Growth(lambda rng: plants.flowers(rng, 42, village.GREEN, rng.choice(("#fffaf0", "#f58fa4"))), 0.45, 7, 36, 2),
+            Growth(
+                lambda rng: plants.flowers(rng, 42, village.GREEN, rng.choice(("#fffaf0", "#f58fa4"))), 0.45, 7, 36, 2
+            ),
         ),
     ),
     1: Land(

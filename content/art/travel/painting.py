@@ -41,7 +41,9 @@ def is_inside(outline, x, y):
 
 def ragged(rng, points, amount=5):
     """A closed outline with small bays and points."""
-    return [(x + rng.uniform(-amount, amount), y + rng.uniform(-amount, amount) * 0.6) for x, y in trace(points, True, 4)]
+    return [
+        (x + rng.uniform(-amount, amount), y + rng.uniform(-amount, amount) * 0.6) for x, y in trace(points, True, 4)
+    ]
 
 
 def footed(mountain, width):
@@ -70,7 +72,7 @@ class Painting:
         self.rng = rng
         self.flat, self.standing = [], []
         self.taken = []  # (x, y, radius) of what nothing may stand on
-        self.lakes = []
+        self.fenced = []  # outlines that nothing may stand in
 
     def lay(self, *drawings):
         self.flat += drawings
@@ -80,14 +82,16 @@ class Painting:
 
     def is_free(self, x, y, radius):
         return all(math.hypot(x - tx, (y - ty) * 1.3) > radius + tr for tx, ty, tr in self.taken) and not any(
-            is_inside(lake, x, y + lift) for lake in self.lakes for lift in (-8, 8)
+            is_inside(outline, x, y + lift) for outline in self.fenced for lift in (-8, 8)
         )
 
     def terrace(self, outline, ground, cliff, depth=14):
         """A sheet of land that stands `depth` above what is under it."""
         points = ragged(self.rng, outline)
         shape = blob(down(points))
-        cracks = "".join(f"M{x:.0f} {y + 2:.0f}v{depth * self.rng.uniform(0.4, 0.9):.0f}" for x, y in down(trace(points, True, 2)))
+        cracks = "".join(
+            f"M{x:.0f} {y + 2:.0f}v{depth * self.rng.uniform(0.4, 0.9):.0f}" for x, y in down(trace(points, True, 2))
+        )
         self.lay(
             place(fill(shape, "#1c1428", 0.16), y=depth + 7),
             [place(fill(shape, paint), y=depth * share) for share, paint in ((1, cliff.dark), (0.62, cliff.mid))],
@@ -130,12 +134,14 @@ class Painting:
         for x, y, rx, ry in lakes:
             reaches = [(math.tau * step / 9, self.rng.uniform(0.82, 1.1)) for step in range(9)]
             shore = [(x + rx * reach * math.cos(turn), y + ry * reach * math.sin(turn)) for turn, reach in reaches]
-            self.lakes.append(shore)
+            self.fenced.append(shore)
             shapes.append(blob(down(shore)))
             ripples.append(self._ripples([((x + sx) / 2, (y + sy) / 2) for sx, sy in shore[::2]], look.tone.light, 8))
         if look.glow:
             self.lay([halo(x, HEIGHT - y, rx * 1.6, look.glow, 0.5, ry * 2) for x, y, rx, ry in lakes])
-            self.lay([halo(x, y, 70, look.glow, 0.2, 50) for points, *_ in rivers for x, y in down(trace(points, steps=3))])
+            self.lay(
+                [halo(x, y, 70, look.glow, 0.2, 50) for points, *_ in rivers for x, y in down(trace(points, steps=3))]
+            )
         self.lay(
             [stroke(shape, look.bank, 9) for shape in shapes],
             [stroke(shape, look.tone.dark, 2, fill=look.tone.dark) for shape in shapes],
@@ -152,12 +158,18 @@ class Painting:
             self.reserve(x, y, width / 2 + 3)
             self.reserve(x, y - 16, width / 2)
         kerbs = [
-            oval(x + self.rng.uniform(-3, 3), y + self.rng.choice((-1, 1)) * (width / 2 + 3), self.rng.uniform(2.5, 4.5), 2.2)
+            oval(
+                x + self.rng.uniform(-3, 3),
+                y + self.rng.choice((-1, 1)) * (width / 2 + 3),
+                self.rng.uniform(2.5, 4.5),
+                2.2,
+            )
             for x, y in down(course[::2])
         ]
         wander = lambda: self.rng.uniform(-0.26, 0.26) * width
         flagstones = [
-            oval(x + wander(), y + wander(), width * self.rng.uniform(0.13, 0.22), width * 0.11) for x, y in down(course)
+            oval(x + wander(), y + wander(), width * self.rng.uniform(0.13, 0.22), width * 0.11)
+            for x, y in down(course)
         ]
         self.lay(
             place(stroke(line, "#1c1428", width + 7, 0.18), y=3),

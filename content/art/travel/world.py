@@ -6,6 +6,7 @@ from content.art.kit.ornament import cloud as scroll_cloud
 from content.scenery import buildings as built
 from content.scenery import citadel, desert, heavens, inferno, land, marsh, plants, snow, village
 from content.scenery.kit import Tone
+
 from tools.content.svg import (
     blob, box, clip, element, fill, halo, linear, mix, outlined, oval, picture, place, poly, radial, sparkle, stroke,
 )  # fmt: skip
@@ -15,7 +16,15 @@ from .lands import LANDS
 from .painting import HEIGHT, HORIZON, WIDTH, Painting, at, fields, footed, haze, skyline
 
 # The middles of the chapter buttons, as in content/layouts/maps.yaml.
-PLACES = {0: (260, 350), 1: (520, 258), 2: (720, 430), 3: (940, 262), 4: (1160, 420), 100: (1335, 240), 200: (1410, 440)}
+PLACES = {
+    0: (260, 350),
+    1: (520, 258),
+    2: (720, 430),
+    3: (940, 262),
+    4: (1160, 420),
+    100: (1335, 240),
+    200: (1410, 440),
+}
 
 # fmt: off
 ROAD = [(110, 215), (170, 255), (260, 290), (350, 262), (385, 205), (450, 190), (520, 205), (620, 215), (668, 262),
@@ -55,7 +64,10 @@ def _sky(rng):
         at(heavens.sun(0, 0, 30, "#fffbe6", "#ffe9a3"), 505, 570),
         at(heavens.moon(0, 0, 28, "#ffd9c4", "#ff8a7a"), 1275, 575),
         [sparkle(rng.uniform(1120, WIDTH), rng.uniform(10, 190), rng.uniform(2, 4.5), opacity=0.8) for _ in range(30)],
-        [at(heavens.cloud(rng, 240, 44, "#fffdf2", "#cfe6ee", 0.85), x, y) for x, y in ((90, 665), (400, 700), (700, 650))],
+        [
+            at(heavens.cloud(rng, 240, 44, "#fffdf2", "#cfe6ee", 0.85), x, y)
+            for x, y in ((90, 665), (400, 700), (700, 650))
+        ],
         at(heavens.cloud(rng, 260, 40, "#ffd9c4", "#d98ca0", 0.8), 990, 690),
         at(heavens.birds(rng, 0, 0, 5, "#4d7c80", 0.8), 590, 585),
     ]
@@ -134,7 +146,12 @@ def _world():
     rng = random.Random(9)
     world = Painting(rng)
     world.lay(_sky(rng), _ranges(rng), _sea(rng))
-    world.lay([place(stroke(blob([(x, HEIGHT - y) for x, y in shore]), SEA.light, 34, 0.35), y=22) for _, shore in REGIONS[:4]])
+    world.lay(
+        [
+            place(stroke(blob([(x, HEIGHT - y) for x, y in shore]), SEA.light, 34, 0.35), y=22)
+            for _, shore in REGIONS[:4]
+        ]
+    )
     shores = [(c, world.terrace(shore, LANDS[c].ground, LANDS[c].cliff, 18)) for c, shore in REGIONS]
     world.waters(LANDS[0].waters, [RIVER])
     world.waters(LANDS[1].waters, lakes=[(660, 150, 52, 20), (705, 285, 30, 14), (450, 150, 30, 13)])
@@ -148,11 +165,11 @@ def _world():
             for dx, dy in ((-55, -50), (55, -50), (0, -20), (-50, -100), (50, -100)):
                 world.reserve(x + dx, y + dy, 46)
     _sights(world)
-    # What lies in front is planted first and then counts as taken, so that no land grows on its neighbour.
+    # The front land is planted first and then fenced off, so that nothing grows on its neighbour.
     for chapter, shore in reversed(shores):
         inland = [(min(max(x, 0), WIDTH), min(max(y, 128), HORIZON)) for x, y in shore]
         LANDS[chapter].grow(world, inland, 0.42, 0.72)
-        world.lakes.append(shore)
+        world.fenced.append(shore)
     return world.picture("ui/worldScene/imgWorldMap.png")
 
 
@@ -189,7 +206,9 @@ def _marsh(rng):
     hollow = halo(0, -26, 44, marsh.GLOW, 0.7) + fill(built.arch(0, 0, 30, 46), linear("#2fb5ab", marsh.GLOW))
     trunk = fill("M-62 8Q-26 -6 -24 -60L-34 -110H34L24 -60Q26 -6 62 8Q0 18 -62 8Z", marsh.BARK.mid)
     eyes = fill("M-18 -72l13 6l-11 4zM18 -72l-13 6l11 4z", "#ffd982")
-    crown = [plants.foliage(rng, x, y, 50, 27, marsh.CANOPY) for x, y in ((0, -146), (-56, -122), (56, -122), (0, -116))]
+    crown = [
+        plants.foliage(rng, x, y, 50, 27, marsh.CANOPY) for x, y in ((0, -146), (-56, -122), (56, -122), (0, -116))
+    ]
     vines = [plants.vine(rng, x, -110, rng.uniform(36, 62), marsh.MOSS) for x in (-90, -68, -46, 48, 72, 92)]
     return _group(
         ([trunk, vines, crown, hollow, eyes], 0, 0, 0.84),
@@ -237,14 +256,14 @@ def _citadel(rng):
 
 
 def _abyss(rng):
-    whirl = [
-        place(stroke("M0 0C20 -26 62 -14 66 22", "#d9a6ff", 3.5, 0.7), turn=turn) for turn in range(0, 360, 60)
-    ]
+    whirl = [place(stroke("M0 0C20 -26 62 -14 66 22", "#d9a6ff", 3.5, 0.7), turn=turn) for turn in range(0, 360, 60)]
     pit = [fill(oval(0, 0, 78), radial("#08040f", "#2a1058", "#a45cf0")), whirl, halo(0, 0, 44, "#08040f")]
     stone = lambda: built.obelisk(170, citadel.STONE, "#d9a6ff")
     beam = fill(poly([(-58, -4), (-44, -110), (44, -110), (58, -4)]), linear((0, "#b87cff", 0), (1, "#d9a6ff", 0.7)))
     glints = [sparkle(x, y, size, "#f4e4ff") for x, y, size in ((-20, -52, 7), (18, -76, 5), (26, -34, 6))]
-    stones = _group((stone(), -52, -16, 0.42), (stone(), 52, -16, 0.42), (stone(), -90, 6, 0.36), (stone(), 90, 6, 0.36))
+    stones = _group(
+        (stone(), -52, -16, 0.42), (stone(), 52, -16, 0.42), (stone(), -90, 6, 0.36), (stone(), 90, 6, 0.36)
+    )
     return [stones[:2], place(pit, scale=(1, 0.29)), stones[2:]], [beam, glints]
 
 
