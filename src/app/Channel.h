@@ -12,5 +12,8 @@ inline bool hasGifts() {
 inline bool hasOutfitGifts() {
     return CommonUtil::getChannelID() != "ZEKO2_Rw";
 }
+inline bool hasLargestIngotPack() {
+    return hasOutfitGifts();
+}
 
 }  // namespace zeko::channel

@@ -12,11 +12,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Widgets.h"
+#include "menus/MainScene.h"
+#include "shop/GiftDialog.h"
 #include "ui/ExitDialog.h"
 #include "ui/NoticeDialog.h"
 #include "ui/SoundSetDialog.h"
 #include "ui/TipDialog.h"
-#include "menus/MainScene.h"
 
 namespace zeko {
 namespace {
@@ -118,11 +119,10 @@ void LoginScene::initSettingsFan(Node* root) {
 void LoginScene::initSideButtons(Node* root) {
     constexpr int kFirstStageWithGifts = 4;
     slideInFrom(onTap(root, "btAnnouncement", [this] { AnnouncementDialog::createDialog()->show(this); }), kLeftEdge);
-    ui::Widget* gift = onTap(root, "btGift", [] {
-        // PENDING(GiftDialog): GiftDialog::createDialog(this, -1)->show(this), the gift list
-    });
-    slideInFrom(gift, kRightEdge);
-    gift->setVisible(UserDataTable::player()->getStageID() >= kFirstStageWithGifts);
+    ui::Widget* giftButton =
+        onTap(root, "btGift", [this] { GiftDialog::createDialog(this, gift::kListPage)->show(this); });
+    slideInFrom(giftButton, kRightEdge);
+    giftButton->setVisible(UserDataTable::player()->getStageID() >= kFirstStageWithGifts);
 }
 
 void LoginScene::checkOpenSetButton() {

@@ -14,6 +14,7 @@
 #include "fight/HudMetrics.h"
 #include "fight/SkillButton.h"
 #include "fight/VirtualStick.h"
+#include "shop/RechargeDialog.h"
 #include "ui/Spotlight.h"
 
 namespace zeko {
@@ -165,9 +166,13 @@ void FightScene::buyResetMsg() {
 }
 
 void FightScene::offerIngots(const char* toastKey) {
-    // PENDING(RechargeDialog): IsShowTip_ = true; dialog = RechargeDialog::createDialog();
-    // dialog->setCloseCallback([this] { IsShowTip_ = false; }); dialog->show(this); (drop the next line)
-    IsShowTip_ = false;
+    IsShowTip_ = true;
+    auto* packs = RechargeDialog::createDialog();
+    packs->setCloseCallback([this] {
+        IsShowTip_ = false;
+        resetTopPanel();
+    });
+    packs->show(this);
     CommonUtil::showToast(CommonUtil::GetTextValue(toastKey));
 }
 

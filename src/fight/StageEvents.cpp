@@ -14,6 +14,8 @@
 #include "fight/FightScene.h"
 #include "fight/HeroMsgBox.h"
 #include "hero/ItemEffectBox.h"
+#include "shop/GiftDialog.h"
+#include "shop/SzBuyTipDialog.h"
 #include "tutorial/FightScript.h"
 #include "tutorial/TeachHeroArmature.h"
 #include "ui/Spotlight.h"
@@ -39,10 +41,8 @@ constexpr int kSwitchHeroTip = 2006;
 constexpr int kMageHeadStart = 3;
 
 constexpr int kConsolationStage = 9;
-constexpr int kConsolationGift = 4;
-[[maybe_unused]] constexpr int kConsolationTalk = 3004;
-/// Plus the hero.
-constexpr int kFirstOutfitGift = 6;
+constexpr int kConsolationGift = gift::kManual;
+constexpr int kConsolationTalk = 3004;
 
 constexpr int kPrincessRush = 5;
 constexpr int kPrincessTalk = 10001;
@@ -51,7 +51,7 @@ using flags::isFirstTime;
 using flags::isSet;
 
 bool mayOffer(int giftID) {
-    return !isSet(keys::isShowedGift(giftID)) && !isSet(keys::isBuyGifted(giftID)) && channel::hasGifts();
+    return !isSet(keys::isShowedGift(giftID)) && !gift::isTaken(giftID) && channel::hasGifts();
 }
 
 }  // namespace
@@ -173,11 +173,10 @@ void StageEvents::bringPet(const PetGift& gift) {
     scene_.getActorLayer()->addChild(pet);
 }
 
-void StageEvents::openGift([[maybe_unused]] int giftID) {
-    // PENDING(GiftDialog): scene_.setIsShowTip(true); dialog = GiftDialog::createDialog(&scene_, giftID);
-    // dialog->setCloseCallback([this] { scene_.setIsShowTip(false); }); dialog->show(&scene_); (drop the next line: the
-    // dialog gives the controls back)
-    scene_.setIsCanControl(true);
+void StageEvents::openGift(int giftID) {
+    scene_.setIsShowTip(true);
+    // On closing, it lets the fight run on and gives the controls back.
+    GiftDialog::createDialog(&scene_, giftID)->show(&scene_);
 }
 
 void StageEvents::onExitOpened() {
@@ -188,20 +187,23 @@ void StageEvents::onExitOpened() {
 
 void StageEvents::offerOutfit() {
     for (const int hero : {kHeroOne, kHeroTwo}) {
-        const int giftID = kFirstOutfitGift + hero;
-        if (isSet(keys::isBuyGifted(giftID))) continue;
-        // PENDING(SzBuyTipDialog): scene_.setIsShowTip(true); SzBuyTipDialog::createDialog(hero, [this, giftID] {
-        // openGift(giftID); }, [this] { scene_.setIsShowTip(false); })->show(&scene_);
+        const int giftID = gift::kFirstOutfit + hero;
+        if (gift::isTaken(giftID)) continue;
+        scene_.setIsShowTip(true);
+        const auto accept = [this, giftID] { openGift(giftID); };
+        const auto decline = [this] { scene_.setIsShowTip(false); };
+        SzBuyTipDialog::createDialog(hero, accept, decline)->show(&scene_);
         return;
     }
 }
 
-void StageEvents::offerConsolationGift([[maybe_unused]] Node* resultDialog) {
+void StageEvents::offerConsolationGift(Node* resultDialog) {
     if (scene_.getGameMode() != GameModeNormal || scene_.getStageID() != kConsolationStage) return;
     if (!mayOffer(kConsolationGift)) return;
     UserDefault::getInstance()->setBool(keys::isShowedGift(kConsolationGift), true);
-    // PENDING(GiftDialog): SqliteUtil::getInstance()->checkShowDialogue(kConsolationTalk, story::kNoEvent,
-    // resultDialog, [resultDialog] { GiftDialog::createDialog(resultDialog, kConsolationGift)->show(resultDialog); });
+    SqliteUtil::getInstance()->checkShowDialogue(kConsolationTalk, story::kNoEvent, resultDialog, [resultDialog] {
+        GiftDialog::createDialog(resultDialog, kConsolationGift)->show(resultDialog);
+    });
 }
 
 // ---- The ending

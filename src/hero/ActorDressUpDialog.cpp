@@ -9,12 +9,12 @@
 #include "engine/ui/Widgets.h"
 #include "hero/ActorMainScene.h"
 #include "hero/HeroPreview.h"
+#include "shop/GiftPacks.h"
 
 namespace zeko {
 namespace {
 
 constexpr int kLastFreeLook = 5;
-constexpr int kFirstOutfitGift = 6;  // plus the hero
 
 struct Choice {
     std::string (*key)(int heroID);
@@ -46,7 +46,7 @@ void ActorDressUpDialog::initDialog() {
     actorSpine_->setScale(1.25f);
     root_->addChild(actorSpine_);
 
-    maxIndex_ = kLastFreeLook + (flags::isSet(keys::isBuyGifted(kFirstOutfitGift + heroID_)) ? 1 : 0);
+    maxIndex_ = kLastFreeLook + (gift::isTaken(gift::kFirstOutfit + heroID_) ? 1 : 0);
     for (int part = 0; part < BodyPartCount; ++part) {
         // -1 is stored while the look follows the worn equipment.
         looks_[part] = std::clamp(UserDefault::getInstance()->getInt(kChoices[part].key(heroID_)), 0, maxIndex_);

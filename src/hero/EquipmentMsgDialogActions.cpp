@@ -7,12 +7,14 @@
 #include "data/Flags.h"
 #include "data/SqliteUtil.h"
 #include "data/UserDataTable.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Widgets.h"
 #include "hero/EquipmentGuides.h"
 #include "hero/EquipmentMsgDialog.h"
 #include "hero/EquipmentQualityUpgradeDialog.h"
 #include "hero/EquipmentRules.h"
+#include "shop/GiftDialog.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
 #include "ui/TipDialog.h"
@@ -21,7 +23,6 @@ namespace zeko {
 namespace {
 
 constexpr int kHoleIngots = 50;
-constexpr int kStonePackGift = 5;
 
 // Rows of the dialogue table.
 constexpr int kStrengthenTip = 2011;
@@ -106,7 +107,7 @@ void EquipmentMsgDialog::reportMaterialShortage(int propsID) {
     // The pack holds no cloth for costumes, and the very first shortage is no occasion to sell anything.
     if (propsID < props::kFirstCostumeToken && !flags::isFirstTime(keys::kIsFinishFirstMaterialNotEnough)) {
         const bool talking =
-            flags::isFirstTime(keys::isShowedGift(kStonePackGift)) &&
+            flags::isFirstTime(keys::isShowedGift(gift::kStones)) &&
             SqliteUtil::getInstance()->checkShowDialogue(kStonePackTalk, -1, this, [this] { offerStonePack(); });
         if (!talking) offerStonePack();
     }
@@ -114,11 +115,19 @@ void EquipmentMsgDialog::reportMaterialShortage(int propsID) {
 }
 
 void EquipmentMsgDialog::offerStonePack() {
-    // PENDING(GiftDialog): auto* offer = GiftDialog::createDialog(this, kStonePackGift);
-    // offer->toGiftScene_5(std::min(getPiece()->getEqLevelID(), equipment::kLastOrdinaryGrade)); offer->show(this);
-    // offer->callBackFun = [this] { Scheduler::post(keepAlive(this, [this] { refreshTopPanels(this);
-    //     if (ItemKeeper* keeper = getKeeper()) { keeper->resetActorAttr(); keeper->resetBackPagePanel(); } dismiss();
-    //     })); };
+    auto* offer = GiftDialog::createDialog(this, gift::kStones);
+    offer->toGiftScene_5(std::min(getPiece()->getEqLevelID(), equipment::kLastOrdinaryGrade));
+    const auto closeOnNewStock = [this] {
+        refreshTopPanels(this);
+        if (ItemKeeper* keeper = getKeeper()) {
+            keeper->resetActorAttr();
+            keeper->resetBackPagePanel();
+        }
+        dismiss();
+    };
+    // Posted, because the offer is a child of this dialog and is still closing.
+    offer->callBackFun = [this, closeOnNewStock] { Scheduler::post(keepAlive(this, closeOnNewStock)); };
+    offer->show(this);
 }
 
 void EquipmentMsgDialog::askToOpenHole() {

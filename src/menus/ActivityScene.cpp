@@ -9,6 +9,7 @@
 #include "data/Tables.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ExchangeEqScene.h"
+#include "shop/GiftDialog.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
 #include "ui/TipDialog.h"
@@ -75,10 +76,11 @@ void ActivityScene::openActivity(int place, ui::Button* button) {
     }
 }
 
-void ActivityScene::openMonthCard([[maybe_unused]] ui::Button* button) {
+void ActivityScene::openMonthCard(ui::Button* button) {
     MusicManager::getInstance()->setBackgroundMusicVolume(0.5f);
-    // PENDING(GiftDialog): page 8 on this screen; callBackFun = [button] {
-    // button->loadTextureNormal("ui/activityScene/btUI_null.png"); }
+    auto* offer = GiftDialog::createDialog(this, gift::kMonthCard);
+    offer->callBackFun = [button] { button->loadTextureNormal("ui/activityScene/btUI_null.png"); };
+    offer->show(this);
 }
 
 void ActivityScene::shareSuccessCallBack() {

@@ -18,6 +18,8 @@
 #include "menus/SelStageScene.h"
 #include "menus/TaskScene.h"
 #include "shop/BlackStoreScene.h"
+#include "shop/GiftDialog.h"
+#include "shop/RechargeDialog.h"
 #include "shop/SignDialog.h"
 #include "shop/StoreScene.h"
 #include "ui/ClimbEntryDialogs.h"
@@ -60,18 +62,23 @@ void MainScene::openChapter(int chapter) {
 }
 
 void MainScene::openRecharge() {
-    // PENDING(RechargeDialog): beginOpening(); dialog = RechargeDialog::createDialog(); dialog->setCloseCallback([this]
-    // { resetTopPanel(); checkMenuTip(); setIsTouchButtonEnabel(true); }); dialog->show(this)
+    beginOpening();
+    auto* packs = RechargeDialog::createDialog();
+    packs->setCloseCallback([this] {
+        onScreenAboveClosed();
+        setIsTouchButtonEnabel(true);
+    });
+    packs->show(this);
 }
 
 void MainScene::openGifts() {
     setMusicLowered(true);
-    // PENDING(GiftDialog): GiftDialog::createDialog(this, kGiftList)->show(this)
+    GiftDialog::createDialog(this, gift::kListPage)->show(this);
 }
 
 void MainScene::openMonthCard() {
     setMusicLowered(true);
-    // PENDING(GiftDialog): GiftDialog::createDialog(this, kMonthCardGift)->show(this)
+    GiftDialog::createDialog(this, gift::kMonthCard)->show(this);
 }
 
 void MainScene::openSignIn() {

@@ -25,11 +25,6 @@ public:
 protected:
     enum class Edge { Left = -1, Middle = 0, Right = 1 };
 
-    // Pages of the gift dialog.
-    static constexpr int kGiftList = -1;
-    static constexpr int kMonthCardGift = 8;
-    static constexpr int kLevelGift = 100;
-    static constexpr int kTimeGift = 101;
     /// The stage from which both maps offer the gift packs.
     static constexpr int kGiftsStage = 3;
 

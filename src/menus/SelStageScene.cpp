@@ -12,6 +12,7 @@
 #include "menus/ActivityScene.h"
 #include "menus/MainScene.h"
 #include "menus/RoomDialogs.h"
+#include "shop/GiftDialog.h"
 #include "ui/ClimbEntryDialogs.h"
 #include "ui/Spotlight.h"
 #include "ui/StageMsgDialog.h"
@@ -93,14 +94,14 @@ void SelStageScene::initSideButtons() {
         SelActorIconDialog::createDialog()->show(this);
     });
     wireButton("btActivity", Edge::Right, [this] { addChild(ActivityScene::createScene(this)); });
-    auto* gifts = wireButton("btGift", Edge::Right, [this] { openGift(kGiftList); });
+    auto* gifts = wireButton("btGift", Edge::Right, [this] { openGift(gift::kListPage); });
     gifts->setVisible(channel::hasGifts() && getProgress() >= kGiftsStage);
     ItemRoundEffectBox::addTo(gifts);
 }
 
-void SelStageScene::openGift([[maybe_unused]] int giftID) {
+void SelStageScene::openGift(int giftID) {
     removeSpotlight();
-    // PENDING(GiftDialog): GiftDialog::createDialog(this, giftID)->show(this)
+    GiftDialog::createDialog(this, giftID)->show(this);
 }
 
 ui::Button* SelStageScene::getStageButton(int index) const {

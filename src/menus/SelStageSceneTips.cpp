@@ -11,6 +11,7 @@
 #include "menus/MainScene.h"
 #include "menus/MapTips.h"
 #include "menus/SelStageScene.h"
+#include "shop/GiftDialog.h"
 #include "ui/Spotlight.h"
 
 namespace zeko {
@@ -28,13 +29,6 @@ bool isLevelGiftOffered() {
     constexpr int kLastLevelGift = 28;
     return nextLevelGift() <= kLastLevelGift && flags::isSet(keys::kIsUnLockHeroTwo) &&
            flags::isSet(keys::kIsFinishFirstTimeRewardTip);
-}
-
-/// Both heroes must have the gift's level.
-bool isLevelGiftReady() {
-    constexpr int kFirstGiftLevel = 2;
-    const int level = std::min(ActorDataTable::hero(kHeroOne)->getLevel(), ActorDataTable::hero(kHeroTwo)->getLevel());
-    return level >= nextLevelGift() + kFirstGiftLevel;
 }
 
 /// The badge follows the gift; the sparks stay once they are there.
@@ -60,9 +54,9 @@ Node* createBoostIcon(const std::string& picture, int slot) {
 
     auto* glow = ui::ImageView::create(picture);
     glow->setPosition(icon->getContentSize().center());
-    glow->runAction(act::forever(act::sequence(act::spawn(act::fadeOut(0.5f), act::scaleTo(0.5f, 1.25f)),
-                                               act::spawn(act::fadeIn(0.01f), act::scaleTo(0.01f, 1)),
-                                               act::delay(0.25f))));
+    glow->runAction(
+        act::forever(act::sequence(act::spawn(act::fadeOut(0.5f), act::scaleTo(0.5f, 1.25f)),
+                                   act::spawn(act::fadeIn(0.01f), act::scaleTo(0.01f, 1)), act::delay(0.25f))));
     icon->addChild(glow);
 
     auto* label = ui::TextBMFont::create({}, "fonts/zekoNormalText.fnt");
@@ -77,7 +71,7 @@ Node* createBoostIcon(const std::string& picture, int slot) {
 
 void SelStageScene::initTimeReward() {
     constexpr float kTickSeconds = 0.1f;
-    timeRewardButton_ = wireButton("btTimeReward", Edge::Left, [this] { openGift(kTimeGift); });
+    timeRewardButton_ = wireButton("btTimeReward", Edge::Left, [this] { openGift(gift::kOnlineTimePage); });
     timeRewardButton_->setVisible(getProgress() >= kSeasonedStage);
 
     auto* label = ui::child<ui::TextWidget>(timeRewardButton_, "timeBitmapFontLabel");
@@ -94,8 +88,9 @@ bool SelStageScene::isTimeGiftReady() const {
 }
 
 void SelStageScene::initLevelReward() {
-    levelRewardButton_ = wireButton("btLevelReward", Edge::Left, [this] { openGift(kLevelGift); });
-    if (isLevelGiftOffered()) showGiftSpotlight(levelRewardButton_, tips::kLevelGift, keys::kIsFinishFirstLevelRewardTip);
+    levelRewardButton_ = wireButton("btLevelReward", Edge::Left, [this] { openGift(gift::kLevelPage); });
+    if (isLevelGiftOffered())
+        showGiftSpotlight(levelRewardButton_, tips::kLevelGift, keys::kIsFinishFirstLevelRewardTip);
 }
 
 void SelStageScene::checkShowFirstTimeRewardTip() {
@@ -116,7 +111,7 @@ void SelStageScene::showGiftSpotlight(ui::Button* button, int tipID, const char*
 
 void SelStageScene::checkButtonTip() {
     showReady(timeRewardButton_, isTimeGiftReady());
-    showReady(levelRewardButton_, isLevelGiftReady());
+    showReady(levelRewardButton_, GiftDialog::hasLevelForNextGift());
     // Never shown from here: a visit on which it first appears introduces it.
     if (!isLevelGiftOffered()) levelRewardButton_->setVisible(false);
 }

@@ -9,6 +9,7 @@
 #include "hero/ActorMainScene.h"
 #include "hero/DrugScene.h"
 #include "hero/SkillScene.h"
+#include "shop/GiftDialog.h"
 #include "shop/StoreScene.h"
 #include "ui/GameEndDialog.h"
 #include "ui/GiftButton.h"
@@ -17,7 +18,7 @@
 namespace zeko {
 namespace {
 
-constexpr int kComfortGift = 1;
+constexpr int kComfortGift = gift::kPower;
 
 void stepAside(Node* node, float distance) {
     node->runAction(act::ease(Ease::BackOut, act::moveBy(0.75f, {-distance, 0})));
@@ -87,7 +88,7 @@ void GameEndDialog::revealShortcuts() {
 }
 
 void GameEndDialog::openComfortGift() {
-    // PENDING(GiftDialog): GiftDialog::createDialog(this, kComfortGift)->show(this)
+    GiftDialog::createDialog(this, kComfortGift)->show(this);
 }
 
 }  // namespace zeko

@@ -4,16 +4,17 @@
 #include "app/MusicManager.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemEffectBox.h"
+#include "shop/GiftDialog.h"
 #include "ui/KZBaseLayer.h"
 
 namespace zeko {
 
-ui::Widget* initGiftButton(Node* root, int giftID, [[maybe_unused]] Node* dialog) {
+ui::Widget* initGiftButton(Node* root, int giftID, Node* dialog) {
     constexpr float kSparkRadius = 60;
     ui::Widget* button = ui::child<ui::Button>(root, fmt::format("btGift_{}", giftID));
-    button->onClick([] {
+    button->onClick([giftID, dialog] {
         playEffect(sounds::kButton);
-        // PENDING(GiftDialog): GiftDialog::createDialog(dialog, giftID)->show(dialog)
+        GiftDialog::createDialog(dialog, giftID)->show(dialog);
     });
     ItemRoundEffectBox::addTo(button, kSparkRadius);
     KZBaseLayer::addTipIcon(button);

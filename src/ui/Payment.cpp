@@ -1,19 +1,24 @@
 #include "ui/Payment.h"
 
 #include "data/UserDataTable.h"
+#include "shop/IngotToGoldDialog.h"
+#include "shop/RechargeDialog.h"
 #include "ui/KZBaseLayer.h"
 
 namespace zeko {
 namespace {
 
-void offerIngots([[maybe_unused]] Node* host, [[maybe_unused]] std::function<void()> onClosed) {
-    // PENDING(RechargeDialog): auto* packs = RechargeDialog::createDialog();
-    // packs->setCloseCallback([host, onClosed] { refreshTopPanels(host); if (onClosed) onClosed(); });
-    // packs->show(host);
+void offerIngots(Node* host, std::function<void()> onClosed) {
+    auto* packs = RechargeDialog::createDialog();
+    packs->setCloseCallback([host, onClosed = std::move(onClosed)] {
+        refreshTopPanels(host);
+        if (onClosed) onClosed();
+    });
+    packs->show(host);
 }
 
-void offerGold([[maybe_unused]] Node* host) {
-    // PENDING(IngotToGoldDialog): IngotToGoldDialog::createDialog(host)->show(host);
+void offerGold(Node* host) {
+    IngotToGoldDialog::createDialog(host)->show(host);
 }
 
 void showShortage(bool ofGold, Node* host, const Shortage& shortage) {

@@ -18,15 +18,15 @@ def _end(name, width, height, *drawings):
     return picture(f"ui/endScene/{name}.png", width, height, *drawings, sheet=SHEET)
 
 
-def _big_words(words, x, y, size, paint):
+def big_words(words, x, y, size, paint):
     return [text(words, x, y + drop, size, face, line=line, ink=EDGE) for drop, face, line in ((5, EDGE, 7), (0, EDGE, 7), (0, paint, 0))]
 
 
-def _rays(x, y, radius, colour, opacity):
+def rays(x, y, radius, colour, opacity):
     return [fill(poly([(x, y), polar(x, y, radius, angle), polar(x, y, radius, angle + 12)]), colour, opacity) for angle in range(0, 360, 24)]
 
 
-def _pair(gesture, x, y, scale):
+def pair(gesture, x, y, scale):
     """Brother and sister side by side, their waists at y."""
     def stand(person, offset, facing):
         return place(finer(figure(person, gesture, armed=False), 0.8), x=x + offset * scale, y=y + 50 * scale, scale=(facing * scale, scale))
@@ -42,7 +42,7 @@ def _win_medal():
     hems = [stroke(f"M-168 {edge}H168", GOLD, 3) for edge in (-33, 33)]
     return [
         cut(oval(x, y, radius), GILT, line=3, shade=4),
-        clip(disc, fill(disc, radial("#fff6d2", "#ffc864", "#ee8434")), _rays(x, y, radius, "#fff", 0.22), _pair(GESTURES[2], x, y + 128, 1.72)),
+        clip(disc, fill(disc, radial("#fff6d2", "#ffc864", "#ee8434")), rays(x, y, radius, "#fff", 0.22), pair(GESTURES[2], x, y + 128, 1.72)),
         stroke(disc, EDGE, 2.5),
         place(cut(sash, linear(VERMILION, CRIMSON), hems, line=3), x=302, y=145, turn=29.2),
         place(cloud(), x=86, y=366, scale=(-1.1, 1.1)),
@@ -52,17 +52,17 @@ def _win_medal():
 
 def _win_title():
     brush = fill(ribbon([(6, 118, 1), (110, 92, 78), (290, 76, 72), (414, 40, 1)]), linear("#ffb23a", VERMILION, "#8f1d24", end=(1, 0.4)))
-    return [brush, _big_words("大获全胜", 210, 78, 92, GOLD_LEAF), sparkle(62, 38, 13), sparkle(366, 112, 10)]
+    return [brush, big_words("大获全胜", 210, 78, 92, GOLD_LEAF), sparkle(62, 38, 13), sparkle(366, 112, 10)]
 
 
 def _lose_title():
     disc = oval(210, 122, 108)
     return [
         cut(oval(210, 122, 117), linear(STEEL, "#66708c"), line=3, shade=4),
-        clip(disc, fill(disc, radial("#8fa2cf", "#39406e")), _pair(GESTURES[3], 210, 214, 1.3)),
+        clip(disc, fill(disc, radial("#8fa2cf", "#39406e")), pair(GESTURES[3], 210, 214, 1.3)),
         stroke(disc, EDGE, 2.5),
         fill(ribbon([(8, 262, 1), (120, 246, 62), (300, 240, 60), (412, 218, 1)]), linear(INDIGO, "#20244a", end=(1, 0))),
-        _big_words("惜败一招", 210, 238, 76, linear("#ffffff", ICE, "#6f8fd0")),
+        big_words("惜败一招", 210, 238, 76, linear("#ffffff", ICE, "#6f8fd0")),
     ]
 
 
@@ -71,7 +71,7 @@ def _gift(colour, words, *emblem):
     disc = oval(56, 54, 44)
     return [
         cut(oval(56, 54, 50), GILT, line=2),
-        clip(disc, fill(disc, radial(lighten(colour, 0.7), colour, darken(colour, 0.3))), _rays(56, 54, 46, "#fff", 0.2), emblem),
+        clip(disc, fill(disc, radial(lighten(colour, 0.7), colour, darken(colour, 0.3))), rays(56, 54, 46, "#fff", 0.2), emblem),
         stroke(disc, EDGE, 1.5),
         cut(poly([(2, 82), (110, 82), (104, 95), (110, 108), (2, 108), (8, 95)]), VERMILION, line=1.8, shade=2),
         caption(words, 56, 95, 20),
