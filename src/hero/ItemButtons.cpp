@@ -40,6 +40,7 @@ float petScale(int petID) {
         case 101: return 0.55f;
         case 104: return 0.6f;
         case 100:
+        case 102:
         case 103:
         case 105: return 0.65f;
         default: return 0.75f;

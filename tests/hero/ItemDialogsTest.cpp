@@ -1,0 +1,223 @@
+// Refusals, guides and what the dialogs show. Prices and the save are checked by playthroughs/items.play.
+
+#include <gtest/gtest.h>
+
+#include "data/DBManager.h"
+#include "data/Tables.h"
+#include "hero/ActorMainScene.h"
+#include "hero/VxEqMsgDialog.h"
+#include "support/Playtest.h"
+
+namespace zeko {
+namespace {
+
+using Piece = UserEquipmentDataTable;
+
+class ItemDialogsTest : public testing::Test {
+protected:
+    ItemDialogsTest() { game.play("set isFinishEquipmentOpt true\n set qianghuaTeachID 5\n include saves/title.play"); }
+
+    static void setMoney(int gold, int ingots) {
+        UserDataTable::player()->setGoldValue(gold);
+        UserDataTable::player()->setIngotValue(ingots);
+    }
+
+    void openHeroScreen() {
+        Node* opener = playtest::findNodes("LoginScene").at(0);
+        screen = ActorMainScene::createScene(opener, kHeroOne);
+        opener->addChild(screen, 100);
+        game.run(0.5f);
+    }
+
+    void openFirstItem() {
+        openHeroScreen();
+        game.play("tap btItemBox_0");
+    }
+
+    /// All that the player owns, as the save holds it once everything queued has been written.
+    std::vector<std::string> possessions() {
+        UserDataTable::queueMoney();
+        UserPropsDataTable::setDBUpdateSql();
+        DBManager::getInstance()->doAllDBSet();
+        game.run(0.5f);
+        std::vector<std::string> rows;
+        for (const char* table : {"userdata", "actordata", "userequipmentdata", "usergemdata", "userpetdata",
+                                  "userpropsdata where count <> 0"}) {
+            std::ranges::copy(game.sql(fmt::format("select * from {}", table)), std::back_inserter(rows));
+        }
+        return rows;
+    }
+
+    void expectRefusal(const std::string& taps, const std::string& toast) {
+        const auto before = possessions();
+        game.play(fmt::format("{}\n until text={} 1", taps, toast));
+        EXPECT_EQ(possessions(), before) << taps;
+    }
+
+    static std::string textOf(const std::string& name) { return playtest::findNodes(name).at(0)->getShownText(); }
+
+    Playtest game;
+    ActorMainScene* screen = nullptr;
+};
+
+TEST_F(ItemDialogsTest, OneShortOfAPriceChangesNothing) {
+    Piece* sword = Piece::insertEquipmentData(1001, 4, 1);
+    sword->mosaicGemData(UserGemDataTable::insertGemData(0));
+    UserPropsDataTable::setStock(501, 3);
+    UserPropsDataTable::setStock(700, 39);
+    setMoney(1499, 49);
+    openFirstItem();
+    expectRefusal("tap btUpgrade", "金币不足");
+    game.play("tap IngotToGoldDialog/btClose");
+    expectRefusal("tap btGemPunch\n tap TipDialog/btDo", "元宝不足");
+    game.play("tap RechargeDialog/btClose");
+    expectRefusal("tap btQualityUpgrade\n until text=39/40\n tap EquipmentQualityUpgradeDialog/btUpgrade", "无法升星");
+    game.play("tap EquipmentQualityUpgradeDialog/btClose");
+    setMoney(1500, 9);
+    expectRefusal("tap EquipmentMsgDialog/gemButton\n tap GemMsgDialog/btSell", "元宝不足");
+}
+
+TEST_F(ItemDialogsTest, APetsServicesAreRefusedOneIngotShort) {
+    UserPetDataTable::insertPetData(1, 1);
+    setMoney(0, 49);
+    openFirstItem();
+    expectRefusal("tap btActivation", "元宝不足");
+    game.play("tap RechargeDialog/btClose");
+    setMoney(0, 199);
+    expectRefusal("tap btUpgrade\n tap IconTipDialog/btDo", "元宝不足");
+    game.play("until RechargeDialog");
+}
+
+TEST_F(ItemDialogsTest, MissingStonesBringAToastThenATalkThenTheOfferAtOnce) {
+    Piece::insertEquipmentData(1001, 4, 0);
+    UserPropsDataTable::setStock(501, 2);
+    setMoney(1500, 0);
+    openFirstItem();
+    expectRefusal("tap btUpgrade", "材料不足");
+    game.play("gone DialogueDialog 0\n gone GiftDialog 0");
+    game.play("tap btUpgrade\n until DialogueDialog\n skip\n tap GiftDialog/btClose");
+    setMoney(1500, 1000);
+    game.play("tap btUpgrade\n until GiftDialog 0.1\n tap GiftDialog/btBuy\n gone EquipmentMsgDialog");
+    EXPECT_GT(UserPropsDataTable::getStock(501), 2) << "the pack holds stones of the piece's grade";
+}
+
+TEST_F(ItemDialogsTest, ACostumeHasNoTopLevelAndIsOfferedNoStones) {
+    Piece::insertEquipmentData(10000, 10, 0);
+    UserPropsDataTable::setStock(2000, 110);
+    setMoney(0, 210);
+    game.play("set isFinishFirstMaterialNotEnough true");
+    openFirstItem();
+    game.play("tap btUpgrade\n until text=Lv.11\n expect \"select ingotValue from userdata\" 110");
+    expectRefusal("tap btUpgrade", "材料不足");
+    game.play("gone DialogueDialog 0\n gone GiftDialog 0");
+}
+
+TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
+    Piece* sword = Piece::insertEquipmentData(1001, 6, 0, {{"addPAttackValue", 50.0f}});
+    UserPropsDataTable::setStock(700, 40);
+    openFirstItem();
+    game.play("tap btQualityUpgrade\n gone btInstall 1");
+    const std::string promised = textOf("newPAttackValueText");
+    game.play("tap btUpgrade\n until btInstall");
+    EXPECT_EQ(sword->getQualityLevel(), 1);
+    EXPECT_EQ(promised, std::to_string(static_cast<int>(sword->getResultPAttackValue())));
+    game.play("gone backPackPanel/propsButton 1");
+}
+
+TEST_F(ItemDialogsTest, ARefusedPieceLiftsTheWearSpotlight) {
+    Piece::insertEquipmentData(1002, 1, 0);
+    Piece::insertEquipmentData(2000, 1, 0);
+    game.play("set isFinishEquipmentOpt false");
+    openFirstItem();
+    expectRefusal("until imgLocalTip\n tap btInstall", "英雄等级不足");
+    game.play("gone imgLocalTip 0\n tap EquipmentMsgDialog/btClose\n tap btItemBox_1");
+    expectRefusal("tap btInstall", "灵寒的装备");
+    game.play("tap EquipmentMsgDialog/btClose");
+}
+
+TEST_F(ItemDialogsTest, TheStrengtheningGuideLeadsToUpgradeThenToClose) {
+    UserPropsDataTable::setStock(500, 2);
+    game.play("set qianghuaTeachID 0");
+    openHeroScreen();
+    game.play(R"(tap btActorEq_0
+                 until EquipmentMsgDialog/imgLocalTip
+                 expect-default qianghuaTeachID 2
+                 tap btUpgrade
+                 until text=Lv.2
+                 expect-default qianghuaTeachID 3)");
+    EXPECT_FALSE(playtest::isReachable(*playtest::findNodes("btUpgrade").at(0)));
+    game.play("tap EquipmentMsgDialog/btClose\n until ActorMainScene/imgLocalTip\n tap btClose");
+}
+
+TEST_F(ItemDialogsTest, TheStrengtheningGuideSkipsAButtonThatIsNotThere) {
+    Piece::insertEquipmentData(1005, 1, 0);
+    game.play("set qianghuaTeachID 1");
+    openFirstItem();
+    game.play("gone btUpgrade 0\n tap EquipmentMsgDialog/btClose\n until ActorMainScene/imgLocalTip\n tap btClose");
+}
+
+class RankUpGuideTest : public ItemDialogsTest {
+protected:
+    void openClothes(int level, int gold) {
+        Piece::insertEquipmentData(1100, level, 0);
+        UserPropsDataTable::setStock(500, 6);
+        UserPropsDataTable::setStock(506, 1);
+        setMoney(gold, 0);
+        openHeroScreen();
+        UserDataTable::player()->setStageID(4);
+        game.play("tap btItemBox_0");
+    }
+};
+
+TEST_F(RankUpGuideTest, PointsUntilTheTopLevel) {
+    openClothes(9, 3000);
+    game.play(R"(tap btUpgrade
+                 until text=Lv.10
+                 until imgLocalTip 0
+                 tap btUpgrade
+                 until text=Lv.MAX
+                 gone imgLocalTip 0
+                 expect-default isFinishShengJieOpt true
+                 tap EquipmentMsgDialog/btClose)");
+}
+
+TEST_F(RankUpGuideTest, EndsWhenGoldRunsOut) {
+    openClothes(10, 1999);
+    game.play("until imgLocalTip\n tap btUpgrade\n gone imgLocalTip 0\n expect-default isFinishShengJieOpt true");
+    EXPECT_FALSE(playtest::isReachable(*playtest::findNodes("btUpgrade").at(0))) << "it lies under the exchange";
+}
+
+TEST_F(RankUpGuideTest, DoesNotStartOnAPieceAtTheTop) {
+    openClothes(11, 0);
+    game.play("gone imgLocalTip 0\n tap EquipmentMsgDialog/btClose");
+}
+
+TEST_F(ItemDialogsTest, AVxPieceTakesOnlyPlainPiecesAtTheTopLevel) {
+    for (const int eqID : {1004, 1104, 1204, 1304}) Piece::insertEquipmentData(eqID, 11, 0);
+    Piece::insertEquipmentData(1404, 10, 0);
+    UserPropsDataTable::setStock(504, 20);
+    UserPropsDataTable::setStock(510, 5);
+    openHeroScreen();
+    const auto reopen = [this] {
+        if (playtest::isShowing("VxEqMsgDialog")) game.play("tap VxEqMsgDialog/btClose");
+        VxEqMsgDialog::createDialog(screen, kHeroOne, 0)->show(screen);
+    };
+    reopen();
+    expectRefusal("tap VxEqMsgDialog/btDo", "材料不足");
+    game.play("tap needEqimgIconBox_5\n until text=“魔焰强化石”可在第五章");
+
+    Piece::insertEquipmentData(1404, 11, 0, {{"addMissValue", 3.0f}});
+    reopen();
+    expectRefusal("tap VxEqMsgDialog/btDo", "极品装备");
+
+    Piece::insertEquipmentData(1404, 11, 0);
+    reopen();
+    game.play("tap VxEqMsgDialog/btDo\n gone VxEqMsgDialog");
+    EXPECT_EQ(game.sql("select level + addMissValue from userequipmentdata where eqLevelID = 4 order by id"),
+              (std::vector<std::string>{"10.0", "14.0"}));
+    reopen();
+    game.play("until activationedBitmapFontLabel\n gone VxEqMsgDialog/btDo 0");
+}
+
+}  // namespace
+}  // namespace zeko
