@@ -32,7 +32,11 @@ public:
         label->setAnchorPoint({1, 0});
         label->setScale(countScale);
         label->setPosition({68, 0});
-        addBoxWith(icon)->addChild(label);
+        auto* shade = ui::ImageView::create("ui/signScene/imgUI_countShade.png");
+        shade->setPosition(kBoxSize.center());
+        Node* box = addBoxWith(icon);
+        box->addChild(shade);
+        box->addChild(label);
     }
 
     void addPet(const PetBaseDataTable& pet) {

@@ -149,6 +149,7 @@ void StoreScene::resetItemListView() {
     const int tab = getInitSortID();
     const bool hasTab = tab >= 0 && tab < kTabCount;
     ui::child(rootNode_, "noTabPanel")->setVisible(!hasTab);
+    ui::child(rootNode_, "petNote")->setVisible(tab == kPetTab);
     if (!hasTab) return;
     if (tab == kGiftTab) return initGiftPanel();
 

@@ -166,7 +166,9 @@ def _calendar():
         yield picture(f"ui/signScene/imgUI_dayTitle_{day}.png", 100, 56, cut(flag, VERMILION if day == 6 else JADE), caption(f"第{numeral}天", 46, 28, 25))
     yield picture("ui/signScene/imgUI_iconBox.png", 66, 66, _boxed(None, 33, 33))
     yield captioned_button("ui/signScene/btUI_signReceive.png", "签到", width=128, height=56)
-    seal = [stroke(box(10, 14, 100, 44, 8), VERMILION, 3.5), stroke(box(15, 19, 90, 34, 5), VERMILION, 1.2), text("已领取", 60, 36, 27, VERMILION)]
+    yield picture("ui/signScene/imgUI_countShade.png", 64, 64, fill(box(0, 43, 64, 21, 6), LACQUER, 0.85))
+    ink = lighten(JADE, 0.3)
+    seal = [stroke(box(10, 14, 100, 44, 8), ink, 3.5), stroke(box(15, 19, 90, 34, 5), ink, 1.2), text("已领取", 60, 36, 27, ink)]
     yield picture("ui/signScene/btUI_signReceived.png", 120, 72, place(seal, turn=-10, about=(60, 36)))
 
     words = [text(line, 128, 384 + 32 * i, 20, "#4a2a18", font=BODY_FONT) for i, line in enumerate(("每天来，都有礼", "第七天送宠物蛋酥"))]
