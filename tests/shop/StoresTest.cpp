@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
 #include "data/DefaultsKeys.h"
@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "hero/ItemButtons.h"
+#include "hero/ItemEffectBox.h"
 #include "shop/BlackEqData.h"
 #include "support/GameData.h"
 #include "support/Playtest.h"
@@ -34,8 +36,9 @@ void startMidGame(Playtest& game, const std::string& preparation = {}) {
 TEST(Store, EveryRowChargesWhatItShowsAndGivesItsGoods) {
     Playtest game;
     // More gold than a float holds exactly, and heroes whom no pill lifts a level.
-    startMidGame(game, "sql update userdata set goldValue = 99999999, ingotValue = 5000\n"
-                       "sql update actordata set level = 900");
+    startMidGame(game,
+                 "sql update userdata set goldValue = 99999999, ingotValue = 5000\n"
+                 "sql update actordata set level = 900");
     game.tap("btStore");
 
     int rowsBought = 0;
@@ -50,7 +53,8 @@ TEST(Store, EveryRowChargesWhatItShowsAndGivesItsGoods) {
             if (sort == 2) goods = "select goldValue from userdata";
             if (id >= 300 && id <= 302) gain *= 60;
             if (id >= 303 && id <= 306) goods = "select expValue from actordata where heroID = 1";
-            if (id >= 307 && id <= 309) goods = fmt::format("select count(*) from usergemdata where gemID = {}", id - 207);
+            if (id >= 307 && id <= 309)
+                goods = fmt::format("select count(*) from usergemdata where gemID = {}", id - 207);
             const char* purse =
                 kind->getPayType() == kPayGold ? "select goldValue from userdata" : "select ingotValue from userdata";
             const int price = shownNumber(fmt::format("props_{}/payValueBitmapFontLabel", id));
@@ -68,11 +72,40 @@ TEST(Store, EveryRowChargesWhatItShowsAndGivesItsGoods) {
     EXPECT_GT(rowsBought, 20);
 }
 
+TEST(Store, EachGiftPackGivesWhatItsPosterSays) {
+    Playtest game;
+    startMidGame(game);
+    game.tap("btStore");
+    const struct {
+        int gold, ingots, hpStock, pets, pieces;
+    } gains[] = {{8888, 0, 1800, 0, 0}, {0, 20, 180000, 0, 0}, {0, 20, 0, 1, 0},     {0, 20, 3000, 1, 0},
+                 {0, 40, 0, 0, 0},      {200000, 0, 0, 0, 0},  {300000, 0, 0, 0, 5}, {300000, 0, 0, 0, 5}};
+    const auto holdings = [&game] {
+        return std::array{
+            stored(game, "select goldValue from userdata"), stored(game, "select ingotValue from userdata"),
+            stored(game, "select count from userpropsdata where propsID = 400"),
+            stored(game, "select count(*) from userpetdata"), stored(game, "select count(*) from userequipmentdata")};
+    };
+    for (int giftID = 0; const auto& [gold, ingots, hpStock, pets, pieces] : gains) {
+        SCOPED_TRACE(giftID);
+        const std::string button = fmt::format("giftPanel/btGift_{}", giftID);
+        const auto was = holdings();
+        game.play("tap " + button + "\n tap giftPanel/btBuy\n run 0.2");
+        if (giftID == 4) game.tap("StoreScene/TipDialog/btDo");
+        EXPECT_EQ(holdings(),
+                  (std::array{was[0] + gold, was[1] + ingots, was[2] + hpStock, was[3] + pets, was[4] + pieces}));
+        EXPECT_EQ(isShowing(button), giftID == 1 || giftID == 5);
+        ++giftID;
+    }
+    EXPECT_GT(stored(game, "select level from actordata where heroID = 1"), 26);
+}
+
 TEST(Store, ShortOfGoldItOnlySaysSo) {
     Playtest game;
     startMidGame(game, "sql update userdata set goldValue = 299");
-    game.play("tap btStore\n tap btTitle_3\n tap props_500/btBuy\n until text=金币不足\n"
-              "expect \"select count from userpropsdata where propsID = 500\" 30");
+    game.play(
+        "tap btStore\n tap btTitle_3\n tap props_500/btBuy\n until text=金币不足\n"
+        "expect \"select count from userpropsdata where propsID = 500\" 30");
     EXPECT_FALSE(isShowing("IngotToGoldDialog"));
     EXPECT_EQ(UserDataTable::player()->getGoldValue(), 299);
 }
@@ -80,7 +113,8 @@ TEST(Store, ShortOfGoldItOnlySaysSo) {
 TEST(Store, TheSpotlitTabSinksBackOnceItIsFollowed) {
     Playtest game;
     startMidGame(game, "sql update userdata set stageID = 5\n set isFinishStoreOpt false");
-    game.play("tap btStore\n tap btTitle_0\n until StoreScene/imgLocalTip\n run 1\n shot build/shots/store-spotlight.png");
+    game.play(
+        "tap btStore\n tap btTitle_0\n until StoreScene/imgLocalTip\n run 1\n shot build/shots/store-spotlight.png");
     EXPECT_FALSE(playtest::isReachable(*findNodes("btTitle_1").at(0)));
     game.play("tap btTitle_2\n gone StoreScene/imgLocalTip 0.1\n tap btTitle_1");
     EXPECT_FALSE(isShowing("StoreScene/imgLocalTip"));
@@ -91,7 +125,9 @@ TEST(Store, TheSpotlitTabSinksBackOnceItIsFollowed) {
 TEST(Store, HoldsAFightStillAndOpensOverItsLoss) {
     Playtest game({1600, 720});
     startMidGame(game);
-    game.play("enter stage 21\n run 3\n skip\n tap imgTopBar\n until giftPanel\n run 0.5\n shot build/shots/store-over-fight.png");
+    game.play(
+        "enter stage 21\n run 3\n skip\n tap imgTopBar\n until giftPanel\n run 0.5\n shot "
+        "build/shots/store-over-fight.png");
     auto* fight = dynamic_cast<FightScene*>(CommonUtil::getRunningScene());
 
     // A second finger while the first one's pack is being saved takes nothing.
@@ -108,16 +144,30 @@ TEST(Store, HoldsAFightStillAndOpensOverItsLoss) {
     EXPECT_FALSE(fight->isPaused());
     EXPECT_FALSE(isShowing("PauseDialog"));
 
-    game.play("tap goodsPanel\n tap IconTipDialog/btDo\n until noTabPanel\n run 0.5\n shot build/shots/store-no-tab.png\n"
-              "tap btTitle_2\n tap props_300/btBuy\n tap StoreScene/btClose\n gone StoreScene");
+    game.play(
+        "tap goodsPanel\n tap IconTipDialog/btDo\n until noTabPanel\n run 0.5\n shot build/shots/store-no-tab.png\n"
+        "tap btTitle_2\n tap props_300/btBuy\n tap StoreScene/btClose\n gone StoreScene");
     fight->setGameStatus(GameStatusLose);
     game.play("until GameEndDialog\n run 2\n skip");
     if (isShowing("GiftDialog")) game.tap("GiftDialog/btClose");
     game.play("tap btHelp\n run 2\n skip\n run 1");
     if (isShowing("GiftDialog")) game.tap("GiftDialog/btClose");
-    game.play("tap btBuff\n until props_301\n run 0.5\n shot build/shots/store-over-loss.png\n tap StoreScene/btClose\n"
-              "gone StoreScene\n until GameEndDialog 0.1");
+    game.play(
+        "tap btBuff\n until props_301\n run 0.5\n shot build/shots/store-over-loss.png\n tap StoreScene/btClose\n"
+        "gone StoreScene\n until GameEndDialog 0.1");
     EXPECT_TRUE(fight->isPaused());
+}
+
+TEST(NewYearItem, OnlyShowsItselfOutsideTheBackpack) {
+    Playtest game;
+    startMidGame(game, "sql update userpropsdata set count = 2 where propsID = 803");
+    ui::ImageView* box = createItemBox(80);
+    CommonUtil::getRunningScene()->addChild(box);
+    addItemIcon(box, UserPropsDataTable::getPropsDataTableByPropID(803), nullptr)
+        ->openDialog(CommonUtil::getRunningScene(), ItemAccess::Look);
+    game.play("until NewYearPropsMsgDialog\n gone btExchange_0 0.1\n tap btDo\n gone NewYearPropsMsgDialog");
+    EXPECT_EQ(UserPropsDataTable::getStock(803), 2);
+    EXPECT_EQ(box->getChildByName(ItemHighlight::kName), nullptr);
 }
 
 TEST(BlackMarket, TheBackKeyWaitsForARefreshThatHasBeenPaid) {
@@ -151,9 +201,9 @@ TEST(BlackMarket, RollsFollowTheOddsAndThePlayersProgress) {
         int stageID;
         std::map<int, double> gradeShares;
     };
-    for (const auto& [stageID, gradeShares] : {Case{9, {{0, 0.5}, {1, 0.5}}},
-                                               Case{24, {{1, 0.4955}, {2, 0.5}, {3, 0.0045}}},
-                                               Case{50, {{3, 0.4955}, {4, 0.5045}}}}) {
+    for (const auto& [stageID, gradeShares] :
+         {Case{9, {{0, 0.5}, {1, 0.5}}}, Case{24, {{1, 0.4955}, {2, 0.5}, {3, 0.0045}}},
+          Case{50, {{3, 0.4955}, {4, 0.5045}}}}) {
         std::map<int, double> grades, levels, percents;
         for (int i = 0; i < kRolls; ++i) {
             const BlackEqData offer = BlackEqData::roll(stageID);
@@ -168,8 +218,17 @@ TEST(BlackMarket, RollsFollowTheOddsAndThePlayersProgress) {
         };
         expectShares(grades, gradeShares);
         expectShares(levels, {{1, 0.5}, {2, 0.25}, {3, 0.1}, {4, 0.075}, {5, 0.03}, {6, 0.025}, {7, 0.02}});
-        expectShares(percents, {{0, 0.3}, {10, 0.05}, {20, 0.05}, {30, 0.05}, {40, 0.05}, {50, 0.05}, {60, 0.2},
-                                {70, 0.125}, {80, 0.075}, {90, 0.04}, {100, 0.01}});
+        expectShares(percents, {{0, 0.3},
+                                {10, 0.05},
+                                {20, 0.05},
+                                {30, 0.05},
+                                {40, 0.05},
+                                {50, 0.05},
+                                {60, 0.2},
+                                {70, 0.125},
+                                {80, 0.075},
+                                {90, 0.04},
+                                {100, 0.01}});
     }
 }
 
