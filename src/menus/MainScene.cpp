@@ -93,13 +93,13 @@ void MainScene::initOfferColumn(Node* root) {
     signButton_ = keepIf(player.getSignDayCount() < kSignInDays, wireButton(list, "btSign", &MainScene::openSignIn));
     activityButton_ = wireButton(list, "btActivity", &MainScene::openActivities);
     if (auto* recharge = keepIf(hasOffers, wireButton(list, "btRecharge", &MainScene::openRecharge)))
-        recharge->addChild(ItemEffectBox::createItemEffectBox(recharge->getContentSize(), kGoldenSparks));
+        recharge->addChild(ItemEffectBox::createItemEffectBox(recharge->getContentSize(), kGoldenSparks), -1);
     if (auto* gifts = keepIf(hasOffers, wireButton(list, "btGift", &MainScene::openGifts))) {
-        ItemRoundEffectBox::addTo(gifts);
+        addSparks(gifts);
         addTipIcon(gifts);
     }
     if (auto* monthCard = keepIf(player.getVipDay() <= 0, wireButton(list, "btVip", &MainScene::openMonthCard)))
-        ItemRoundEffectBox::addTo(monthCard);
+        addSparks(monthCard);
     // The column never scrolls, and must not keep the map below its last button from being dragged.
     list->setTouchEnabled(false);
 }

@@ -7,7 +7,6 @@
 #include "data/Flags.h"
 #include "data/Tables.h"
 #include "engine/ui/Widgets.h"
-#include "hero/ItemEffectBox.h"
 #include "menus/MainScene.h"
 #include "menus/MapTips.h"
 #include "ui/Spotlight.h"
@@ -31,7 +30,7 @@ void unmark(ui::Button* button) {
 /// Shows that something is waiting behind the button.
 ui::Button* mark(ui::Button* button) {
     unmark(button);
-    ItemRoundEffectBox::addTo(button)->setName(kSparksName);
+    MapScreen::addSparks(button)->setName(kSparksName);
     KZBaseLayer::addTipIcon(button);
     return button;
 }
@@ -125,7 +124,8 @@ std::optional<MainScene::Guide> MainScene::checkFirstVisits() {
 std::optional<MainScene::Guide> MainScene::checkLaterLessons() {
     if (getProgress() < kRankUpStage) return {};
     if (!flags::isSet(keys::kIsFinishStartStageSkill4))
-        return Guide{.button = mark(skillButton_), .tipID = tips::kMoreSkills, .onceKey = keys::kIsFinishStartStageSkill4};
+        return Guide{
+            .button = mark(skillButton_), .tipID = tips::kMoreSkills, .onceKey = keys::kIsFinishStartStageSkill4};
     if (!flags::isSet(keys::kIsFinishStartStageTask4))
         return Guide{.button = mark(taskButton_), .tipID = tips::kMoreTasks, .onceKey = keys::kIsFinishStartStageTask4};
     if (const auto guide = guideToStage(4, tips::kStage4)) return guide;
@@ -153,7 +153,8 @@ void MainScene::showGuide(const Guide& guide) {
                    .touched = guide.button,
                    .point = point,
                    .tipID = guide.tipID,
-                   .holeOffset = centerOf(hole) - point}, ui::child(getMapScrollView(), "btStageTitle_0"));
+                   .holeOffset = centerOf(hole) - point},
+                  ui::child(getMapScrollView(), "btStageTitle_0"));
 }
 
 }  // namespace zeko

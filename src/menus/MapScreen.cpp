@@ -9,7 +9,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
-#include "ui/KZDialogBase.h"
+#include "hero/ItemEffectBox.h"
 #include "ui/Spotlight.h"
 
 namespace zeko {
@@ -128,6 +128,12 @@ void MapScreen::removeSpotlight() {
 
 void MapScreen::setMusicLowered(bool lowered) {
     MusicManager::getInstance()->setBackgroundMusicVolume(lowered ? 0.5f : 1);
+}
+
+Node* MapScreen::addSparks(Node* button) {
+    Node* sparks = ItemRoundEffectBox::addTo(button);
+    sparks->setLocalZOrder(-1);
+    return sparks;
 }
 
 void MapScreen::addFire(Node* node, Vec2 position, int z) {

@@ -22,6 +22,9 @@ public:
     static constexpr int kEndlessChapter = 100;
     static constexpr int kBossRushChapter = 200;
 
+    /// Sends sparks round a button, behind it so that its caption stays legible.
+    static Node* addSparks(Node* button);
+
 protected:
     enum class Edge { Left = -1, Middle = 0, Right = 1 };
 

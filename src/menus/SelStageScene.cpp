@@ -8,7 +8,6 @@
 #include "data/StageDataTable.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
-#include "hero/ItemEffectBox.h"
 #include "menus/ActivityScene.h"
 #include "menus/MainScene.h"
 #include "menus/RoomDialogs.h"
@@ -96,7 +95,7 @@ void SelStageScene::initSideButtons() {
     wireButton("btActivity", Edge::Right, [this] { addChild(ActivityScene::createScene(this)); });
     auto* gifts = wireButton("btGift", Edge::Right, [this] { openGift(gift::kListPage); });
     gifts->setVisible(channel::hasGifts() && getProgress() >= kGiftsStage);
-    ItemRoundEffectBox::addTo(gifts);
+    addSparks(gifts);
 }
 
 void SelStageScene::openGift(int giftID) {

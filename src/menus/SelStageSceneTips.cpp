@@ -7,7 +7,6 @@
 #include "data/Tables.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
-#include "hero/ItemEffectBox.h"
 #include "menus/MainScene.h"
 #include "menus/MapTips.h"
 #include "menus/SelStageScene.h"
@@ -35,7 +34,7 @@ bool isLevelGiftOffered() {
 void showReady(ui::Button* button, bool ready) {
     constexpr const char* kSparksName = "roundEffectBox";
     if (!ready) return KZBaseLayer::removeTipIcon(button);
-    if (!button->getChildByName(kSparksName)) ItemRoundEffectBox::addTo(button)->setName(kSparksName);
+    if (!button->getChildByName(kSparksName)) MapScreen::addSparks(button)->setName(kSparksName);
     if (!button->getChildByTag(tags::kTipIcon)) KZBaseLayer::addTipIcon(button);
 }
 

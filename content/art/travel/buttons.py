@@ -178,15 +178,25 @@ def _crossed_swords():
 
 
 MENU = {
-    "actor": ("背包", "#2c8c74", _backpack), "skill": ("技能", "#b8402c", _manual), "drug": ("药铺", "#4c9a48", _gourd),
-    "blackStore": ("黑市", "#6a48a0", _smuggler), "task": ("任务", "#3470b0", _scroll), "store": ("商城", "#c88428", _stall),
-    "top": ("排行", "#9c2c48", _trophy), "community": ("社区", "#3c88a8", _chatter),
-}  # fmt: skip
+    "actor": ("背包", "#2c8c74", _backpack),
+    "skill": ("技能", "#b8402c", _manual),
+    "drug": ("药铺", "#4c9a48", _gourd),
+    "blackStore": ("黑市", "#6a48a0", _smuggler),
+    "task": ("任务", "#3470b0", _scroll),
+    "store": ("商城", "#c88428", _stall),
+    "top": ("排行", "#9c2c48", _trophy),
+    "community": ("社区", "#3c88a8", _chatter),
+}
 OFFERS = {
-    "recharge": ("元宝", _ingots), "gift": ("礼包", _present), "moonVip": ("月卡", _moon_card), "sign": ("签到", _calendar),
-    "activity": ("活动", _drum), "timeReward": ("在线礼包", _hourglass), "levelReward": ("等级礼包", _level_chest),
+    "recharge": ("元宝", _ingots),
+    "gift": ("礼包", _present),
+    "moonVip": ("月卡", _moon_card),
+    "sign": ("签到", _calendar),
+    "activity": ("活动", _drum),
+    "timeReward": ("在线礼包", _hourglass),
+    "levelReward": ("等级礼包", _level_chest),
     "blueGame": ("联机", _crossed_swords),
-}  # fmt: skip
+}
 
 
 def _sign(words, unlocked):
@@ -279,7 +289,7 @@ def pictures():
         "imgTickerStrip", 16, 32, fill(box(0, 0, 16, 32), linear((0, EDGE, 0.62), (0.8, EDGE, 0.5), (1, EDGE, 0)))
     )
     yield _on_map("imgNameTag", 132, 28, fill(box(0, 0, 132, 28), _shadow(0.72, (0, 0.2, 0.8, 1))))
-    yield _on_map("imgSideShade", 140, 8, fill(box(0, 0, 140, 8), _shadow(0.5, (0, 0, 0.45, 1))))
+    yield _on_map("imgSideShade", 140, 8, fill(box(0, 0, 140, 8), _shadow(0.38, (0, 0, 0.45, 1))))
     yield _on_map("imgFreeSeat", 96, 96, _free_seat())
     yield _on_map("imgCreateRoom", 96, 96, place(_lodge(), x=48, y=50, scale=1.25))
     yield _on_map("imgJoinRoom", 96, 96, place(_crossed_swords(), x=48, y=48, scale=1.25))

@@ -172,7 +172,19 @@ def _map(chapter):
     scene.terrace([*shore, (WIDTH + 200, -100), (WIDTH / 2, -100), (-200, -100)], region.ground, region.cliff)
     upland = region.ground.towards(region.ground.light, 0.3)
     for x, y, rx, ry in ((270, 400, 190, 72), (1370, 415, 190, 66)) if chapter != 200 else ():
-        scene.terrace([(x - rx, y), (x - rx / 2, y + ry), (x + rx / 2, y + ry), (x + rx * 0.9, y), (x + rx / 2, y - ry), (x - rx / 2, y - ry * 0.9)], upland, region.cliff, 12)  # fmt: skip
+        scene.terrace(
+            [
+                (x - rx, y),
+                (x - rx / 2, y + ry),
+                (x + rx / 2, y + ry),
+                (x + rx * 0.9, y),
+                (x + rx / 2, y - ry),
+                (x - rx / 2, y - ry * 0.9),
+            ],
+            upland,
+            region.cliff,
+            12,
+        )
     scene.waters(region.waters, rivers, lakes)
 
     road = [(-40, stops[0][1] - 70), (70, stops[0][1] - 50), *((x, y - 14) for x, y in stops)]

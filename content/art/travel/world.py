@@ -175,8 +175,12 @@ def _world():
 
 def _plinth(rng, place_of, rx=104, ry=26):
     """The raised ground that a landmark stands on."""
-    top = blob([(rx * c * rng.uniform(0.94, 1.03), ry * s) for c, s in
-                ((1, 0), (0.72, 0.72), (0, 1), (-0.72, 0.72), (-1, 0), (-0.7, -0.8), (0, -1), (0.7, -0.8))])  # fmt: skip
+    top = blob(
+        [
+            (rx * c * rng.uniform(0.94, 1.03), ry * s)
+            for c, s in ((1, 0), (0.72, 0.72), (0, 1), (-0.72, 0.72), (-1, 0), (-0.7, -0.8), (0, -1), (0.7, -0.8))
+        ]
+    )
     ground, cliff = place_of.ground, place_of.cliff
     return [
         [place(fill(top, paint), y=drop) for drop, paint in ((15, cliff.dark), (10, cliff.mid), (4, ground.dark))],
@@ -191,9 +195,9 @@ def _group(*things):
 
 def _village(rng):
     return _group(
-        (plants.tree(rng, 200, village.BARK, village.GREEN), 76, -10, 0.42),
+        (plants.tree(rng, 200, village.BARK, village.GREEN), 66, -14, 0.37),
         (built.pagoda(4, village.SHRINES), 38, -18, 0.5),
-        (lands.blossom(rng), -66, -10, 0.48),
+        (lands.blossom(rng), -56, -12, 0.43),
         (built.house(180, village.HOMES, 2), -8, -2, 0.5),
         (built.house(130, village.HOMES), 64, 8, 0.38),
         (built.water_wheel(62, village.WOOD), -72, 12, 0.38),
@@ -236,7 +240,7 @@ def _ruins(rng):
         (built.stupa(220, desert.SANDSTONE, desert.TURQUOISE.mid), 62, -14, 0.46),
         (built.ruin(rng, 190, 170, desert.CLIFF), -52, -8, 0.48),
         (built.guardian(250, desert.SANDSTONE, "#7ff5e0"), 0, 4, 0.56),
-        (lands.palm(rng), -80, 8, 0.42),
+        (lands.palm(rng), -72, 8, 0.4),
         (built.column(rng, 110, desert.SANDSTONE, True), 84, 6, 0.42),
         (built.tent(170, desert.RUST, desert.BONE), 54, 18, 0.26),
     )
