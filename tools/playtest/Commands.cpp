@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "playtest/Brawl.h"
 #include "playtest/FightBot.h"
 #include "playtest/Monkey.h"
 #include "playtest/NodeSearch.h"
@@ -137,6 +138,8 @@ constexpr Command kCommands[] = {
      [](Session& session, const Line& line) { playMap(session, number(line, 0, kDefaultFightSeconds)); }},
     {"fight-for", 1, "SECONDS", "lets the bot play the present map for a while",
      [](Session& session, const Line& line) { playFor(session, number(line, 0)); }},
+    {"brawl", 2, "FOES SECONDS", "the same among so many enemies, who are replaced as they fall; hero and boss cannot",
+     [](Session& session, const Line& line) { brawl(session, static_cast<int>(number(line, 0)), number(line, 1)); }},
     {"monkey", 1, "STEPS", "random taps, swipes and keys",
      [](Session& session, const Line& line) { runMonkey(session, static_cast<int>(number(line, 0))); }},
     {"expect", 2, "\"QUERY\" VALUE", "fails unless the query on the save answers the value", expect},

@@ -259,6 +259,7 @@ Outcome playMapUntil(Session& session, double deadline) {
     session.frame();
     settle(session);
     if (!isDecided()) return settledFight() ? Outcome::NextMap : Outcome::Over;
+    if (session.getOptions().quiet) return Outcome::Over;
     fmt::print("{} stage {} on map {} after {:.0f} s\n", scene->getGameStatus() == GameStatusWin ? "won" : "lost",
                scene->getStageID(), scene->getSceneID(), scene->getGameTime());
     return Outcome::Over;
@@ -275,6 +276,12 @@ Outcome finishMap(Session& session, double deadline) {
 void enterFight(Session& session, GameMode mode, int stageID) {
     settle(session);
     LoadingScene::enterFight(stageID, mode);
+    settle(session);
+}
+
+void leaveFight(Session& session) {
+    settle(session);
+    LoadingScene::returnToWorldMap();
     settle(session);
 }
 

@@ -8,6 +8,8 @@ class Session;
 
 /// Goes through the loading screen into a fight, from wherever the game is.
 void enterFight(Session& session, GameMode mode, int stageID);
+/// Goes back through the loading screen to the world map.
+void leaveFight(Session& session);
 
 /// Plays the running fight by touch alone, map after map, until it is won or lost or the game has left it. Talks are
 /// skipped, lessons followed and offers declined. Fails when the time is up first.

@@ -95,13 +95,25 @@ void Session::play(const std::string& script) {
 void Session::frame() {
     if (!isStarted()) throw Failure("the game has not been started");
     if (director().hasEnded()) throw Failure("the game has ended");
-    const bool draws = options_.drawEvery > 0 && frames_ % options_.drawEvery == 0;
-    director().setDrawingEnabled(draws);
+    switchTo(Work::Logic);
+    director().setDrawingEnabled(false);
     director().step(kFrameSeconds);
-    if (draws) view_->present();
+    if (options_.drawEvery > 0 && frames_ % options_.drawEvery == 0) {
+        switchTo(Work::Drawing);
+        director().setDrawingEnabled(true);
+        director().draw();
+        view_->present();
+    }
     ++frames_;
+    switchTo(Work::Background);
     Worker::waitForAll();
+    switchTo(Work::Driver);
+    if (observer_) observer_->onFrameEnd();
     failOnLoggedErrors();
+}
+
+void Session::switchTo(Work work) {
+    if (observer_) observer_->switchTo(work);
 }
 
 void Session::run(float seconds) {
@@ -124,7 +136,9 @@ void Session::failOnLoggedErrors() {
 }
 
 void Session::touch(TouchPhase phase, Vec2 point, int finger) {
+    switchTo(Work::Logic);
     director().getInput().touch(phase, finger, point);
+    switchTo(Work::Driver);
 }
 
 void Session::tap(Vec2 point) {

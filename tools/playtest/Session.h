@@ -9,6 +9,7 @@
 #include "Prelude.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
+#include "playtest/FrameObserver.h"
 
 namespace engine {
 class Node;
@@ -47,6 +48,8 @@ public:
         PixelSize size{1280, 720};
         /// Software drawing is most of a frame's cost, so only every so many frames are drawn. 0 needs no GL at all.
         int drawEvery = 6;
+        /// Keeps the bot from printing how its fights went.
+        bool quiet = false;
         /// Wednesday 4 March 2026, noon UTC.
         std::time_t clock = 1772625600;
     };
@@ -95,8 +98,11 @@ public:
     void setWebService(const std::string& url);
     const Options& getOptions() const { return options_; }
     View& getView() { return *view_; }
+    /// Null for none.
+    void setObserver(FrameObserver* observer) { observer_ = observer; }
 
 private:
+    void switchTo(Work work);
     /// Drags the list that hides the node, and answers whether there was one.
     bool scrollTowards(const Node& node);
 
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<View> view_;
     std::unique_ptr<desktop::DayService> dayService_;
     std::unique_ptr<GameApplication> application_;
+    FrameObserver* observer_ = nullptr;
     int frames_ = 0;
 };
 
