@@ -78,8 +78,7 @@ def _starter():
 
 
 def _power():
-    return [_blaze(), _person(warrior_in("eq3"), FIERCE, -40, armed=True), _thing(potions(LIFE, HEART)[2], 150, -76, 1.8, 10),
-            _thing(boosts()["3-2"], 172, -236, 1.2, 10)]  # fmt: skip
+    return [_blaze(), _person(warrior_in("eq3"), FIERCE, -40, armed=True), _thing(potions(LIFE, HEART)[2], 150, -76, 1.8, 10)]
 
 
 def _manual():
@@ -136,7 +135,7 @@ def _framed(width, height, colour, light, *scene):
         crest = [(x, height - level - rng.uniform(0, 64) * (index % 2)) for index, x in enumerate(range(-40, width + 120, 80))]
         return fill(blob([*crest, (width + 80, height, 0), (-40, height, 0)]), darken(colour, 0.6), opacity)
 
-    glints = [sparkle(rng.uniform(30, width - 30), rng.uniform(30, height * 0.7), rng.uniform(3, 9), opacity=0.7) for _ in range(22)]
+    glints = [sparkle(light[0] + rng.uniform(-200, 200), rng.uniform(30, height * 0.6), rng.uniform(3, 9), opacity=0.7) for _ in range(22)]
     return [
         gilt_rim(3, 3, width - 6, height - 6, 20, rim=7),
         clip(face, fill(face, sky), rays(*light, width, "#fff", 0.1), hills(96, 0.2), hills(44, 0.3), glints, scene),
@@ -174,6 +173,12 @@ def _medal(offer):
     ]
 
 
+def _socket():
+    """What a medal leaves behind when its pack is taken."""
+    disc = oval(80, 80, 62)
+    return [fill(disc, "#000", 0.22), stroke(disc, GOLD, 2, 0.22), place(cloud(), x=66, y=82, scale=0.8, opacity=0.16)]
+
+
 def _ingot_card(colour, *content):
     """216 x 192; the layout writes the amount on its foot."""
     face = box(7, 7, 202, 178, 12)
@@ -201,6 +206,7 @@ def pictures():
         yield picture(f"ui/giftScene/poster_{page}.png", WIDTH, HEIGHT, _poster(offer), sheet=LOOSE)
         if offer.emblem:
             yield picture(f"ui/giftScene/medal_{page}.png", 160, 168, _medal(offer), sheet=SHEET)
+    yield picture("ui/giftScene/socket.png", 160, 168, _socket(), sheet=SHEET)
     yield picture("ui/giftScene/dais.png", 600, 420, _dais(), sheet=LOOSE)
 
     for pack, colour in enumerate((JADE, "#3f8fd8", VIOLET, VERMILION)):
