@@ -141,6 +141,8 @@ void StoreScene::selectTab(int tab) {
     for (int other = 0; other < kTabCount; ++other) getTab(other)->setBright(other == tab);
     setInitSortID(tab);
     resetItemListView();
+    // On the gift tab too: the world map opens that one, and sends the player back until the guide has been followed.
+    if (isGuideDue() && !Spotlight::isShowing(this)) showTabSpotlight();
 }
 
 void StoreScene::resetItemListView() {
@@ -159,7 +161,6 @@ void StoreScene::resetItemListView() {
         if (!isSoldOut(*row)) addPropsRow(row);
     }
     itemListView_->scrollToTop(0.1f);
-    if (isGuideDue() && !Spotlight::isShowing(this)) showTabSpotlight();
 }
 
 void StoreScene::showTabSpotlight() {

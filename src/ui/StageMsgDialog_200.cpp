@@ -15,7 +15,7 @@ constexpr std::array kPreviewScales{1.f, 0.8f, 0.8f, 1.f, 1.f, 0.75f};
 
 StageMsgDialog_200::StageMsgDialog_200(int stageID)
     : StageEntryDialog("scene/stageMsgDialogLayer_200.csb"), stageID_(stageID) {
-    setLabel("enterConditionText", fmt::format("进入条件：英雄达到 {} 级", getRequiredLevel()));
+    setLabel("enterConditionText", fmt::format("进入条件：英雄达到 {} 级", getRequiredLevel(stageID_)));
     onTap(getRoot(), "btNormalEnter", [this] { enter(); });
     if (stageID < 0 || stageID >= std::ssize(kPreviewScales)) return;
     initDropEqListView();
@@ -42,8 +42,8 @@ void StageMsgDialog_200::initDropEqListView() {
 
 void StageMsgDialog_200::enter() {
     const int level = std::max(ActorDataTable::hero(kHeroOne)->getLevel(), ActorDataTable::hero(kHeroTwo)->getLevel());
-    if (level >= getRequiredLevel()) return enterFight(stageID_, GameModeMoku);
-    CommonUtil::showToast(fmt::format("英雄必须达到 {} 级，才能前往挑战", getRequiredLevel()), 1);
+    if (level >= getRequiredLevel(stageID_)) return enterFight(stageID_, GameModeMoku);
+    CommonUtil::showToast(fmt::format("英雄必须达到 {} 级，才能前往挑战", getRequiredLevel(stageID_)), 1);
 }
 
 }  // namespace zeko

@@ -11,8 +11,10 @@ public:
     static StageMsgDialog_200* createDialog(int stageID) { return make<StageMsgDialog_200>(stageID); }
     explicit StageMsgDialog_200(int stageID);
 
+    /// What one of the heroes must have reached.
+    static int getRequiredLevel(int stageID) { return (stageID + 2) * 10; }
+
 private:
-    int getRequiredLevel() const { return (stageID_ + 2) * 10; }
     void initBoss();
     void initDropEqListView();
     void enter();

@@ -113,8 +113,7 @@ TEST(Store, ShortOfGoldItOnlySaysSo) {
 TEST(Store, TheSpotlitTabSinksBackOnceItIsFollowed) {
     Playtest game;
     startMidGame(game, "sql update userdata set stageID = 5\n set isFinishStoreOpt false");
-    game.play(
-        "tap btStore\n tap btTitle_0\n until StoreScene/imgLocalTip\n run 1\n shot build/shots/store-spotlight.png");
+    game.play("tap btStore\n until StoreScene/imgLocalTip\n run 1\n shot build/shots/store-spotlight.png");
     EXPECT_FALSE(playtest::isReachable(*findNodes("btTitle_1").at(0)));
     game.play("tap btTitle_2\n gone StoreScene/imgLocalTip 0.1\n tap btTitle_1");
     EXPECT_FALSE(isShowing("StoreScene/imgLocalTip"));

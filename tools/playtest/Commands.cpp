@@ -6,6 +6,7 @@
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "playtest/Brawl.h"
+#include "playtest/Campaign.h"
 #include "playtest/FightBot.h"
 #include "playtest/Monkey.h"
 #include "playtest/NodeSearch.h"
@@ -140,6 +141,10 @@ constexpr Command kCommands[] = {
      [](Session& session, const Line& line) { playFor(session, number(line, 0)); }},
     {"brawl", 2, "FOES SECONDS", "the same among so many enemies, who are replaced as they fall; hero and boss cannot",
      [](Session& session, const Line& line) { brawl(session, static_cast<int>(number(line, 0)), number(line, 1)); }},
+    {"play-stages", 1, "LAST", "plays on through that stage: follows the guidance, claims, upgrades, fights and retries",
+     [](Session& session, const Line& line) { playThroughStage(session, static_cast<int>(number(line, 0))); }},
+    {"play-rush", 1, "NUMBER", "the same for a boss rush, training on the one before until its level is reached",
+     [](Session& session, const Line& line) { playBossRush(session, static_cast<int>(number(line, 0))); }},
     {"monkey", 1, "STEPS", "random taps, swipes and keys",
      [](Session& session, const Line& line) { runMonkey(session, static_cast<int>(number(line, 0))); }},
     {"expect", 2, "\"QUERY\" VALUE", "fails unless the query on the save answers the value", expect},

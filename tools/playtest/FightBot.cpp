@@ -7,7 +7,6 @@
 #include "actors/NextStageEnterArmature.h"
 #include "app/CommonUtil.h"
 #include "app/LoadingScene.h"
-#include "data/DBManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "fight/FightScene.h"
@@ -15,6 +14,7 @@
 #include "fight/WaveSpawner.h"
 #include "playtest/NodeSearch.h"
 #include "playtest/Pathfinder.h"
+#include "playtest/SceneChanges.h"
 #include "playtest/Session.h"
 #include "playtest/Talks.h"
 #include "playtest/Thumbs.h"
@@ -26,8 +26,6 @@ namespace zeko::playtest {
 namespace {
 
 using enum ActorBase::ActorStatusEnum;
-
-constexpr float kLoadingSeconds = 30;
 
 constexpr float kSwordReach = 150;
 constexpr float kBoltReach = 280;
@@ -47,7 +45,10 @@ public:
     FightBot(Session& session, FightScene& scene)
         : session_(session), scene_(scene), thumbs_(session, scene), way_(scene, thumbs_), lastProgress_(now()) {}
 
+    float getBarsLost() const { return barsLost_; }
+
     void playFrame() {
+        countWounds();
         if (dealWithOverlay() || !scene_.acceptsTouches() || scene_.getIsShowTip()) {
             thumbs_.steer(kNoDirection);
             lastProgress_ = now();
@@ -62,6 +63,12 @@ private:
     HeroArmature& hero() const { return *scene_.getHero(); }
     bool canMove() const { return hero().isIn(StatusWaiting, StatusRunning); }
 
+    void countWounds() {
+        int& life = lastLife_[&hero()];
+        const int before = std::exchange(life, std::max(hero().getHPValue(), 0));
+        if (life < before) barsLost_ += static_cast<float>(before - life) / static_cast<float>(hero().getTempHPValue());
+    }
+
     bool dealWithOverlay() {
         const auto& layers = scene_.getChildren();
         if (std::ranges::any_of(layers, [](Node* layer) { return dynamic_cast<KZDialogBase*>(layer); })) {
@@ -75,11 +82,7 @@ private:
             return true;
         }
         if (!Spotlight::isShowing(&scene_)) return false;
-        for (const Node* lit : Director::getInstance()->getInput().getListeningNodes()) {
-            if (lit->getGlobalZOrder() != Spotlight::kRaisedZ || !isReachable(*lit)) continue;
-            thumbs_.tap(*lit);
-            break;
-        }
+        if (const Node* lit = findSpotlitWidget()) thumbs_.tap(*lit);
         return true;
     }
 
@@ -204,6 +207,8 @@ private:
     /// Compared, never followed: a foe may be gone by the next frame.
     const ActorBase* quarry_ = nullptr;
     std::map<const ActorBase*, double> shunnedUntil_;
+    std::map<const ActorBase*, int> lastLife_;
+    float barsLost_ = 0;
     int lessonDone_ = -1;
     int combo_ = 0;
     double lastProgress_;
@@ -214,10 +219,6 @@ private:
 FightScene* settledFight() {
     if (Director::getInstance()->isChangingScene()) return nullptr;
     return dynamic_cast<FightScene*>(CommonUtil::getRunningScene());
-}
-
-bool isBetweenScenes() {
-    return Director::getInstance()->isChangingScene() || (!settledFight() && isShowing("LoadingScene"));
 }
 
 std::string describe(FightScene& scene) {
@@ -231,63 +232,64 @@ std::string describe(FightScene& scene) {
     return state;
 }
 
-/// Waits out scene changes, loading screens and writes to the save.
-void settle(Session& session) {
-    const auto isSettled = [&] {
-        // The loading screen may show the controls, and wait for a tap.
-        if (isBetweenScenes() && isShowing("optTip")) session.tap(CommonUtil::getVisibleSize().center());
-        return !isBetweenScenes() && !DBManager::getInstance()->isFlushPending();
-    };
-    if (!session.runUntil(isSettled, kLoadingSeconds)) throw Failure("the screen stays at {}", describeLayers());
-}
-
 enum class Outcome { TimeUp, NextMap, Over };
 
-Outcome playMapUntil(Session& session, double deadline) {
-    settle(session);
+struct MapResult {
+    Outcome outcome;
+    float barsLost;
+};
+
+MapResult playMapUntil(Session& session, double deadline) {
+    awaitScene(session);
     const RefPtr<FightScene> scene = settledFight();
     if (!scene) throw Failure("no fight is running; the screen holds {}", describeLayers());
 
     const auto isDecided = [&] {
         return scene->getGameStatus() == GameStatusWin || scene->getGameStatus() == GameStatusLose;
     };
+    float barsLost = 0;
     for (FightBot bot(session, *scene); settledFight() == scene && !isDecided(); session.frame()) {
-        if (session.getSeconds() > deadline) return Outcome::TimeUp;
+        if (session.getSeconds() > deadline) return {Outcome::TimeUp, barsLost};
         bot.playFrame();
+        barsLost = bot.getBarsLost();
     }
     // A win is saved from the next frame on.
     session.frame();
-    settle(session);
-    if (!isDecided()) return settledFight() ? Outcome::NextMap : Outcome::Over;
-    if (session.getOptions().quiet) return Outcome::Over;
+    awaitScene(session);
+    if (!isDecided()) return {settledFight() ? Outcome::NextMap : Outcome::Over, barsLost};
+    if (session.getOptions().quiet) return {Outcome::Over, barsLost};
     fmt::print("{} stage {} on map {} after {:.0f} s\n", scene->getGameStatus() == GameStatusWin ? "won" : "lost",
                scene->getStageID(), scene->getSceneID(), scene->getGameTime());
-    return Outcome::Over;
+    return {Outcome::Over, barsLost};
 }
 
-Outcome finishMap(Session& session, double deadline) {
-    const Outcome outcome = playMapUntil(session, deadline);
-    if (outcome == Outcome::TimeUp) throw Failure("the fight is not over: {}", describe(*settledFight()));
-    return outcome;
+MapResult finishMap(Session& session, double deadline) {
+    const MapResult result = playMapUntil(session, deadline);
+    if (result.outcome == Outcome::TimeUp) throw Failure("the fight is not over: {}", describe(*settledFight()));
+    return result;
 }
 
 }  // namespace
 
 void enterFight(Session& session, GameMode mode, int stageID) {
-    settle(session);
+    awaitScene(session);
     LoadingScene::enterFight(stageID, mode);
-    settle(session);
+    awaitScene(session);
 }
 
 void leaveFight(Session& session) {
-    settle(session);
+    awaitScene(session);
     LoadingScene::returnToWorldMap();
-    settle(session);
+    awaitScene(session);
 }
 
-void playFight(Session& session, float seconds) {
+float playFight(Session& session, float seconds) {
     const double deadline = session.getSeconds() + seconds;
-    while (finishMap(session, deadline) == Outcome::NextMap) continue;
+    for (float barsLost = 0;;) {
+        const MapResult result = finishMap(session, deadline);
+        barsLost += result.barsLost;
+        if (result.outcome != Outcome::NextMap) return barsLost;
+    }
 }
 
 void playMap(Session& session, float seconds) {

@@ -13,7 +13,8 @@ void leaveFight(Session& session);
 
 /// Plays the running fight by touch alone, map after map, until it is won or lost or the game has left it. Talks are
 /// skipped, lessons followed and offers declined. Fails when the time is up first.
-void playFight(Session& session, float seconds);
+/// Answers how hard it was: the damage taken, in full life bars.
+float playFight(Session& session, float seconds);
 /// The same for the present map only: it also stops once the next map, or floor, has begun.
 void playMap(Session& session, float seconds);
 /// Like `playMap`, but simply stops when the time is up.

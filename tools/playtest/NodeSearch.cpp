@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widgets.h"
 #include "ui/MenuLayer.h"
+#include "ui/Spotlight.h"
 
 namespace zeko::playtest {
 namespace {
@@ -96,6 +97,13 @@ bool isReachable(const Node& node) {
     if (isWithin(taker, &node)) return true;
     // A button that is switched off lets the touch fall through to its panel, which is no tap on the button.
     return isWithin(&node, taker) && !dynamic_cast<const ui::Button*>(&node);
+}
+
+const Node* findSpotlitWidget() {
+    for (const Node* node : Director::getInstance()->getInput().getListeningNodes()) {
+        if (node->getGlobalZOrder() == Spotlight::kRaisedZ && isReachable(*node)) return node;
+    }
+    return nullptr;
 }
 
 std::string describeLayers() {

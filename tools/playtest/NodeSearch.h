@@ -20,6 +20,8 @@ inline bool isShowing(const std::string& name) {
 Node* findWidgetAt(Vec2 point);
 /// Whether a tap on the node's middle would reach it, a widget inside it, or the widget that it is part of.
 bool isReachable(const Node& node);
+/// The widget that a spotlight points at, if a tap would reach it.
+const Node* findSpotlitWidget();
 
 /// The classes of the scene and of the screens and dialogs that are open, for a failure's message.
 std::string describeLayers();

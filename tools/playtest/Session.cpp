@@ -225,6 +225,10 @@ std::vector<std::string> Session::sql(const std::string& statement) {
     return lines;
 }
 
+void Session::addToAlbum() {
+    if (!options_.albumDir.empty()) screenshot(fmt::format("{}/{:04}.png", options_.albumDir, albumSize_++));
+}
+
 void Session::screenshot(const std::string& path) {
     if (options_.drawEvery == 0) return logInfo("not drawing, so {} is not taken", path);
     const auto file = std::filesystem::absolute(path);

@@ -42,6 +42,8 @@ public:
         std::string userDir;
         /// Found beside the program when empty.
         std::string resourceDir;
+        /// Where `addToAlbum` puts its pictures; none are taken when empty.
+        std::string albumDir;
         /// Leaves the host that is installed in place of the desktop's.
         bool keepHost = false;
         uint32_t seed = 1;
@@ -91,6 +93,8 @@ public:
     /// The rows of a statement run on the save, once the flushes under way are on disk; a lone cell stands bare.
     std::vector<std::string> sql(const std::string& statement);
     void screenshot(const std::string& path);
+    /// Takes the next numbered picture of what the campaign's player sees, if an album is being kept.
+    void addToAlbum();
     /// Until the first `allowErrors`, every logged error is a failure; after it, those that contain the text are not.
     void allowErrors(std::string text) { allowedErrors_.push_back(std::move(text)); }
     void failOnLoggedErrors();
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<GameApplication> application_;
     FrameObserver* observer_ = nullptr;
     int frames_ = 0;
+    int albumSize_ = 0;
 };
 
 }  // namespace zeko::playtest

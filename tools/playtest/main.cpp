@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     app.footer("Commands:\n" + describeCommands());
     app.add_option("SCRIPT", script, "The script, or - for standard input")->required();
     app.add_option("--user-dir", options.userDir, "The save folder (default: a fresh one, deleted afterwards)");
+    app.add_option("--album", options.albumDir,
+                   "A folder for a picture of every menu step of play-stages and play-rush");
     app.add_option("--seed", options.seed, "The random seed");
     app.add_option("--size", size, "The screen in pixels")
         ->delimiter('x')
