@@ -87,7 +87,12 @@ void GameApplication::onForeground() {
     Director::getInstance()->startFrames();
 }
 
+// Closing the window must save what the exit dialog would: some screens only queue their changes until they close.
 void GameApplication::onShutdown() {
+    DBManager* manager = DBManager::getInstance();
+    manager->setPresenter(std::make_unique<DataPresenter>());
+    manager->doAllDBSet();
+    manager->waitForFlushes();
     UserDefault::getInstance()->close();
 }
 

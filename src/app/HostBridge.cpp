@@ -5,6 +5,7 @@
 #include "app/CommonUtil.h"
 #include "data/ActorDataTable.h"
 #include "data/ItemIds.h"
+#include "data/Saturating.h"
 #include "engine/core/Scheduler.h"
 #include "menus/ActivityScene.h"
 #include "menus/RankingScene.h"
@@ -73,9 +74,9 @@ void HostBridge::createRankingScene(Rankings rankings) {
 }
 
 void HostBridge::publishHeroFightScore() {
-    const auto& heroes = ActorDataTable::getDataList();
-    if (heroes.size() <= kHeroTwo) return;
-    heroFightScore = heroes[kHeroOne]->getFightingValue() + heroes[kHeroTwo]->getFightingValue();
+    const ActorDataTable* mage = ActorDataTable::hero(kHeroTwo);
+    if (!mage) return;
+    heroFightScore = saturatingAdd(ActorDataTable::hero(kHeroOne)->getFightingValue(), mage->getFightingValue());
 }
 
 }  // namespace zeko

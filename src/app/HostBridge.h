@@ -34,7 +34,7 @@ public:
     static void createRankingScene(Rankings rankings);
 
     /// The hero rows belong to the engine thread, so the host's thread reads a copy of the score. This renews it, as
-    /// happens after every write to the save and before every call to the host.
+    /// happens at the end of start-up, after every write to the save and before every call to the host.
     static void publishHeroFightScore();
 };
 

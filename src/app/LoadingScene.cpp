@@ -12,6 +12,7 @@
 #include "app/StoryScene.h"
 #include "app/TableLoader.h"
 #include "data/DefaultsKeys.h"
+#include "data/Flags.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
@@ -21,9 +22,9 @@
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "menus/MainScene.h"
 #include "ui/NoticeDialog.h"
 #include "ui/TipDialog.h"
-#include "menus/MainScene.h"
 
 namespace zeko {
 namespace {
@@ -145,9 +146,7 @@ void LoadingScene::setPercent(int percent) {
 void LoadingScene::onBarFull() {
     HostBridge::call(HostAction::CloseBannerAD);
     isLoadFinish_ = true;
-    UserDefault& defaults = *UserDefault::getInstance();
-    if (!defaults.getBool(keys::kIsFinishNewYearTip)) {
-        defaults.setBool(keys::kIsFinishNewYearTip, true);
+    if (flags::isFirstTime(keys::kIsFinishNewYearTip)) {
         auto* notice = NewYearTipDialog::createDialog();
         notice->setCloseCallback([this] { gotoSceneSchedule(); });
         notice->show(this);
@@ -201,16 +200,15 @@ void LoadingScene::gotoSceneSchedule() {
                                   keepAlive(this, [this](const std::string& path) { reportUnreadable(path); }));
             break;
         case StatusFight: TableLoader::reloadSave(keepAlive(this, [this] { startFight(); })); break;
-        case StatusWorldMap:
-            CommonUtil::changeScene(MainScene::createScene());
-            break;
+        case StatusWorldMap: CommonUtil::changeScene(MainScene::createScene()); break;
     }
 }
 
 void LoadingScene::finishStartUp() {
+    HostBridge::publishHeroFightScore();
     GameApplication::onTCEvent("登录游戏", "成功登录游戏", "登录时间-" + CommonUtil::getSystemTime());
     SaveUpgrade::grantStartingItems([] {
-        const bool tutorialDone = UserDefault::getInstance()->getBool(keys::kIsFinishFirstGame);
+        const bool tutorialDone = flags::isSet(keys::kIsFinishFirstGame);
         CommonUtil::changeScene(tutorialDone ? LoginScene::createScene()
                                              : StoryScene::createScene(StoryScene::kOpening));
     });

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "data/DefaultsKeys.h"
+#include "data/Flags.h"
 #include "data/Tables.h"
-#include "engine/io/UserDefault.h"
 
 namespace zeko {
 namespace {
@@ -70,8 +70,7 @@ void addStageFoes(PreloadList& list, int stageID) {
         }
     }
     if ((stageID + 1) % kStagesPerChapter == 0) addBoss(list, stageID / kStagesPerChapter);
-    if (stageID == kScriptedBossStage && !UserDefault::getInstance()->getBool(keys::kIsCreatedBossToStage3))
-        addBoss(list, 0);
+    if (stageID == kScriptedBossStage && !flags::isSet(keys::kIsCreatedBossToStage3)) addBoss(list, 0);
 }
 
 void addFoes(PreloadList& list, GameMode mode, int stageID) {
@@ -120,7 +119,7 @@ PreloadList listWorldMapAssets(bool startUp) {
     PreloadList list;
     if (startUp) {
         add(list, Skeleton, "actor/hero/", {"ZEKO-Hero0/heroOne", "ZEKO-Hero1/heroTwo"});
-        if (!UserDefault::getInstance()->getBool(keys::kIsFinishFirstGame)) {
+        if (!flags::isSet(keys::kIsFinishFirstGame)) {
             add(list, Skeleton, "actor/hero/", {"ZEKO-Hero2/heroThree"});
         }
         add(list, Skeleton, "actor/enemy/", {"moGu", "muTou", "shiTou"});

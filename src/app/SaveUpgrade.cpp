@@ -1,5 +1,6 @@
 #include "app/SaveUpgrade.h"
 
+#include "data/Flags.h"
 #include "data/SaveSeeding.h"
 #include "data/Tables.h"
 #include "data/sqlite/Database.h"
@@ -67,7 +68,7 @@ void grantStartingPotions(DBCallback done) {
         UserPropsDataTable::addMpDrugPropsCount(kStartingMpPotions);
     }
     UserPropsDataTable::setDBUpdateSql(true, [done = std::move(done)] {
-        defaults().setBool(keys::kIsFinishInitDrug, true);
+        flags::set(keys::kIsFinishInitDrug);
         if (done) done();
     });
 }
@@ -94,16 +95,16 @@ void SaveUpgrade::upgradeSchema() {
 
 // Not skipped on the flag's word: the settings outlive a save that the player has deleted.
 void SaveUpgrade::seed() {
-    if (seedTaskAndPropsRows()) defaults().setBool(keys::kIsFinishInitDBData, true);
+    if (seedTaskAndPropsRows()) flags::set(keys::kIsFinishInitDBData);
 }
 
 void SaveUpgrade::applyDataFixes(DBCallback done) {
     const int version = storedVersion();
-    const bool isNewPlayer = !defaults().getBool(keys::kIsFinishFirstGame);
+    const bool isNewPlayer = !flags::isSet(keys::kIsFinishFirstGame);
 
     if (isNewPlayer) defaults().setInt(keys::kTaskStageSaveDay, kNever);
     if (version <= kBeforeVeteranReward && UserDataTable::player()->getStageID() >= kVeteranStage)
-        defaults().setBool(keys::kIsRewardVersion20, true);
+        flags::set(keys::kIsRewardVersion20);
     if (version <= kBeforeGrowingEquipment) keepOneOfEachGrowingPiece();
     if ((version <= kBeforeAutoPotions || isNewPlayer) &&
         defaults().getInt(keys::kAutoUseDrugPercent) < kDefaultAutoPotionPercent) {
@@ -119,9 +120,9 @@ void SaveUpgrade::applyDataFixes(DBCallback done) {
 }
 
 void SaveUpgrade::grantStartingItems(DBCallback done) {
-    if (defaults().getBool(keys::kIsFinishFirstGame)) {
+    if (flags::isSet(keys::kIsFinishFirstGame)) {
         grantStartingEquipment();
-    } else if (!defaults().getBool(keys::kIsFinishInitDrug)) {
+    } else if (!flags::isSet(keys::kIsFinishInitDrug)) {
         grantStartingPotions(std::move(done));
         return;
     }
@@ -129,8 +130,7 @@ void SaveUpgrade::grantStartingItems(DBCallback done) {
 }
 
 void SaveUpgrade::grantStartingEquipment() {
-    if (defaults().getBool(keys::kIsFinishFirstStory)) return;
-    defaults().setBool(keys::kIsFinishFirstStory, true);
+    if (!flags::isFirstTime(keys::kIsFinishFirstStory)) return;
     for (const int sort : {eq_sort::kWeapon, eq_sort::kClothes, eq_sort::kHead}) {
         UserEquipmentDataTable* piece =
             UserEquipmentDataTable::insertEquipmentData(equipment::id(kHeroOne, sort, 0), 1, 1);

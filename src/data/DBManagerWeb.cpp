@@ -1,7 +1,7 @@
 #include "data/DBManager.h"
 #include "data/DefaultsKeys.h"
+#include "data/Flags.h"
 #include "engine/core/Clock.h"
-#include "engine/io/UserDefault.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture.h"
 
@@ -54,10 +54,10 @@ void DBManager::queryHttpDayData(std::function<void(int day)> callback, const st
 }
 
 void DBManager::checkIsOpenKTPlay() {
-    if (UserDefault::getInstance()->getBool(keys::kIsOpenKTPlay)) return;
+    if (flags::isSet(keys::kIsOpenKTPlay)) return;
     http::getAsync({webServiceUrl_ + kCommunityPath, kTimeout}, [](const http::Response& response) {
         const std::string reply = replyOf(response);
-        if (reply == "ok" || reply == "OK") UserDefault::getInstance()->setBool(keys::kIsOpenKTPlay, true);
+        if (reply == "ok" || reply == "OK") flags::set(keys::kIsOpenKTPlay);
     });
 }
 

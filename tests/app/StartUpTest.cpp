@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
+#include "data/UserDataTable.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 #include "support/Playtest.h"
 
 namespace zeko {
@@ -29,6 +31,15 @@ TEST(StartUpTest, AnOldPlayerGetsTheVersionRewardOnce) {
         tap btDo
         expect "select count(*) from usergemdata where gemID = 100" 2
         expect-default isRewardVersion_20 false)");
+}
+
+TEST(StartUpTest, ClosingTheWindowSavesWhatIsOnlyQueued) {
+    Playtest game;
+    game.play("include saves/title.play");
+    UserDataTable::player()->setGoldValue(4321);
+    UserDataTable::queueMoney();
+    Director::getInstance()->shutdown();
+    game.play("expect \"select goldValue from userdata\" 4321");
 }
 
 struct Shape {

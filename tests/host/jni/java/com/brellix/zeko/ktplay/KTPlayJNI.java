@@ -1,5 +1,7 @@
 package com.brellix.zeko.ktplay;
 
+import com.brellix.zeko.HostThread;
+import java.util.ArrayList;
 import java.util.List;
 
 public class KTPlayJNI {
@@ -19,6 +21,15 @@ public class KTPlayJNI {
         public long getRank() { return rank; }
     }
 
+    /** More rows than JNI has local references for, a null one, and an own rank that needs more than 32 bits. */
+    public static void showKTLeaderBoard() {
+        List<Row> world = new ArrayList<>(List.of(new Row("天下第一", 1), new Row("剑客😀𠮷", 2)));
+        world.add(null);
+        while (world.size() < 60) world.add(new Row("路人" + (world.size() + 1), world.size() + 1));
+        Row ownWorld = new Row("灵炙🔥", (5L << 32) + 4242);
+        HostThread.runAndWait(() -> createRankingScene(world, ownWorld, List.of(new Row("故人", 1)), new Row("灵寒", 31)));
+    }
+
     public static native int getHeroFightScore();
-    public static native void createRankingScene(List<Row> world, Row ownWorld, List<Row> friends, Row ownFriend);
+    private static native void createRankingScene(List<Row> world, Row ownWorld, List<Row> friends, Row ownFriend);
 }
