@@ -197,6 +197,11 @@ FightScene::SkillButtons FightScene::createSkillButtons(int heroIndex) {
 }
 
 void FightScene::resetSkillLayer() {
+    // A button that goes from under a finger never hears it lift, and the hero would go on blocking.
+    for (const SkillButtons& buttons : skillButtons_) {
+        if (std::ranges::any_of(buttons, [](const SkillButton* old) { return old->getIsHeld(); }))
+            endAttackTouch(false);
+    }
     for (const int heroIndex : {kHeroOne, kHeroTwo}) skillButtons_[heroIndex] = createSkillButtons(heroIndex);
 
     if (HeroSkillLayer_) HeroSkillLayer_->removeFromParent();

@@ -10,10 +10,10 @@
 #include "fight/FightScene.h"
 #include "fight/SkillButton.h"
 #include "fight/VirtualStick.h"
+#include "shop/StoreScene.h"
 #include "tutorial/FightScript.h"
 #include "ui/Spotlight.h"
 #include "ui/TipDialog.h"
-#include "shop/StoreScene.h"
 
 namespace zeko {
 namespace {
@@ -211,6 +211,7 @@ void FightScene::endAttackTouch(bool mayAttack) {
 void FightScene::touchControl(ui::Widget* sender, TouchEventType type) {
     if (auto* button = dynamic_cast<SkillButton*>(sender)) {
         // A skill button is part of the attack area: pressing it attacks, and it can be swiped.
+        button->setIsHeld(type == TouchEventType::Began || type == TouchEventType::Moved);
         rightTouchControl(button, type);
         if (type == TouchEventType::Ended && acceptsTouches()) castSkill(button);
         return;

@@ -31,6 +31,8 @@ public:
 
     PROPERTY(FightScene*, FightScene, nullptr);
     PROPERTY(bool, IsCooling, false);
+    /// A finger that came down on the button has not been lifted yet.
+    PROPERTY(bool, IsHeld, false);
     /// Seconds of cool-down left.
     PROPERTY(float, CoolTimeValue, 0.0f);
 

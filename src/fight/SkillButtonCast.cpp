@@ -9,6 +9,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "fight/FightAnalytics.h"
 #include "fight/FightScene.h"
+#include "fight/HudMetrics.h"
 #include "fight/SkillButton.h"
 #include "fight/SkillSchedule.h"
 #include "fight/map/KZObjectTMXLayer.h"
@@ -27,6 +28,7 @@ struct Rain {
 };
 constexpr Rain kRain{9, 6};
 constexpr Rain kSoaredRain{15, 12};
+constexpr float kRainPictureHeight = 680;
 constexpr float kRainDelay = 2.5f;
 constexpr float kRandomStrikeSpacing = 0.33f;
 constexpr float kEnemyStrikeSpacing = 0.5f;
@@ -53,7 +55,8 @@ std::vector<int> directionsOf(SkillSchedule::Facing facing, int heroDir) {
 
 Node* addRainPicture(FightScene& scene) {
     const float mapWidth = scene.getMapLayer()->getMapSize().width;
-    auto* particles = addParticles("particle/heroSkill_15.plist", scene, {mapWidth / 2, 680}, 0, SkillButton::kRainTag);
+    const Vec2 aboveView = Vec2(mapWidth / 2, kRainPictureHeight) + hud::lift();
+    auto* particles = addParticles("particle/heroSkill_15.plist", scene, aboveView, 0, SkillButton::kRainTag);
     if (!particles) return nullptr;
     particles->setPosVar({mapWidth, 0});
     particles->setPositionType(ParticleSystem::PositionType::Grouped);
@@ -64,7 +67,7 @@ Vec2 randomPointInView(const FightScene& scene) {
     const Size screen = CommonUtil::getVisibleSize();
     const int x = CommonUtil::getRand(0, static_cast<int>(screen.width - kRainMargin));
     const int y = CommonUtil::getRand(0, static_cast<int>(screen.height - kRainMargin));
-    return Vec2(x, y) - scene.getOffsetPoint();
+    return (Vec2(x, y) - scene.getOffsetPoint()) / scene.getMapShowScale();
 }
 
 }  // namespace

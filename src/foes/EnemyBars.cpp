@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kHeadroom = 56;
 constexpr float kNameScale = 11.f / 13;
+// Without it a white name is lost against a bright sky.
+constexpr Color4 kNameShadow{40, 20, 20, 255};
+constexpr Vec2 kNameShadowOffset{1.5f, -1.5f};
 constexpr float kLifeBarShowTime = 5;
 constexpr float kLifeBarFadeTime = 1;
 constexpr Vec2 kChargePosition{0, -20};
@@ -27,6 +30,7 @@ EnemyBars::EnemyBars(const std::string& name, Color3 nameColor, float bodyHeight
 
     NameTextBMFont_->setScale(kNameScale);
     NameTextBMFont_->setColor(nameColor);
+    NameTextBMFont_->getRenderer()->setShadow(kNameShadow, kNameShadowOffset);
     NameTextBMFont_->setAnchorPoint({0.5f, 0});
     NameTextBMFont_->setPosition(lifeBar_->getPosition() + Vec2(0, lifeBar_->getBarHeight()));
     addChild(NameTextBMFont_, lifeBar_->getLocalZOrder());

@@ -106,6 +106,34 @@ TEST_F(FightHud, TheMeteorRainEndsWithAHeroSwitch) {
     EXPECT_FALSE(scene->getChildByTag(SkillButton::kRainTag));
 }
 
+TEST_F(FightHud, TheMeteorRainFallsWithinAZoomedOutView) {
+    defaults().setBool(keys::kIsScaleMinMap, true);
+    startFight(kHeroTwo);
+    dropHeroAt(kWidth / 2);
+    takeControls();
+    const auto* skill = learn(5);
+    ASSERT_LT(scene->getMapShowScale(), 1);
+    tap(button(skill->getSkillID()));
+
+    run(2.55f);
+    auto meteors = childrenOf<SkillArmature>(scene->getEffectLayer());
+    std::erase_if(meteors, [](const Node* meteor) { return meteor->getPositionX() == kWidth - 100; });
+    ASSERT_EQ(meteors.size(), 1u);
+    const float screenX = meteors.front()->getPositionX() * scene->getMapShowScale() + scene->getOffsetPoint().x;
+    EXPECT_GE(screenX, 0);
+    EXPECT_LE(screenX, CommonUtil::getVisibleSize().width);
+}
+
+TEST_F(FightHud, AFingerOnASkillButtonIsLetGoWhenTheButtonsAreRebuilt) {
+    learn(1);
+    const Vec2 finger = button(1)->getWorldBox().center();
+    touch(TouchPhase::Began, finger);
+    scene->resetSkillLayer();
+    touch(TouchPhase::Ended, finger);
+    run(3);
+    EXPECT_EQ(hero->getStatus(), StatusWaiting);
+}
+
 TEST_F(FightHud, TheClearSkillNeedsThreeEnemiesAndTenIngots) {
     const Node* clear = findDeep(scene, "btClear");
     auto* player = UserDataTable::player();

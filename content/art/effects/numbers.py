@@ -47,7 +47,8 @@ def swipe(width, height, colour):
 
 def life_bar():
     back = box(1, 1, 82, 11, 5.5)
-    yield picture("actor/imgEnemyLifeBarBG.png", 84, 13, fill(back, "#4a3438"), stroke(back, INK, 2), sheet=SHEET)
+    # Pale, because the summoned beast's time bar fills it with black.
+    yield picture("actor/imgEnemyLifeBarBG.png", 84, 13, fill(back, "#d8c8b4"), stroke(back, INK, 2), sheet=SHEET)
     paint = linear("#ff9a72", "#f0402e", "#c01f28")
     yield picture(
         "actor/imgEnemyLifeBarFG.png",

@@ -25,7 +25,8 @@ def boss_bar():
     """Both pictures are placed by their lower left corner, so the filling carries the frame's margin."""
     outline = poly([(3, 4), (352, 4), (364, 18), (352, 32), (3, 32)])
     name_plate = fill(box(0, 4, 330, 42), linear((0, LACQUER, 0.8), (0.6, LACQUER, 0.7), (1, LACQUER, 0), end=(1, 0)))
-    yield picture("ui/imgBossHPBarBg.png", 368, 76, name_plate, place(trimmed(outline, WELL, 3), y=40))
+    # The HP is written across the bar in dark red, so its empty part has to be pale.
+    yield picture("ui/imgBossHPBarBg.png", 368, 76, name_plate, place(trimmed(outline, WHITE, 3), y=40))
     inner = poly([(6, 7), (350.5, 7), (360, 18), (350.5, 29), (6, 29)])
     yield picture("ui/imgBossHPBarFg.png", 368, 36, gauge(inner, "#ff9a4d", 368, 52))
 
