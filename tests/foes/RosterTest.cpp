@@ -1,9 +1,10 @@
-// Every foe, trap and pickup in the running game with its real rig: each must act, hit and go away.
+// Every foe, trap, skill and pickup in the running game with its real rig: each must act, hit and go away.
 
 #include <gtest/gtest.h>
 
 #include "actors/HeroArmature.h"
 #include "app/CommonUtil.h"
+#include "data/DefaultsKeys.h"
 #include "data/Tables.h"
 #include "effects/DropGoodsArmature.h"
 #include "effects/DropItem.h"
@@ -22,6 +23,7 @@ using enum ActorBase::ActorStatusEnum;
 class Roster : public testing::TestWithParam<int> {
 protected:
     static constexpr int kHeroHP = 10'000'000;
+    static constexpr int kDummyHP = 1'000'000;
     static constexpr float kGround = 150;
 
     /// The waves stay away, and the map becomes one level floor with the hero standing idle in its middle.
@@ -68,6 +70,24 @@ protected:
 
     bool heroGetsHurt(float seconds = 15) {
         return game.runUntil([&] { return hero->getHPValue() < kHeroHP; }, seconds);
+    }
+
+    /// A sturdy enemy on its feet that neither walks, strikes nor dodges.
+    RefPtr<ActorBase> addDummy(float offsetX) {
+        auto dummy = add(scene->createEnemy(0, 1, middle + Vec2(offsetX, 0), false));
+        dummy->setTempHPValue(kDummyHP);
+        dummy->setHPValue(kDummyHP);
+        dummy->setMissValue(0);
+        dummy->setIsCanCheckActor(false);
+        EXPECT_TRUE(game.runUntil([&] { return dummy->isIn(StatusRunning); }, 5));
+        return dummy;
+    }
+
+    /// Hands the controls over for no longer than the tap, so that no wave comes.
+    void tapInFight(const std::string& button) {
+        scene->setIsCanControl(true);
+        game.tap(button);
+        scene->setIsCanControl(false);
     }
 
     void kill(ActorBase& foe) {
@@ -188,6 +208,52 @@ TEST_P(EveryTrap, ThrowsAfflictsAndEnds) {
     ASSERT_TRUE(heroGetsHurt(1));
     EXPECT_EQ(hero->getStatus(), StatusBlow);
     EXPECT_TRUE(hero->hasBuff(kDebuffs[GetParam()]));
+    expectNothingLeft();
+}
+
+using EverySkill = Roster;
+/// Ten times the hero, plus the skill.
+INSTANTIATE_TEST_SUITE_P(Warrior, EverySkill, testing::Values(1, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Mage, EverySkill, testing::Values(11, 13, 14, 15));
+
+TEST_P(EverySkill, IsCastByItsButtonHitsAndGoesAway) {
+    const int heroID = GetParam() / 10;
+    const int skillID = GetParam() % 10;
+    game.play(fmt::format("include saves/veteran.play\nset {} {}", keys::kNowSelHeroID, heroID));
+    enter("stage 1");
+    ASSERT_EQ(hero->getActorType(), heroID);
+
+    for (const bool isSoared : {false, true}) {
+        SCOPED_TRACE(isSoared ? "soared" : "plain");
+        ActorSkillDataTable* skill = ActorSkillDataTable::getActorSkillData(heroID, skillID);
+        skill->setIsSoaring(isSoared);
+        const auto dummy = addDummy(220);
+        hero->setDir(kFacingRight);
+        tapInFight(fmt::format("btSkill{}", skillID));
+        EXPECT_EQ(hero->getStatus(), StatusSkillShow);
+
+        // Pressing the button is also a plain attack, which throws nobody.
+        EXPECT_TRUE(game.runUntil([&] { return dummy->isIn(StatusBlow); }, 5));
+        EXPECT_LT(dummy->getHPValue(), kDummyHP);
+        game.run(static_cast<float>(skill->getCoolTime()));
+        EXPECT_EQ(hero->getStatus(), StatusWaiting);
+        EXPECT_EQ(scene->getBlackBgTime(), 0);
+        kill(*dummy);
+        expectNothingLeft();
+    }
+}
+
+using TheClearingStrike = Roster;
+
+TEST_F(TheClearingStrike, LandsOnEveryEnemyAndGoesAway) {
+    enter("stage 1");
+    UserDataTable::player()->setIngotValue(10);
+    const RefPtr<ActorBase> dummies[] = {addDummy(-400), addDummy(200), addDummy(500)};
+    tapInFight("btClear");
+    for (const auto& dummy : dummies) {
+        EXPECT_TRUE(game.runUntil([&] { return dummy->getHPValue() <= kDummyHP / 2; }, 2));
+    }
+    for (const auto& dummy : dummies) kill(*dummy);
     expectNothingLeft();
 }
 

@@ -80,7 +80,7 @@ void Session::start() {
     if (options_.drawEvery == 0) {
         view_ = std::make_unique<HeadlessView>(Size(options_.size.width, options_.size.height));
     } else {
-        view_ = SdlView::open({.size = options_.size, .offscreen = true});
+        view_ = SdlView::open({.size = options_.size, .offscreen = !options_.inWindow});
     }
     failOnLoggedErrors();
     application_ = std::make_unique<GameApplication>();
@@ -95,6 +95,7 @@ void Session::play(const std::string& script) {
 void Session::frame() {
     if (!isStarted()) throw Failure("the game has not been started");
     if (director().hasEnded()) throw Failure("the game has ended");
+    view_->pollEvents();
     switchTo(Work::Logic);
     director().setDrawingEnabled(false);
     director().step(kFrameSeconds);

@@ -52,6 +52,8 @@ public:
         int drawEvery = 6;
         /// Keeps the bot from printing how its fights went.
         bool quiet = false;
+        /// Opens a real window, whose mouse and keys reach the game too.
+        bool inWindow = false;
         /// Wednesday 4 March 2026, noon UTC.
         std::time_t clock = 1772625600;
     };
