@@ -18,6 +18,7 @@ RewardGoodsTipDialog::RewardGoodsTipDialog(const std::string& title, const std::
 
 Node* RewardGoodsTipDialog::addCell() {
     constexpr float kCellSide = 80;
+    ui::child(rewardListView_->getParent(), "emptyLabel")->setVisible(false);
     Node* cell = createItemBox(kCellSide);
     rewardListView_->pushBackCustomItem(cell);
     return cell;

@@ -10,8 +10,8 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
 #include "engine/skeleton/Armature.h"
-#include "tutorial/SpeechPanel.h"
 #include "menus/MainScene.h"
+#include "tutorial/SpeechPanel.h"
 
 namespace zeko {
 namespace {

@@ -243,12 +243,7 @@ void MillScript::pointAtSkill() {
         auto* button = dynamic_cast<SkillButton*>(child);
         if (!button || button->getSkillData()->getSkillID() != kFirstActiveSkill || !button->isTouchEnabled()) continue;
         scene_.setIsShowTip(true);
-        Spotlight lesson;
-        lesson.target = button;
-        lesson.point = button->getWorldBox().center();
-        lesson.pointerRotation = 180;
-        lesson.pointerGap = {0, -64};
-        lesson.bob = {0, -6};
+        Spotlight lesson = Spotlight::fromBelow(button, button->getWorldBox().center());
         lesson.tipID = kCastTip;
         lesson.tipOffsetX = 0;
         lesson.show(&scene_);

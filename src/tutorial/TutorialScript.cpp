@@ -5,7 +5,7 @@
 #include "app/LoadingScene.h"
 #include "app/MusicManager.h"
 #include "data/DefaultsKeys.h"
-#include "engine/io/UserDefault.h"
+#include "data/Flags.h"
 #include "fight/AttackPad.h"
 #include "fight/FightScene.h"
 #include "fight/StageEvents.h"
@@ -296,7 +296,7 @@ void TutorialScript::castVolley() {
 
 void TutorialScript::finish() {
     MusicManager::getInstance()->stopBackgroundMusic();
-    UserDefault::getInstance()->setBool(keys::kIsFinishFirstGame, true);
+    flags::set(keys::kIsFinishFirstGame);
     LoadingScene::returnToWorldMap();
     GameApplication::onTCEvent("新手操作", "完成新手操作");
 }

@@ -137,7 +137,7 @@ void TaskStageMsgDialog::initMainEnemy() {
     auto* skeleton =
         SkeletonAnimation::create(SpineDataCache::getInstance()->getSkeletonDataByName(enemy->getArmatureName()));
     skeleton->setAnimation("running", true);
-    addPreview(skeleton, kFeet, enemy->getActorSize().height);
+    addPreview(skeleton, kFeet);
 }
 
 void TaskStageMsgDialog::enter(bool vip) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
 #include "hero/ActorMainScene.h"
+#include "shop/GiftPacks.h"
 #include "ui/GameEndDialog.h"
 #include "ui/GiftButton.h"
 
@@ -87,8 +88,8 @@ void GameEndDialog::initOutfitGifts() {
     constexpr int kFirstProgressWithOutfits = 4;
     const bool offered =
         channel::hasOutfitGifts() && UserDataTable::player()->getStageID() >= kFirstProgressWithOutfits;
-    for (const int giftID : {6, 7}) {
-        ui::Widget* button = initGiftButton(root_, giftID, this);
+    for (const int hero : {kHeroOne, kHeroTwo}) {
+        ui::Widget* button = initGiftButton(root_, gift::kFirstOutfit + hero, this);
         if (!offered) button->setVisible(false);
     }
 }

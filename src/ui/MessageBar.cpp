@@ -56,7 +56,9 @@ void showToast(const std::string& text, float seconds) {
 }
 
 void removeToast() {
-    if (Scene* scene = CommonUtil::getRunningScene()) scene->removeChildByTag(tags::kToast);
+    Scene* scene = CommonUtil::getRunningScene();
+    // One that is drifting away has the tag too.
+    while (scene && scene->getChildByTag(tags::kToast)) scene->removeChildByTag(tags::kToast);
 }
 
 }  // namespace zeko::message_bar

@@ -1,6 +1,7 @@
 #include "ui/StageEntryDialog.h"
 
 #include "app/LoadingScene.h"
+#include "engine/skeleton/RigNode.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemButtons.h"
 
@@ -31,10 +32,16 @@ Node* StageEntryDialog::addDropCell() {
     return cell;
 }
 
-void StageEntryDialog::addPreview(Node* foe, Vec2 feet, float foeHeight, float scale) {
+void StageEntryDialog::addPreview(RigNode* foe, Vec2 feet, float scale) {
     constexpr float kCeiling = 556;
+    constexpr float kRoomEitherSide = 116;
+    const Rect& bounds = foe->getData()->bounds;
+    const Vec2 corner = bounds.origin + Vec2(bounds.size.width, bounds.size.height);
+    if (corner.y > 0) scale = std::min(scale, (kCeiling - feet.y) / corner.y);
+    if (const float reach = std::max(-bounds.origin.x, corner.x); reach > 0)
+        scale = std::min(scale, kRoomEitherSide / reach);
     foe->setPosition(feet);
-    foe->setScale(std::min(scale, (kCeiling - feet.y) / foeHeight));
+    foe->setScale(scale);
     root_->addChild(foe, 0, "foePreview");
 }
 

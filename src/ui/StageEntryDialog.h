@@ -3,9 +3,12 @@
 #include "fight/FightTypes.h"
 #include "ui/KZDialogBase.h"
 
-namespace engine::ui {
+namespace engine {
+class RigNode;
+namespace ui {
 class ListView;
 }
+}  // namespace engine
 
 namespace zeko {
 
@@ -19,8 +22,8 @@ protected:
     void setDescription(const std::string& text, Size area);
     /// Appends an empty cell to the list of what the fight can drop.
     Node* addDropCell();
-    /// Stands a foe at `feet`, made smaller if it is too tall for the dialog.
-    void addPreview(Node* foe, Vec2 feet, float foeHeight, float scale = 1);
+    /// Stands a foe at `feet`, made smaller if it is too tall or too wide for its frame.
+    void addPreview(RigNode* foe, Vec2 feet, float scale = 1);
 
     /// Saves, runs `onSaved`, and leaves for the fight.
     void enterFight(int stageID, GameMode mode, std::function<void()> onSaved = {});

@@ -1,5 +1,6 @@
 #include "ui/StageMsgDialog.h"
 
+#include "actors/DamageRules.h"
 #include "app/CommonUtil.h"
 #include "data/DefaultsKeys.h"
 #include "data/Flags.h"
@@ -7,6 +8,7 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemButtons.h"
+#include "shop/GiftPacks.h"
 #include "shop/RewardGoodsTipDialog.h"
 #include "ui/GiftButton.h"
 #include "ui/KZBaseLayer.h"
@@ -17,9 +19,6 @@
 
 namespace zeko {
 namespace {
-
-constexpr int kPhysical = 0;
-constexpr int kSpecial = 1;
 
 int progress() {
     return UserDataTable::player()->getStageID();
@@ -75,7 +74,7 @@ void StageMsgDialog::initMainFoe() {
     setLabel("resistantBitmapFontLabel", bossStage ? "【本关怪物抗性】：混战，Boss关"
                                          : foe->getHurtType() == kPhysical ? "【本关怪物抗性】：近战，高物攻"
                                                                            : "【本关怪物抗性】：远战，高法攻");
-    addPreview(Armature::createPlaying(foe->getArmatureName()), kFeet, foe->getActorSize().height);
+    addPreview(Armature::createPlaying(foe->getArmatureName()), kFeet);
 }
 
 void StageMsgDialog::initDropEqListView() {
@@ -93,7 +92,7 @@ void StageMsgDialog::initDropEqListView() {
 }
 
 void StageMsgDialog::initButtons() {
-    for (const int giftID : {1, 4}) initGiftButton(getRoot(), giftID, this);
+    for (const int giftID : {gift::kPower, gift::kManual}) initGiftButton(getRoot(), giftID, this);
 
     auto* fight = ui::child<ui::Button>(getRoot(), "btFight");
     onTap(fight, [this] {

@@ -28,8 +28,7 @@ void StageMsgDialog_200::initBoss() {
     if (!boss) return logError("there is no boss {}", stageID_);
     setLabel("nameBitmapFontLabel", boss->getName());
     setDescription(boss->getMsg(), {440, 110});
-    addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet, boss->getActorSize().height,
-               kPreviewScales[stageID_]);
+    addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet, kPreviewScales[stageID_]);
 }
 
 void StageMsgDialog_200::initDropEqListView() {

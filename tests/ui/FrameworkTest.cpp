@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
+#include "data/DBManager.h"
 #include "data/Tables.h"
 #include "support/Playtest.h"
 #include "support/Stage.h"
@@ -87,6 +88,13 @@ TEST_F(FrameworkTest, ANewToastPushesTheOldOneOut) {
     CommonUtil::showToast("first", 10);
     CommonUtil::showToast("second", 1);
     game.play("gone text=first 0.6\n until text=second 0\n gone text=second 1.1");
+}
+
+TEST_F(FrameworkTest, TheWaitBarTakesThePlaceOfEveryToast) {
+    CommonUtil::showToast("first", 10);
+    CommonUtil::showToast("second", 10);
+    DBManager::getInstance()->showCurlLoadDialog("waiting");
+    game.play("gone text=first 0\n gone text=second 0\n until text=waiting 0");
 }
 
 }  // namespace
