@@ -20,7 +20,8 @@ struct Band {
 };
 constexpr Band kLevelBands[] = {{20, 7}, {45, 6}, {75, 5}, {150, 4}, {250, 3}, {500, 2}, {1000, 1}};
 constexpr int kAnyLowPercent = -1;
-constexpr Band kPercentBands[] = {{10, 100}, {50, 90}, {125, 80}, {250, 70}, {450, 60}, {700, kAnyLowPercent}, {1000, 0}};
+constexpr Band kPercentBands[] = {{10, 100}, {50, 90}, {125, 80}, {250, 70}, {450, 60}, {700, kAnyLowPercent},
+                                  {1000, 0}};
 
 constexpr int kHighestPercentForGold = 50;
 
@@ -61,7 +62,9 @@ BlackEqData BlackEqData::roll(int stageID) {
 }
 
 BlackEqData BlackEqData::load(int place) {
-    const auto read = [place](const char* key) { return UserDefault::getInstance()->getInt(key + std::to_string(place)); };
+    const auto read = [place](const char* key) {
+        return UserDefault::getInstance()->getInt(key + std::to_string(place));
+    };
     return {.eqID = read(kEqIDKey), .level = read(kLevelKey), .bestPercent = read(kBestPercentKey)};
 }
 

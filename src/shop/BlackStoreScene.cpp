@@ -39,8 +39,8 @@ bool addAttributeLines(Node* item, const UserEquipmentDataTable& piece) {
     for (const Attribute attribute : {HP, MP, Hit, Miss, PAttack, SAttack, PDefense, SDefense}) {
         const float value = piece.getAttributes()[attribute];
         if (value <= 0) continue;
-        const Node* line = addAttributeText(
-            item, attributeTitle(attribute) + std::to_string(static_cast<int>(value)), position, kValueColor);
+        const Node* line = addAttributeText(item, attributeTitle(attribute) + std::to_string(static_cast<int>(value)),
+                                            position, kValueColor);
         if (const float extra = piece.getExtras()[attribute]; extra > 0) {
             const Vec2 behind(position.x + line->getContentSize().width * line->getScaleX(), position.y);
             addAttributeText(item, fmt::format("+{}", static_cast<int>(extra)), behind, kExtraColor);
@@ -114,7 +114,8 @@ void BlackStoreScene::addOffer(const BlackEqData& offer) {
     EquipmentButton* icon = addItemIcon(ui::child(item, "imgIcon"), piece, nullptr);
     ui::child<ui::TextWidget>(item, "nameBitmapFontLabel")->setString(piece->getName());
     ui::child<ui::TextWidget>(item, "payValueBitmapFontLabel")->setString(std::to_string(offer.getPrice()));
-    if (offer.getPayType() == kPayIngots) ui::child<ui::ImageView>(item, "imgPayIcon")->loadTexture("ui/imgUI_ingot.png");
+    if (offer.getPayType() == kPayIngots)
+        ui::child<ui::ImageView>(item, "imgPayIcon")->loadTexture("ui/imgUI_ingot.png");
     if (addAttributeLines(item, *piece)) highlight(item);
 
     // Not onTap: the piece's dialog brings the sound.

@@ -5,7 +5,7 @@
 namespace engine::ui {
 class Button;
 class ListView;
-}
+}  // namespace engine::ui
 
 namespace zeko {
 

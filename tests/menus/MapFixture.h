@@ -17,9 +17,10 @@ protected:
 
     /// Opens the world map of the mid-game save, moved to another stage and changed by more script lines.
     void startAt(int stage, const std::string& changes = {}) {
-        game.play(fmt::format("include saves/mid-game.play\n sql update userdata set stageID = {}\n {}\n"
-                              "include saves/world-map.play",
-                              stage, changes));
+        game.play(
+            fmt::format("include saves/mid-game.play\n sql update userdata set stageID = {}\n {}\n"
+                        "include saves/world-map.play",
+                        stage, changes));
     }
     void openChapter(int chapter) { game.play(fmt::format("tap btStage_{}\n until SelStageScene\n run 0.5", chapter)); }
     void rebuildWorldMap() {

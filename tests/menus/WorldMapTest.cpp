@@ -27,21 +27,24 @@ TEST_P(WorldMapProgress, DecidesTheButtonsTheLocksAndTheFire) {
     for (const int chapter : {0, 1, 4, 100, 200}) {
         SCOPED_TRACE(chapter);
         const bool open = chapter <= burningChapter || chapter == 200;
-        const auto title = fmt::format("ui/worldScene/imgUI_worldStageTitle{}_{}.png", open ? "UnLock" : "Lock", chapter);
+        const auto title =
+            fmt::format("ui/worldScene/imgUI_worldStageTitle{}_{}.png", open ? "UnLock" : "Lock", chapter);
         EXPECT_EQ(node<ui::ImageView>(fmt::format("btStageTitle_{}", chapter)).getRenderer()->getFrame(),
                   SpriteFrameCache::instance().get(title));
         game.play(fmt::format("tap btStage_{}\n run 0.5", chapter));
         ASSERT_EQ(shows(chapter == 100 ? "EndlessStageMsgDialog" : "SelStageScene"), open);
-        game.play(!open ? "until text=妖雾 1\n run 2" : chapter == 100 ? "tap btClose" : "key escape\n gone SelStageScene");
+        game.play(!open            ? "until text=妖雾 1\n run 2"
+                  : chapter == 100 ? "tap btClose"
+                                   : "key escape\n gone SelStageScene");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, WorldMapProgress,
-    testing::Values(Progress{1, 0, {}}, Progress{2, 0, {"btSkill"}},
-                    Progress{10, 1, {"btSkill", "btDrug", "btGift", "btRecharge"}},
-                    Progress{49, 4, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}},
-                    Progress{50, 100, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}}));
+INSTANTIATE_TEST_SUITE_P(Stages, WorldMapProgress,
+                         testing::Values(Progress{1, 0, {}}, Progress{2, 0, {"btSkill"}},
+                                         Progress{10, 1, {"btSkill", "btDrug", "btGift", "btRecharge"}},
+                                         Progress{49, 4, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}},
+                                         Progress{
+                                             50, 100, {"btSkill", "btDrug", "btGift", "btRecharge", "btBlackStore"}}));
 
 class WorldMap : public MapFixture {};
 

@@ -119,9 +119,11 @@ private:
         }
         const auto hasFallen = [](const HeroArmature* hero) { return hero->getHPValue() <= 0; };
         fmt::print(
-            "| {:8} | levels {:2} {:2} | {:3.0f} s | losses {} | fallen {} | life bars lost {:4.1f} | power {:5} of {:5} |\n",
+            "| {:8} | levels {:2} {:2} | {:3.0f} s | losses {} | fallen {} | life bars lost {:4.1f} | power {:5} of "
+            "{:5} |\n",
             name, levelOf(kHeroOne), levelOf(kHeroTwo), scene.getGameTime(), std::exchange(losses_, 0),
-            std::ranges::count_if(scene.getHeroVector(), hasFallen), barsLost, scene.getHero()->getActorData()->getFightingValue(), advisedPower(scene));
+            std::ranges::count_if(scene.getHeroVector(), hasFallen), barsLost,
+            scene.getHero()->getActorData()->getFightingValue(), advisedPower(scene));
     }
 
     /// The one in front gets most of the experience, and gifts wait for both heroes' levels. Thus both get played.
