@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         Arena::SetUp();
         standInFor("EnemyEnter");
-        standInFor("ZEKO-XianJing-0", std::string(R"({"name": "wait", "duration": 1, "loop": true},)") + kAttack);
+        standInFor("ZEKO-XianJing-0",
+                   fmt::format("{}{}", R"({"name": "wait", "duration": 1, "loop": true},)", kAttack));
         for (int kind = 0; kind < 5; ++kind) {
             standInFor(fmt::format("ZEKO2-XJ-00{}", kind),
                        fmt::format(R"({{"name": "anim", "duration": 1, "loop": {}}})", kind == 0));
@@ -67,9 +68,9 @@ protected:
 
 private:
     void standInForFoe(const std::string& armature) {
-        standInFor(armature, std::string(kAttack) + R"(,
+        standInFor(armature, fmt::format("{}{}", kAttack, R"(,
             {"name": "attack1", "duration": 0.5, "events": [[0.2, "attack"]]}, {"name": "byAttack", "duration": 0.2},
-            {"name": "run", "duration": 1, "loop": true}, {"name": "running", "duration": 1, "loop": true})");
+            {"name": "run", "duration": 1, "loop": true}, {"name": "running", "duration": 1, "loop": true})"));
     }
 };
 

@@ -25,10 +25,11 @@ protected:
 };
 
 TEST_F(CommunityTest, TheShareRewardIsPaidOnceAfterTheGuideEvenWithTheScreenClosed) {
-    game.play("include saves/mid-game.play\n set isFinishShare false");
+    game.play("include saves/mid-game.play\n set isFinishShare false\n include saves/world-map.play");
     const int ingots = std::stoi(game.sql("select ingotValue from userdata").at(0));
-    openActivities();
-    game.play("run 1\n shot build/shots/activities-guided.png\n tap itemButton#1\n gone clip 0\n run 1");
+    // The world map points at its activity button first.
+    game.play(
+        "tap btActivity\n run 1\n shot build/shots/activities-guided.png\n tap itemButton#1\n gone clip 0\n run 1");
     game.play("shot build/shots/activities.png\n tap ActivityScene/btClose\n gone ActivityScene 1");
     EXPECT_EQ(ActivityScene::getInstance(), nullptr);
 
@@ -39,7 +40,7 @@ TEST_F(CommunityTest, TheShareRewardIsPaidOnceAfterTheGuideEvenWithTheScreenClos
 }
 
 TEST_F(CommunityTest, ACostumeCostsAHundredOfItsOwnToken) {
-    game.play("include saves/mid-game.play");
+    game.play("include saves/mid-game.play\n include saves/world-map.play");
     UserPropsDataTable::setStock(2000, 250);
     UserPropsDataTable::setStock(2001, 99);
     openActivities();
@@ -84,7 +85,7 @@ TEST_F(CommunityTest, TheLeaderboardShowsWhateverRowsTheHostHandsIn) {
                        std::string(9999, 'W'), 0, "5", 3}};
     rankings.world.resize(12);
 
-    game.play("include saves/mid-game.play");
+    game.play("include saves/mid-game.play\n include saves/world-map.play");
     game.allowErrors("/junk");
     std::thread(HostBridge::createRankingScene, rankings).join();
     game.play(R"(
