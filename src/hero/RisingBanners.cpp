@@ -12,21 +12,21 @@ constexpr Size kBannerSize{380, 42};
 constexpr int kBannerZ = 100;
 
 struct AttributeTitle {
-    float (UserEquipmentDataTable::*change)() const;
+    float (*change)(const UserEquipmentDataTable&);
     const char* picture;
 };
 
 constexpr AttributeTitle kAttributeTitles[] = {
-    {&UserEquipmentDataTable::getHPValue, "HP"},
-    {&UserEquipmentDataTable::getMPValue, "MP"},
-    {&UserEquipmentDataTable::getHitValue, "Hit"},
-    {&UserEquipmentDataTable::getMissValue, "Miss"},
-    {&UserEquipmentDataTable::getPAttackValue, "PA"},
-    {&UserEquipmentDataTable::getSAttackValue, "SA"},
-    {&UserEquipmentDataTable::getPDefenseValue, "Defense"},
-    {&UserEquipmentDataTable::getSDefenseValue, "Defense"},
-    {&UserEquipmentDataTable::getRestoreHPValue, "RHP"},
-    {&UserEquipmentDataTable::getRestoreMPValue, "MP"},
+    {[](const UserEquipmentDataTable& row) { return row.getHPValue(); }, "HP"},
+    {[](const UserEquipmentDataTable& row) { return row.getMPValue(); }, "MP"},
+    {[](const UserEquipmentDataTable& row) { return row.getHitValue(); }, "Hit"},
+    {[](const UserEquipmentDataTable& row) { return row.getMissValue(); }, "Miss"},
+    {[](const UserEquipmentDataTable& row) { return row.getPAttackValue(); }, "PA"},
+    {[](const UserEquipmentDataTable& row) { return row.getSAttackValue(); }, "SA"},
+    {[](const UserEquipmentDataTable& row) { return row.getPDefenseValue(); }, "Defense"},
+    {[](const UserEquipmentDataTable& row) { return row.getSDefenseValue(); }, "Defense"},
+    {[](const UserEquipmentDataTable& row) { return row.getRestoreHPValue(); }, "RHP"},
+    {[](const UserEquipmentDataTable& row) { return row.getRestoreMPValue(); }, "MP"},
 };
 
 Node* addBanner(Node* parent, Color3 color, float delay) {
@@ -78,7 +78,7 @@ void showChangeBanners(Node* parent, const UserEquipmentDataTable& difference) {
     constexpr float kInterval = 0.5f;
     float delay = 0.1f;
     for (const AttributeTitle& title : kAttributeTitles) {
-        const auto change = static_cast<int>((difference.*title.change)());
+        const auto change = static_cast<int>(title.change(difference));
         if (change != 0) showChange(parent, title.picture, change, std::exchange(delay, delay + kInterval));
     }
 }

@@ -21,6 +21,8 @@ void retire(const RefPtr<Scene>& scene) {
     if (!scene) return;
     if (scene->isRunning()) scene->onExit();
     scene->cleanup();
+    // A child's completion may hold its own scene (a talk's "done", say): letting go of the children breaks that loop.
+    scene->removeAllChildren();
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ protected:
         return node->addTouchListener({began, note('m'), note('e'), note('c'), swallows});
     }
 
+    // Shutting down cancels the fingers still down, whose listeners write to `heard`: do it while that still lives.
+    void TearDown() override { director().shutdown(); }
+
     InputDispatcher& input = director().getInput();
     std::string heard;
 };
