@@ -69,6 +69,10 @@ Session::Session(Options options) : options_(std::move(options)) {
 Session::~Session() {
     director().shutdown();
     UserDefault::getInstance()->close();
+    // The next session in this process has a save folder of its own.
+    Worker::waitForAll();
+    SqliteUtil::getInstance()->getDB().close();
+    SqliteUtil::getInstance()->getBaseDB().close();
 }
 
 void Session::setWebService(const std::string& url) {
