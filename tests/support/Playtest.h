@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "playtest/NodeSearch.h"
 #include "playtest/Session.h"
 #include "support/TempDir.h"
@@ -17,7 +21,18 @@ namespace zeko {
 class Playtest : public TempDir, public playtest::Session {
 public:
     explicit Playtest(PixelSize size = {1280, 720}, uint32_t seed = 1)
-        : Session({.userDir = path(), .seed = seed, .size = size, .drawEvery = std::getenv("ZEKO_DRAW") ? 30 : 0}) {}
+        : Session({.userDir = path(), .seed = seed, .size = size, .drawEvery = framesPerDrawing()}) {}
+
+private:
+    /// The asset caches keep the textures of the first graphics context, which dies with its session, so only the
+    /// first session of a process that draws gets true pictures. CTest gives every test a process of its own.
+    static int framesPerDrawing() {
+        if (!std::getenv("ZEKO_DRAW")) return 0;
+        static bool drawnBefore = false;
+        if (!std::exchange(drawnBefore, true)) return 30;
+        engine::logInfo("ZEKO_DRAW: only the first test of a process draws; run the others one by one to see theirs");
+        return 0;
+    }
 };
 
 }  // namespace zeko
