@@ -74,10 +74,14 @@ public:
             if (rush == 0 || runs == kMostTrainingRuns) throw Failure("the heroes do not reach level {}", neededLevel);
             playBossRush(rush - 1);
         }
-        do {
+        for (int tries = 0;; ++tries) {
             doChores(navigator_);
             navigator_.runErrand([&] { enter(MapScreen::kBossRushChapter, rush, "btNormalEnter"); });
-        } while (losses_ > 0);
+            if (losses_ == 0) return;
+            // A beaten player grows stronger on the rush before, then tries again.
+            if (rush == 0 || tries == kMostTrainingRuns) throw Failure("rush {} is not getting won", rush);
+            playBossRush(rush - 1);
+        }
     }
 
 private:

@@ -8,7 +8,8 @@ class Session;
 
 /// Plays the stages in order until the given one has been cleared. Fails when one is lost too often.
 void playThroughStage(Session& session, int stageID);
-/// Plays a boss rush until it is won. While the heroes' level is too low for it, they train on the one before.
+/// Plays a boss rush until it is won. While the heroes' level is too low for it, and after each loss, they train on the
+/// one before.
 void playBossRush(Session& session, int rush);
 
 }  // namespace zeko::playtest

@@ -2,9 +2,11 @@
 
 #include <charconv>
 
+#include "app/CommonUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "fight/FightScene.h"
 #include "playtest/Brawl.h"
 #include "playtest/Campaign.h"
 #include "playtest/FightBot.h"
@@ -94,6 +96,13 @@ void enter(Session& session, const Line& line) {
     enterFight(session, kModes.at(line.words[0]), static_cast<int>(number(line, 1)));
 }
 
+void won(Session&, const Line&) {
+    const auto* scene = dynamic_cast<FightScene*>(CommonUtil::getRunningScene());
+    if (!scene) throw Failure("no fight is running; the screen holds {}", describeLayers());
+    if (scene->getGameStatus() != GameStatusWin)
+        throw Failure("the fight stands at status {}", static_cast<int>(scene->getGameStatus()));
+}
+
 void background(Session&, const Line&) {
     Director::getInstance()->enterBackground();
     Director::getInstance()->enterForeground();
@@ -135,6 +144,7 @@ constexpr Command kCommands[] = {
     {"enter", 2, "MODE NUMBER", "loads a fight without the menus: stage, [vip-]tower, [vip-]endless, rush, tutorial", enter},
     {"fight", 0, "[SECONDS]", "a bot plays the running fight, the tutorial included, to its end",
      [](Session& session, const Line& line) { playFight(session, number(line, 0, kDefaultFightSeconds)); }},
+    {"won", 0, "", "fails unless the fight in front has been won", won},
     {"fight-map", 0, "[SECONDS]", "the same, but only until the next map or floor begins",
      [](Session& session, const Line& line) { playMap(session, number(line, 0, kDefaultFightSeconds)); }},
     {"fight-for", 1, "SECONDS", "lets the bot play the present map for a while",
