@@ -4,7 +4,9 @@
 
 #include "data/DBManager.h"
 #include "data/Tables.h"
+#include "engine/ui/Widgets.h"
 #include "hero/ActorMainScene.h"
+#include "hero/ItemEffectBox.h"
 #include "hero/VxEqMsgDialog.h"
 #include "support/Playtest.h"
 
@@ -122,6 +124,38 @@ TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
     EXPECT_EQ(sword->getQualityLevel(), 1);
     EXPECT_EQ(promised, std::to_string(static_cast<int>(sword->getResultPAttackValue())));
     game.play("gone backPackPanel/propsButton 1");
+}
+
+// A set gem is lit in its own hole, in the piece's dialog and in the rows of the gem dialog alike.
+TEST_F(ItemDialogsTest, ASetGemIsLitInItsOwnHole) {
+    Piece* sword = Piece::insertEquipmentData(1001, 1, 2);
+    sword->mosaicGemData(UserGemDataTable::insertGemData(0));
+    UserGemDataTable::insertGemData(1);
+    setMoney(0, 10);
+    const auto expectLitIn = [](const std::string& holes) {
+        const auto lit = playtest::findNodes(holes + "/" + ItemHighlight::kName);
+        ASSERT_EQ(lit.size(), 1u) << holes;
+        EXPECT_EQ(lit[0]->getParent(), playtest::findNodes(holes + "/gemButton").at(0)->getParent()) << holes;
+    };
+
+    openHeroScreen();
+    game.play("tap backPackPanel/gemButton\n until GemMsgDialog/eqItemListView/gemButton");
+    // The worn pieces come first.
+    static_cast<ui::ListView*>(playtest::findNodes("eqItemListView").at(0))->scrollToBottom(0);
+    game.play("run 0.5\n tap eqItemListView/gemButton\n until GemMsgDialog#1");
+    expectLitIn("eqItemListView/gemListView");
+    game.play("tap GemMsgDialog#1/btClose\n gone GemMsgDialog#1\n tap GemMsgDialog/btClose\n gone GemMsgDialog");
+
+    game.play("tap btItemBox_0\n tap EquipmentMsgDialog/gemButton\n until GemMsgDialog");
+    expectLitIn("EquipmentMsgDialog/gemListView");
+    game.play("tap GemMsgDialog/btSell\n gone GemMsgDialog 1");
+    // Only the sparks round the piece's own picture are left.
+    const Node* picture = playtest::findNodes("EquipmentMsgDialog/imgIconBox").at(0);
+    for (const Node* lit : playtest::findNodes("EquipmentMsgDialog/" + std::string(ItemHighlight::kName))) {
+        const Node* above = lit;
+        while (above && above != picture) above = above->getParent();
+        EXPECT_TRUE(above) << "lit at " << lit->getWorldBox().origin.x << ", " << lit->getWorldBox().origin.y;
+    }
 }
 
 TEST_F(ItemDialogsTest, ARefusedPieceLiftsTheWearSpotlight) {

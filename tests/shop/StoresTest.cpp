@@ -192,6 +192,21 @@ TEST(BlackMarket, TheBackKeyWaitsForARefreshThatHasBeenPaid) {
     EXPECT_EQ(stored(game, "select goldValue from userdata"), 110000);
 }
 
+TEST(BlackMarket, TheWorldMapPointsAtItUntilTheFirstVisit) {
+    Playtest game;
+    startMidGame(game, "set isFinishBlackStoreOpt false\n set isOpenBlackStore true");
+    game.play(R"(until MainScene/imgLocalTip 2
+                 tap btBlackStore
+                 until BlackStoreScene
+                 gone imgLocalTip 0
+                 tap BlackStoreScene/btClose
+                 gone BlackStoreScene
+                 run 2
+                 gone imgLocalTip 0
+                 gone clip 0
+                 expect-default isFinishBlackStoreOpt true)");
+}
+
 TEST(BlackMarket, RollsFollowTheOddsAndThePlayersProgress) {
     constexpr int kRolls = 20000;
     GameData data;
