@@ -247,6 +247,8 @@ MapResult playMapUntil(Session& session, double deadline) {
     const auto isDecided = [&] {
         return scene->getGameStatus() == GameStatusWin || scene->getGameStatus() == GameStatusLose;
     };
+    // The result was told when it came; there is nothing left to play.
+    if (isDecided()) return {Outcome::Over, 0};
     float barsLost = 0;
     for (FightBot bot(session, *scene); settledFight() == scene && !isDecided(); session.frame()) {
         if (session.getSeconds() > deadline) return {Outcome::TimeUp, barsLost};
