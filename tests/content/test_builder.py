@@ -91,6 +91,17 @@ class BuildTest(unittest.TestCase):
                 self.assertIn(f"error: content/art/{expected}", self.build(status=1))
                 self.assertEqual(self.flat_pixel(), (255, 0, 0))
 
+    def test_an_asset_that_a_source_names_but_nothing_builds_fails_the_build(self):
+        wants = """def check(build):
+    if not build.has_picture("ui/goods/dot.png"):
+        build.missing("x.csv", 3, "ui/goods/dot.png")
+"""
+        (self.root / "tools" / "content" / "formats" / "wants.py").write_text(wants)
+        self.build()
+        self.write("dot.py", DOT.replace("ui/goods/dot.png", "ui/goods/spot.png"))
+        self.assertIn("error: x.csv:3: ui/goods/dot.png is not built", self.build(status=1))
+        self.assertIn("FAILED", self.build(status=1))  # Not up to date after a failure.
+
 
 class PackTest(unittest.TestCase):
     def test_every_image_lies_whole_inside_its_extruded_edge(self):

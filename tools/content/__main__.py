@@ -14,14 +14,12 @@ ROOT = Path(__file__).resolve().parents[2]
 
 def _build(options, modules):
     started = time.monotonic()
-    result = build.run(modules, options.out, options.strict, force=options.missing)
+    result = build.run(modules, options.out)
     if result is None:
         print("content: up to date")
         return 0
-    for warning in result.warnings + (result.absent if options.missing else []):
+    for warning in result.warnings:
         print(f"warning: {warning}", file=sys.stderr)
-    if result.absent and not options.missing:
-        print(f"warning: {len(result.absent)} named assets are not built; --missing lists them", file=sys.stderr)
     for error in dict.fromkeys(map(str, result.errors)):
         print(f"error: {error}", file=sys.stderr)
     outcome = "FAILED" if result.errors else f"{len(result.files)} files"
@@ -34,8 +32,6 @@ def main():
     parser.add_argument(
         "--out", type=formats.user_path, default=ROOT / "build" / "res", help="the folder to build into"
     )
-    parser.add_argument("--strict", action="store_true", help="fail when a source names an asset that is not built")
-    parser.add_argument("--missing", action="store_true", help="list the named assets that are not built")
     commands = parser.add_subparsers(title="review commands")
     modules = formats.discover()
     for module in modules:

@@ -16,12 +16,10 @@ INDEX_SECTIONS = ("frames", "densities", "armatures")
 class Build:
     """What a format sees: `plan(build)` reports through it, and `check(build)` also asks what was built."""
 
-    def __init__(self, output, strict=False):
+    def __init__(self, output):
         self.output = Path(output)
-        self.strict = strict
         self.errors = []
         self.warnings = []
-        self.absent = []
         self.files = set()
         self.index = {section: {} for section in INDEX_SECTIONS}
         self.jobs_changed = 0
@@ -33,8 +31,8 @@ class Build:
         self.warnings.append(ContentError(file, line, message))
 
     def missing(self, file, line, what):
-        """Reports an asset that a source names but nothing builds: an error only in a strict build."""
-        (self.errors if self.strict else self.absent).append(ContentError(file, line, f"{what} is not built"))
+        """Reports an asset that a source names but nothing builds. The game would skip it, or stop, without a word."""
+        self.error(file, line, f"{what} is not built")
 
     def compute(self, planning_jobs):
         """The results of jobs that planning needs, cached and parallel. Failures are reported and left out."""
@@ -53,11 +51,9 @@ class Build:
         return (self.output / path).read_bytes()
 
 
-def _stamp(strict):
+def _stamp():
     """A hash of the sources' times and sizes and of the settings: the same stamp means the same build."""
-    facts = [
-        str(strict), *(f"{name}={value}" for name, value in sorted(os.environ.items()) if name.startswith("ZEKO_"))
-    ]
+    facts = [f"{name}={value}" for name, value in sorted(os.environ.items()) if name.startswith("ZEKO_")]
     for top in WATCHED_FOLDERS:
         for folder, subfolders, names in os.walk(top):
             subfolders[:] = sorted(set(subfolders) - {"__pycache__"})
@@ -154,15 +150,15 @@ def _update(build, formats, state):
     return records, build.files
 
 
-def run(formats, output, strict=False, force=False):
+def run(formats, output):
     """Builds into the output folder. Returns the Build, or None when no source has changed since the last."""
-    build = Build(output, strict)
+    build = Build(output)
     build.output.mkdir(parents=True, exist_ok=True)
     state_path = build.output.with_name(f".{build.output.name}-state.json")
     with open(state_path.with_suffix(".lock"), "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        state, stamp = _read_state(state_path), _stamp(strict)
-        if not force and state["stamp"] == stamp and all((build.output / path).is_file() for path in state["files"]):
+        state, stamp = _read_state(state_path), _stamp()
+        if state["stamp"] == stamp and all((build.output / path).is_file() for path in state["files"]):
             return None
         sources.forget()
         state_path.unlink(missing_ok=True)  # An interrupted build must not pass for the one before it.
