@@ -166,9 +166,34 @@ void menus(Session& session) {
     reportScreen(session, "hero_screen");
 }
 
+/// How often each chapter's scenery, with a hero, a pet and three foes over it, covers the screen.
+void sceneries(Session& session) {
+    const struct {
+        std::string_view name;
+        GameMode mode;
+        int number;
+    } kFights[] = {{"village", GameModeNormal, 5}, {"marsh", GameModeNormal, 15},   {"snow", GameModeNormal, 25},
+                   {"desert", GameModeNormal, 35}, {"citadel", GameModeNormal, 45}, {"inferno", GameModeMoku, 0}};
+    session.play(
+        "include saves/mid-game.play\nsql update actordata set level = 20 where heroID < 2\n"
+        "include saves/world-map.play");
+    for (const auto& fight : kFights) {
+        playtest::enterFight(session, fight.mode, fight.number);
+        session.play("run 1\nskip");
+        {
+            const Meter meter(session);
+            // A boss rush has no stage to brawl in: its boss and the foes that it calls stand for the three.
+            session.play(fight.mode == GameModeMoku ? "fight-for 6" : "brawl 3 6");
+            report(fmt::format("{}_overdraw", fight.name), mean(meter.getFrames(), &FrameCost::overdraw));
+            report(fmt::format("{}_overdraw_p99", fight.name), percentile(meter.getFrames(), &FrameCost::overdraw, 99));
+        }
+        playtest::leaveFight(session);
+    }
+}
+
 constexpr Scenario kScenarios[] = {
     {"fight", 1, busyFight}, {"8-foes", 0, crowd<8>}, {"32-foes", 0, crowd<32>}, {"128-foes", 0, crowd<128>},
-    {"load", 1, loading},    {"growth", 300, growth}, {"menus", 6, menus},
+    {"load", 1, loading},    {"growth", 300, growth}, {"menus", 6, menus},       {"sceneries", 1, sceneries},
 };
 
 }  // namespace
