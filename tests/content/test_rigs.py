@@ -73,3 +73,5 @@ class RigTest(unittest.TestCase):
         ):
             with self.subTest(unmet):
                 self.assertEqual(len(list(needs.faults(data, unmet))), 1)
+        rig.animate("blink", 0.5).key(0.2, body_show=None)
+        self.assertEqual(len(list(needs.faults(built(rig), {"slots": ["body"]}))), 1)

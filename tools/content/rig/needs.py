@@ -55,6 +55,9 @@ def faults(data, entry):
             yield from _animation_faults(data, name + entry["twins"], demands or "")
     swapped = entry.get("slots", ())
     followers = [slot["name"] for slot in data["slots"] if slot.get("swapsWith") in swapped]
+    keyed = {slot for each in data["animations"] for slot, channels in each["slots"].items() if "shown" in channels}
+    if overridden := [slot for slot in (*swapped, *followers) if slot in keyed]:
+        yield f"keys what {', '.join(overridden)} show, which only the skins may choose"
     for skin in entry.get("skins", ()):
         if skin not in data["skins"]:
             yield f"lacks the skin {skin}"
