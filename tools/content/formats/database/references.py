@@ -147,11 +147,25 @@ def faults(rows, folder):
             yield ContentError(file, 0, f"the game needs these rows of {table}: {absent}")
 
 
+TOWER_ENEMIES = 100  # From this id on, enemies lead the towers' floors, and have no death cry or special tip of their own.
+
+
 def _enemy_assets(row):
     rig = f"actor/enemy/{row['armatureName']}"
     yield from (f"{rig}.json", f"{rig}.atlas") if row["armatureType"] else (f"{rig}.ExportJson",)
     yield f"actor/byAttack/ZEKO-ByAttack-{row['hurtID']:04}.ExportJson"
     yield f"audio/{row['attackSoundName']}"
+    # The game finds these by the enemy's id.
+    yield f"audio/enemySaySound_{row['id']}.mp3"
+    if row["id"] < TOWER_ENEMIES:
+        yield f"audio/enemyDeadSound_{row['id']}.mp3"
+        yield f"ui/enemyUI/imgSpecialHurtTip_{row['id']}.png"
+
+
+def _boss_assets(row):
+    yield f"actor/boss/{row['armatureName']}.ExportJson"
+    # The game finds these by the boss's id.
+    yield from (f"audio/bossSaySound_{row['id']}.mp3", f"audio/bossSound_{row['id']}.mp3", f"ui/bossIcon{row['id']}.png")
 
 
 def _skill_assets(row):
@@ -182,7 +196,7 @@ _ASSETS = {
     "equipmentbasedata": lambda row: [row["imgPath"]],
     "gembasedata": lambda row: [row["imgPath"]],
     "petbasedata": lambda row: [f"actor/pet/{row['armatureName']}.ExportJson"],
-    "bossdata": lambda row: [f"actor/boss/{row['armatureName']}.ExportJson"],
+    "bossdata": _boss_assets,
     "stagedata": lambda row: [map_path(row["stageID"], index) for index in range(row["mapCount"])],
 }
 
