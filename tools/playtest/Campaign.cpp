@@ -112,7 +112,7 @@ private:
 
     void fight() {
         leadWithWeakerHero();
-        const float barsLost = playFight(session_, kLongestFightSeconds);
+        const FightReport report = playFight(session_, kLongestFightSeconds);
 
         const FightScene& scene = runningFight();
         const auto name =
@@ -122,12 +122,15 @@ private:
             return;
         }
         const auto hasFallen = [](const HeroArmature* hero) { return hero->getHPValue() <= 0; };
+        const std::string boss = report.boss.seconds > 0 ? fmt::format("boss {:3.0f} s {:4.1f} bars",
+                                                                       report.boss.seconds, report.boss.barsLost)
+                                                         : "";
         fmt::print(
             "| {:8} | levels {:2} {:2} | {:3.0f} s | losses {} | fallen {} | life bars lost {:4.1f} | power {:5} of "
-            "{:5} |\n",
+            "{:5} | {:19} |\n",
             name, levelOf(kHeroOne), levelOf(kHeroTwo), scene.getGameTime(), std::exchange(losses_, 0),
-            std::ranges::count_if(scene.getHeroVector(), hasFallen), barsLost,
-            scene.getHero()->getActorData()->getFightingValue(), advisedPower(scene));
+            std::ranges::count_if(scene.getHeroVector(), hasFallen), report.barsLost,
+            scene.getHero()->getActorData()->getFightingValue(), advisedPower(scene), boss);
     }
 
     /// The one in front gets most of the experience, and gifts wait for both heroes' levels. Thus both get played.

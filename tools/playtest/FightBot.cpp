@@ -46,9 +46,16 @@ public:
         : session_(session), scene_(scene), thumbs_(session, scene), way_(scene, thumbs_), lastProgress_(now()) {}
 
     float getBarsLost() const { return barsLost_; }
+    /// From the first blow that the boss takes to its fall; zero while it has not been hurt.
+    BossFight getBossFight() const {
+        if (bossHurtAt_ < 0) return {};
+        const double end = bossGone_ ? bossGoneAt_ : now();
+        return {static_cast<float>(end - bossHurtAt_), (bossGone_ ? barsAtBossGone_ : barsLost_) - barsAtBossHurt_};
+    }
 
     void playFrame() {
         countWounds();
+        watchBoss();
         if (dealWithOverlay() || !scene_.acceptsTouches() || scene_.getIsShowTip()) {
             thumbs_.steer(kNoDirection);
             lastProgress_ = now();
@@ -67,6 +74,21 @@ private:
         int& life = lastLife_[&hero()];
         const int before = std::exchange(life, std::max(hero().getHPValue(), 0));
         if (life < before) barsLost_ += static_cast<float>(before - life) / static_cast<float>(hero().getTempHPValue());
+    }
+
+    /// Times the boss fight of a stage, the first of its bosses in a rush.
+    void watchBoss() {
+        const ActorBase* boss = scene_.getNowBossArmature();
+        if (!boss) return;
+        if (bossHurtAt_ < 0) {
+            if (boss->getHPValue() >= boss->getTempHPValue()) return;
+            bossHurtAt_ = now();
+            barsAtBossHurt_ = barsLost_;
+        }
+        if (scene_.hasLivingBoss() || bossGone_) return;
+        bossGone_ = true;
+        bossGoneAt_ = now();
+        barsAtBossGone_ = barsLost_;
     }
 
     bool dealWithOverlay() {
@@ -209,6 +231,11 @@ private:
     std::map<const ActorBase*, double> shunnedUntil_;
     std::map<const ActorBase*, int> lastLife_;
     float barsLost_ = 0;
+    double bossHurtAt_ = -1;
+    double bossGoneAt_ = 0;
+    bool bossGone_ = false;
+    float barsAtBossHurt_ = 0;
+    float barsAtBossGone_ = 0;
     int lessonDone_ = -1;
     int combo_ = 0;
     double lastProgress_;
@@ -237,6 +264,7 @@ enum class Outcome { TimeUp, NextMap, Over };
 struct MapResult {
     Outcome outcome;
     float barsLost;
+    BossFight boss;
 };
 
 MapResult playMapUntil(Session& session, double deadline) {
@@ -250,19 +278,21 @@ MapResult playMapUntil(Session& session, double deadline) {
     // The result was told when it came; there is nothing left to play.
     if (isDecided()) return {Outcome::Over, 0};
     float barsLost = 0;
+    BossFight boss;
     for (FightBot bot(session, *scene); settledFight() == scene && !isDecided(); session.frame()) {
-        if (session.getSeconds() > deadline) return {Outcome::TimeUp, barsLost};
+        if (session.getSeconds() > deadline) return {Outcome::TimeUp, barsLost, boss};
         bot.playFrame();
         barsLost = bot.getBarsLost();
+        boss = bot.getBossFight();
     }
     // A win is saved from the next frame on.
     session.frame();
     awaitScene(session);
-    if (!isDecided()) return {settledFight() ? Outcome::NextMap : Outcome::Over, barsLost};
-    if (session.getOptions().quiet) return {Outcome::Over, barsLost};
+    if (!isDecided()) return {settledFight() ? Outcome::NextMap : Outcome::Over, barsLost, boss};
+    if (session.getOptions().quiet) return {Outcome::Over, barsLost, boss};
     fmt::print("{} stage {} on map {} after {:.0f} s\n", scene->getGameStatus() == GameStatusWin ? "won" : "lost",
                scene->getStageID(), scene->getSceneID(), scene->getGameTime());
-    return {Outcome::Over, barsLost};
+    return {Outcome::Over, barsLost, boss};
 }
 
 MapResult finishMap(Session& session, double deadline) {
@@ -285,12 +315,13 @@ void leaveFight(Session& session) {
     awaitScene(session);
 }
 
-float playFight(Session& session, float seconds) {
+FightReport playFight(Session& session, float seconds) {
     const double deadline = session.getSeconds() + seconds;
-    for (float barsLost = 0;;) {
+    for (FightReport report;;) {
         const MapResult result = finishMap(session, deadline);
-        barsLost += result.barsLost;
-        if (result.outcome != Outcome::NextMap) return barsLost;
+        report.barsLost += result.barsLost;
+        if (result.boss.seconds > 0) report.boss = result.boss;
+        if (result.outcome != Outcome::NextMap) return report;
     }
 }
 
