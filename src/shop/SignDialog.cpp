@@ -49,9 +49,7 @@ public:
     void addEquipment(const RewardEqData& piece) {
         Node* box = addBox();
         addItemIcon(box, UserEquipmentDataTable::createPreview(piece.eqID, piece.level), nullptr);
-        auto* sparks = ItemEffectBox::createItemEffectBox(kBoxSize);
-        sparks->setItemScaleValue(0.8f);
-        box->addChild(sparks);
+        box->addChild(ItemEffectBox::createItemEffectBox(kBoxSize));
     }
 
 private:
