@@ -13,7 +13,7 @@ class MapFixture : public testing::Test {
 protected:
     using Names = std::vector<std::string>;
 
-    explicit MapFixture(PixelSize size = {1280, 720}) : game(size) {}
+    explicit MapFixture(PixelSize size = Playtest::usualScreen(), uint32_t seed = 1) : game(size, seed) {}
 
     /// Opens the world map of the mid-game save, moved to another stage and changed by more script lines.
     void startAt(int stage, const std::string& changes = {}) {

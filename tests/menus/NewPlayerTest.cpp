@@ -1,4 +1,6 @@
 #include "MapFixture.h"
+#include "app/CommonUtil.h"
+#include "ui/Spotlight.h"
 
 namespace zeko {
 namespace {
@@ -59,6 +61,40 @@ TEST_F(NewPlayer, IsLedThroughStage0TheFirstFindAndTheFirstTaskReward) {
         tap RewardGoodsTipDialog/btDo
         expect "select mainTaskID from userdata" 1)");
 }
+
+/// The widgets that a spotlight has raised above its shade.
+void collectLit(Node& parent, std::vector<Node*>& lit) {
+    if (!parent.isVisible()) return;
+    if (parent.getGlobalZOrder() == Spotlight::kRaisedZ && dynamic_cast<ui::Widget*>(&parent)) lit.push_back(&parent);
+    for (const auto& child : parent.getChildren()) collectLit(*child, lit);
+}
+
+class SpotlightTrap : public MapFixture, public testing::WithParamInterface<uint32_t> {
+protected:
+    SpotlightTrap() : MapFixture(Playtest::usualScreen(), GetParam()) {}
+};
+
+TEST_P(SpotlightTrap, NeverCatchesANewPlayerWhoTapsAtRandom) {
+    game.play("include saves/title.play\n run 1\n tap btStartGame\n until MainScene\n run 1\n skip");
+    for (int step = 0; step < 800; ++step) {
+        // The guidance is in the menus: the fights are left to the bot.
+        if (shows("FightScene") && !shows("GameEndDialog")) {
+            if (shows("PauseDialog")) game.play("tap btContinue");
+            game.play("fight 300\n until GameEndDialog");
+        }
+        game.play("monkey 1");
+        if (!shows("clip")) continue;
+        // Once it has come to rest.
+        game.run(1.5f);
+        if (!shows("clip")) continue;
+        std::vector<Node*> lit;
+        collectLit(*CommonUtil::getRunningScene(), lit);
+        ASSERT_TRUE(std::ranges::any_of(lit, [](const Node* node) { return playtest::isReachable(*node); }))
+            << "step " << step << ": nothing lit can be touched; the screen holds " << playtest::describeLayers();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SpotlightTrap, testing::Values(1u, 2u, 5u));
 
 }  // namespace
 }  // namespace zeko

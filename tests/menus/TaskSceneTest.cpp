@@ -62,6 +62,25 @@ TEST_F(TaskSceneTest, TheFirstTwoClaimsAreGuidedAndEachIsPaidOnce) {
                           gold));
 }
 
+TEST_F(TaskSceneTest, ARefusedJumpTakesTheSecondSpotlightDownAndGivesBackTheWaysOut) {
+    startAt(1, 0);
+    finish(firstTask(task::kMain));
+    open();
+    game.play("tap btReceive\n tap RewardGoodsTipDialog/btDo\n until clip 1\n run 1");
+    UserTaskDataTable& second = firstTask(task::kMain);
+    ASSERT_EQ(second.getTaskID(), 1);
+    ASSERT_FALSE(second.isComplete());
+    second.setStageID(20);
+    game.play(R"(
+        tap btFight
+        until toastPanel/text=第2章第9关 0
+        gone clip 0
+        gone imgLocalTip 0
+        expect "select count(*) from usertaskdata where isReceiveReward" 1
+        key escape
+        gone TaskScene 1)");
+}
+
 TEST_F(TaskSceneTest, ADailyTaskAndAnAchievementAreStampedOnceClaimed) {
     startAt(12, 3);
     finish(firstTask(task::kDaily));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -17,11 +18,18 @@ namespace zeko {
 ///     SomeDialog::createDialog()->show();
 ///     game.play("tap btClose\n gone SomeDialog");
 ///
-/// It draws nothing, and `shot` does nothing, unless ZEKO_DRAW is set in the environment.
+/// It draws nothing, and `shot` does nothing, unless ZEKO_DRAW is set in the environment. ZEKO_SCREEN=WxH changes the
+/// screen of the tests that do not choose their own, to look at the shots in another shape.
 class Playtest : public TempDir, public playtest::Session {
 public:
-    explicit Playtest(PixelSize size = {1280, 720}, uint32_t seed = 1)
+    explicit Playtest(PixelSize size = usualScreen(), uint32_t seed = 1)
         : Session({.userDir = path(), .seed = seed, .size = size, .drawEvery = framesPerDrawing()}) {}
+
+    static PixelSize usualScreen() {
+        PixelSize size{1280, 720};
+        if (const char* screen = std::getenv("ZEKO_SCREEN")) std::sscanf(screen, "%dx%d", &size.width, &size.height);
+        return size;
+    }
 
 private:
     /// The asset caches keep the textures of the first graphics context, which dies with its session, so only the

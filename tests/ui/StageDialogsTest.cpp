@@ -126,6 +126,27 @@ TEST_F(StageDialogsTest, TheEndlessStageGoesOnFromItsFloor) {
     EXPECT_EQ(fight.getSceneID(), 49);
 }
 
+TEST_F(StageDialogsTest, EveryEntranceStartsItsOwnFight) {
+    startAt(50, "sql update actordata set level = 200");
+    const std::tuple<std::function<KZDialogBase*()>, const char*, GameMode, int> entrances[] = {
+        {[] { return StageMsgDialog::createDialog(12); }, "btFight", GameModeNormal, 12},
+        {[] { return StageMsgDialog_200::createDialog(2); }, "btNormalEnter", GameModeMoku, 2},
+        {[] { return TaskStageMsgDialog::createDialog(3); }, "btNormalEnter", GameModeTask, 3},
+        {[] { return TaskStageMsgDialog::createDialog(0); }, "btVipEnter", GameModeVipTask, 0},
+        {[] { return EndlessStageMsgDialog::createDialog(); }, "btNormalEnter", GameModeEndless, 0},
+        {[] { return EndlessStageMsgDialog::createDialog(); }, "btVipEnter", GameModeVipEndless, 0},
+    };
+    for (const auto& [create, button, mode, stage] : entrances) {
+        SCOPED_TRACE(button);
+        create()->show(CommonUtil::getRunningScene());
+        game.play(fmt::format("run 1\n tap {}", button));
+        const FightScene& fight = awaitFight();
+        EXPECT_EQ(fight.getGameMode(), mode);
+        EXPECT_EQ(fight.getStageID(), stage);
+        game.play("run 1\n skip\n background\n until PauseDialog 2\n tap btBackVillage\n until MainScene\n run 1");
+    }
+}
+
 TEST_F(StageDialogsTest, PauseResumesAndQuits) {
     startAt(20);
     const RefPtr<FightScene> fight = &enterStage(7);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "app/GameApplication.h"
 #include "app/HostBridge.h"
 #include "data/SqliteUtil.h"
@@ -20,6 +22,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "playtest/Commands.h"
 #include "playtest/NodeSearch.h"
+#include "playtest/SystemPointer.h"
 
 namespace zeko::playtest {
 namespace {
@@ -67,6 +70,7 @@ Session::Session(Options options) : options_(std::move(options)) {
 }
 
 Session::~Session() {
+    pointer_.reset();
     director().shutdown();
     UserDefault::getInstance()->close();
     // The next session in this process has a save folder of its own.
@@ -84,7 +88,11 @@ void Session::start() {
     if (options_.drawEvery == 0) {
         view_ = std::make_unique<HeadlessView>(Size(options_.size.width, options_.size.height));
     } else {
-        view_ = SdlView::open({.size = options_.size, .offscreen = !options_.inWindow});
+        const std::string title = fmt::format("zeko2-playtest {}", getpid());
+        auto window = SdlView::open({.title = title, .size = options_.size, .offscreen = !options_.inWindow});
+        if (window && options_.inWindow && options_.systemPointer)
+            pointer_ = std::make_unique<SystemPointer>(*window, title);
+        view_ = std::move(window);
     }
     failOnLoggedErrors();
     application_ = std::make_unique<GameApplication>();
@@ -142,7 +150,11 @@ void Session::failOnLoggedErrors() {
 
 void Session::touch(TouchPhase phase, Vec2 point, int finger) {
     switchTo(Work::Logic);
-    director().getInput().touch(phase, finger, point);
+    if (pointer_) {
+        pointer_->touch(phase, point, finger);
+    } else {
+        director().getInput().touch(phase, finger, point);
+    }
     switchTo(Work::Driver);
 }
 

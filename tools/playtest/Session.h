@@ -23,7 +23,13 @@ class DayService;
 }
 }  // namespace zeko
 
+namespace engine {
+class SdlView;
+}
+
 namespace zeko::playtest {
+
+class SystemPointer;
 
 /// A step that did not go as the script said.
 struct Failure : std::runtime_error {
@@ -54,6 +60,8 @@ public:
         bool quiet = false;
         /// Opens a real window, whose mouse and keys reach the game too.
         bool inWindow = false;
+        /// In a real window, every touch is made with the system's pointer, which must be free to move.
+        bool systemPointer = false;
         /// Wednesday 4 March 2026, noon UTC.
         std::time_t clock = 1772625600;
     };
@@ -116,6 +124,7 @@ private:
     ErrorRecorder errors_;
     std::vector<std::string> allowedErrors_;
     std::unique_ptr<View> view_;
+    std::unique_ptr<SystemPointer> pointer_;
     std::unique_ptr<desktop::DayService> dayService_;
     std::unique_ptr<GameApplication> application_;
     FrameObserver* observer_ = nullptr;

@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     app.add_option("--draw-every", options.drawEvery, "Draws one frame in so many")->capture_default_str();
     app.add_flag_callback(
+        "--window", [&options] { options.inWindow = options.systemPointer = true; },
+        "Plays in a real window on the display, touching with the system's pointer (needs xdotool)");
+    app.add_flag_callback(
         "--no-draw", [&options] { options.drawEvery = 0; }, "Draws nothing and needs no GL");
     CLI11_PARSE(app, argc, argv);
     options.size = {size.first, size.second};

@@ -125,6 +125,19 @@ void SdlView::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) input_->handle(event, *window_);
 }
 
+bool SdlView::awaitPointer(int x, int y, bool pressed, double seconds) {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+    while (true) {
+        SDL_PumpEvents();
+        int atX = -1;
+        int atY = -1;
+        const bool down = (SDL_GetMouseState(&atX, &atY) & SDL_BUTTON_LMASK) != 0;
+        if (SDL_GetMouseFocus() == window_ && atX == x && atY == y && down == pressed) return true;
+        if (SDL_GetTicks64() >= deadline) return false;
+        SDL_Delay(1);
+    }
+}
+
 void SdlView::present() {
     if (input_) {
         SDL_GL_SwapWindow(window_);

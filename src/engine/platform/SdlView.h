@@ -35,6 +35,10 @@ public:
     void pollEvents() override;
     /// Offscreen, this waits until the frame is really drawn, so that a timed run measures the drawing.
     void present() override;
+    /// For a driver that moves the system's pointer from another program: waits, for at most that long, until the
+    /// pointer stands on that pixel of the window, counted from its top left corner, with its left button down or up as
+    /// said. The events that brought it there are kept for `pollEvents`.
+    bool awaitPointer(int x, int y, bool pressed, double seconds);
 
 private:
     SdlView();
