@@ -1,5 +1,7 @@
 #include "app/CommonUtil.h"
 
+#include <cmath>
+
 #include <tinyxml2.h>
 
 #include "app/HostBridge.h"
@@ -74,7 +76,9 @@ std::string CommonUtil::getSystemTime() {
 }
 
 int CommonUtil::getRand(int low, int high) {
-    return Random::gameplay().between(low, high);
+    // Truncated toward zero after adding `low`, so a range below 0 leans towards 0 as the game has always rolled it.
+    const double span = static_cast<double>(high) - low + 1;
+    return static_cast<int>(std::trunc(Random::gameplay().unit() * span + low));
 }
 
 int CommonUtil::rollDropCount() {

@@ -52,6 +52,7 @@ void SkillScene::initScene(int heroIndex) {
     initHeroTabs([this](int chosen) {
         if (std::exchange(heroIndex_, chosen) != chosen) initActorData();
     });
+    for (const int tab : {kHeroOne, kHeroTwo}) getHeroTab(tab)->setButtonClickType(ui::Button::kPictureClick);
     initActorData();
 }
 

@@ -1,9 +1,12 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
 #include "app/MusicManager.h"
 #include "app/SpineDataCache.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
 #include "support/Stage.h"
@@ -69,6 +72,18 @@ TEST_F(MusicManagerTest, TheSwitchesOutliveTheRunAndMusicReturnsWithTheTrackAske
     EXPECT_EQ(heard, "");
     music.setIsCanPlayBackGroundMusic(true, true);
     EXPECT_EQ(heard, "a ");
+}
+
+TEST(RandTest, StaysInItsRangeAndTruncatesTowardZero) {
+    Random::injectSeed(3);
+    std::map<int, int> seen;
+    for (int draw = 0; draw < 30'000; ++draw) {
+        EXPECT_EQ(CommonUtil::getRand(5, 5), 5);
+        ++seen[CommonUtil::getRand(-2, 2)];
+    }
+    EXPECT_EQ(seen.begin()->first, -1);  // -2 only for a roll of exactly 0
+    EXPECT_EQ(seen.rbegin()->first, 2);
+    EXPECT_NEAR(seen[0], 2 * seen[1], seen[1] / 5);  // (-1, 1) truncates to 0
 }
 
 TEST(TextTableTest, FillsMarksByHandAndReportsWhatIsMissingOrMalformed) {

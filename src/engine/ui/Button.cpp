@@ -1,9 +1,13 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 namespace {
 
-constexpr float kSinkPoints = 6;  // Lost by the longer side, so that wide rows sink no further than small buttons.
+constexpr float kPressedZoom = 1.1f;
+constexpr float kZoomSeconds = 0.05f;
+constexpr const char* kZoomTimer = "buttonZoom";
 constexpr int kDisabledTitleOpacity = 190;
 
 }  // namespace
@@ -68,16 +72,33 @@ void Button::refreshLook() {
     getRenderer()->setFrame(frame ? frame : normal_.get());
     title_->setOpacity(dull ? kDisabledTitleOpacity : 255);
     refreshSize();
+    if (clickType_ == kZoomClick) zoomTowards(isHighlighted() && !dull ? kPressedZoom : 1);
 }
 
 void Button::visit(Renderer& renderer, const Affine& parentToWorld) {
-    const float side = std::max(getContentSize().width, getContentSize().height);
-    if (!isHighlighted() || side <= kSinkPoints) return Widget::visit(renderer, parentToWorld);
+    if (zoom_ == 1) return Widget::visit(renderer, parentToWorld);
 
-    const float scale = 1 - kSinkPoints / side;
+    // Only the look grows: the button still takes touches where it stands.
     const Vec2 center = getBoundingBox().center();
-    const Affine sink = Affine::translation(center) * Affine::scaling(scale, scale) * Affine::translation(-center);
-    Widget::visit(renderer, parentToWorld * sink);
+    const Affine zoom = Affine::translation(center) * Affine::scaling(zoom_, zoom_) * Affine::translation(-center);
+    Widget::visit(renderer, parentToWorld * zoom);
+}
+
+void Button::setButtonClickType(int type) {
+    clickType_ = type;
+    if (clickType_ != kZoomClick) {
+        unschedule(kZoomTimer);
+        zoom_ = 1;
+    }
+}
+
+void Button::zoomTowards(float target) {
+    if (zoom_ == target) return unschedule(kZoomTimer);
+    schedule(kZoomTimer, 0, [this, target](float dt) {
+        const float step = (kPressedZoom - 1) * dt / kZoomSeconds;
+        zoom_ = zoom_ < target ? std::min(zoom_ + step, target) : std::max(zoom_ - step, target);
+        if (zoom_ == target) unschedule(kZoomTimer);
+    });
 }
 
 void Button::draw(Renderer& renderer, const Affine& toWorld) {

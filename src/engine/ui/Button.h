@@ -29,6 +29,14 @@ public:
     /// Where the caption sits, from the centre.
     void setTitleOffset(Vec2 offset);
 
+    /// How a press shows. kZoomClick, the default, grows the button to 1.1 in 0.05 s while it is held and back
+    /// on release; kPictureClick only shows the pressed picture.
+    static constexpr int kZoomClick = 0;
+    static constexpr int kPictureClick = 1;
+    void setButtonClickType(int type);
+    /// How much larger than at rest the press shows the button.
+    float getPressZoom() const { return zoom_; }
+
     Sprite* clonePicture() const override;
     std::string getShownText() const override { return title_->getString(); }
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
@@ -41,12 +49,15 @@ protected:
 
 private:
     void loadState(RefPtr<SpriteFrame>& state, const std::string& picture);
+    void zoomTowards(float target);
 
     RefPtr<SpriteFrame> normal_;
     RefPtr<SpriteFrame> pressed_;
     RefPtr<SpriteFrame> disabled_;
     Label* title_;
     Vec2 titleOffset_;
+    int clickType_ = kZoomClick;
+    float zoom_ = 1;
 };
 
 }  // namespace engine::ui

@@ -178,6 +178,26 @@ TEST_F(WidgetTest, ButtonShowsItsStateButClonesItsRestingPicture) {
     EXPECT_EQ(stencil->getPictureSize(), Size(40, 20));
 }
 
+TEST_F(WidgetTest, APressGrowsTheButtonUnlessItOnlyShowsItsPressedPicture) {
+    for (const int type : {Button::kZoomClick, Button::kPictureClick}) {
+        auto* button = Button::create("small.png");
+        button->setPosition({50, 50});
+        button->setButtonClickType(type);
+        scene->addChild(button);
+        const float held = type == Button::kZoomClick ? 1.1f : 1;
+
+        touch(TouchPhase::Began, {50, 50});
+        run(1);
+        EXPECT_LE(button->getPressZoom(), held);
+        run(3);  // 0.05 s
+        EXPECT_FLOAT_EQ(button->getPressZoom(), held);
+        touch(TouchPhase::Ended, {50, 50});
+        run(4);
+        EXPECT_FLOAT_EQ(button->getPressZoom(), 1);
+        button->removeFromParent();
+    }
+}
+
 TEST_F(WidgetTest, TextIsMeasuredAtOnceAndShrinksToItsRoom) {
     auto* text = TextAtlas::create("123", "wide.png", kCell);
     EXPECT_EQ(text->getContentSize(), Size(30, 20));
