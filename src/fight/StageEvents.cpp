@@ -124,12 +124,10 @@ void StageEvents::pointAtMage() {
     playEffect("audio/optChangeHeroSound.mp3");
 
     const HeroMsgBox* box = scene_.getHeroMsgBox(kHeroTwo);
-    Spotlight lesson;
-    lesson.target = box->getPortraitFrame();
+    // A calm pointer stands under the box, clear of the portrait.
+    Spotlight lesson = Spotlight::fromBelow(box->getPortraitFrame(), box->getPortraitFrame()->getWorldBox().center());
     lesson.touched = box->getTouchPanel();
-    lesson.point = lesson.target->getWorldBox().center();
-    lesson.pointerRotation = 180;
-    lesson.bob = {0, -48};
+    lesson.pointerGap = {0, -44};
     lesson.tipID = kSwitchHeroTip;
     lesson.tipOffsetX = 0;
     lesson.tipOffsetY = -200;

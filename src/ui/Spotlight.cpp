@@ -34,10 +34,8 @@ void pulse(Node* target) {
         act::sequence(act::ease(Ease::BackOut, act::scaleTo(kSeconds, 1.25f)), act::scaleTo(kSeconds, 1)));
 }
 
-void quiver(Node* pointer, Vec2 point, Vec2 bob) {
-    constexpr Vec2 kGap{0, -64};
+void quiver(Node* pointer, Vec2 bob) {
     constexpr float kSeconds = 0.25f;
-    pointer->setPosition(point + kGap);
     pointer->runAction(act::forever(act::sequence(act::moveBy(kSeconds, bob), act::moveBy(kSeconds, -bob))));
 }
 
@@ -61,7 +59,8 @@ Spotlight Spotlight::fromBelowRight(ui::PictureWidget* button, bool pulsing) {
 }
 
 Spotlight Spotlight::fromBelow(ui::PictureWidget* button, Vec2 point) {
-    return {.target = button, .point = point, .pointerRotation = 180, .bob = {0, -6}, .calm = true};
+    return {
+        .target = button, .point = point, .pointerRotation = 180, .bob = {0, -6}, .pointerGap = {0, -64}, .calm = true};
 }
 
 void Spotlight::show(Node* host) const {
@@ -94,7 +93,7 @@ void Spotlight::showPointer(Node* host) const {
     pointer->setPosition(closeVariant ? point : point + pointerGap);
     pointer->setRotation(pointerRotation);
     host->addChild(pointer, kPointerZ, kPointerName);
-    if (calm) return quiver(pointer, point, bob);
+    if (calm) return quiver(pointer, bob);
 
     const auto beat = [host, at = point, pulsing = WeakPtr<Node>(closeVariant || pulses ? target : nullptr)] {
         flash(host, at);

@@ -30,7 +30,7 @@ struct Spotlight {
     /// 0 points down from above.
     float pointerRotation = 0;
     Vec2 bob{0, 48};
-    /// From `point` to the fingertip, in the ordinary variant.
+    /// From `point` to the pointer's anchor, the fingertip unless it is calm.
     Vec2 pointerGap{0, 10};
     /// For a close button: the hole is wider and the target pulses with every beat.
     bool closeVariant = false;

@@ -4,7 +4,9 @@
 
 #include "actors/HeroArmature.h"
 #include "app/CommonUtil.h"
+#include "engine/ui/ImageView.h"
 #include "fight/FightScene.h"
+#include "fight/HeroMsgBox.h"
 #include "playtest/Talks.h"
 #include "support/Playtest.h"
 #include "tutorial/TeachHeroArmature.h"
@@ -92,6 +94,22 @@ TEST_P(StoryScriptsTest, TheMageJoinsAndBothAreRescuedFromTheBear) {
     EXPECT_TRUE(scene().getIsUseEq6Skin());
     game.play("fight-map\n expect-default isCreatedBossToStage_3 true");
     EXPECT_EQ(scene().getSceneID(), 2);
+}
+
+TEST_P(StoryScriptsTest, APointerQuiversUnderTheMagesPortraitOnceSheHasJoined) {
+    game.play("sql update actordata set level = 30 where heroID = 0");
+    enterStage(3);
+    for (int second = 0; second < 90 && !isShowing("imgLocalTip"); ++second) game.play("fight-for 1");
+    ASSERT_TRUE(isShowing("imgLocalTip"));
+
+    const Rect portrait = scene().getHeroMsgBox(kHeroTwo)->getPortraitFrame()->getWorldBox();
+    for (int beat = 0; beat < 10; ++beat) {
+        const Rect pointer = playtest::findNodes("imgLocalTip").front()->getWorldBox();
+        EXPECT_NEAR(pointer.midX(), portrait.midX(), 1);
+        EXPECT_LT(pointer.maxY(), portrait.minY()) << "it stands clear below the portrait";
+        EXPECT_GT(pointer.maxY(), portrait.midY() - 52) << "and never bobs far from it";
+        game.play("run 0.1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryScriptsTest, testing::Values(960, 1600));
