@@ -211,7 +211,12 @@ void TaskScene::checkTitleTip() {
 void TaskScene::showSpotlight(int tipID) {
     removeKeyEventListener();
     MusicManager::getInstance()->setBackgroundMusicVolume(0.5f);
-    Spotlight{.target = btGet_, .point = msgPanel_->getPosition() + btGet_->getPosition(), .tipID = tipID}.show(this);
+    constexpr float kHoleScale = 1.05f;
+    Spotlight{.target = btGet_,
+              .point = msgPanel_->getPosition() + btGet_->getPosition(),
+              .tipID = tipID,
+              .holeScale = kHoleScale}
+        .show(this);
 }
 
 }  // namespace zeko
