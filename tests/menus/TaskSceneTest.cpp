@@ -62,6 +62,16 @@ TEST_F(TaskSceneTest, TheFirstTwoClaimsAreGuidedAndEachIsPaidOnce) {
                           gold));
 }
 
+TEST_F(TaskSceneTest, AnUnfinishedFirstTaskIsNotSpotlitAndTheScreenCanBeLeft) {
+    startAt(0, 0);
+    open();
+    game.play(R"(
+        until btFight 0
+        gone clip 0
+        key escape
+        gone TaskScene 1)");
+}
+
 TEST_F(TaskSceneTest, ADailyTaskAndAnAchievementAreStampedOnceClaimed) {
     startAt(12, 3);
     finish(firstTask(task::kDaily));
