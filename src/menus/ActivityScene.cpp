@@ -53,12 +53,16 @@ ActivityScene::ActivityScene(Node* from) {
 
 void ActivityScene::showShareGuide() {
     constexpr int kShareTip = 4021;
+    constexpr float kHoleScale = 1.05f;
     removeKeyEventListener();
     MusicManager::getInstance()->setBackgroundMusicVolume(0.5f);
     Node* item = itemListView_->getItem(kShare);
     auto* button = ui::child<ui::Button>(item, "itemButton");
-    Spotlight{.target = button, .point = convertToNodeSpace(button->getWorldBox().center()), .tipID = kShareTip}.show(
-        this);
+    Spotlight{.target = button,
+              .point = convertToNodeSpace(button->getWorldBox().center()),
+              .tipID = kShareTip,
+              .holeScale = kHoleScale}
+        .show(this);
 }
 
 void ActivityScene::openActivity(int place, ui::Button* button) {

@@ -93,7 +93,9 @@ TaskScene::TaskScene(Node* from, int taskType) {
 
     playEffect(sounds::kButton);
     selectTab(taskType);
-    if (selTaskData_ && selTaskType_ == task::kMain && selTaskData_->getTaskID() == 0) showSpotlight(kFirstTaskTip);
+    // The tip tells a new player to take the reward, so it waits until there is one.
+    if (selTaskData_ && selTaskType_ == task::kMain && selTaskData_->getTaskID() == 0 && isClaimable(*selTaskData_))
+        showSpotlight(kFirstTaskTip);
 }
 
 void TaskScene::selectTab(int taskType) {
@@ -211,7 +213,12 @@ void TaskScene::checkTitleTip() {
 void TaskScene::showSpotlight(int tipID) {
     removeKeyEventListener();
     MusicManager::getInstance()->setBackgroundMusicVolume(0.5f);
-    Spotlight{.target = btGet_, .point = msgPanel_->getPosition() + btGet_->getPosition(), .tipID = tipID}.show(this);
+    constexpr float kHoleScale = 1.05f;
+    Spotlight{.target = btGet_,
+              .point = msgPanel_->getPosition() + btGet_->getPosition(),
+              .tipID = tipID,
+              .holeScale = kHoleScale}
+        .show(this);
 }
 
 }  // namespace zeko

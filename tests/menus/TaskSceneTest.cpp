@@ -81,6 +81,16 @@ TEST_F(TaskSceneTest, ARefusedJumpTakesTheSecondSpotlightDownAndGivesBackTheWays
         gone TaskScene 1)");
 }
 
+TEST_F(TaskSceneTest, AnUnfinishedFirstTaskIsNotSpotlitAndTheScreenCanBeLeft) {
+    startAt(0, 0);
+    open();
+    game.play(R"(
+        until btFight 0
+        gone clip 0
+        key escape
+        gone TaskScene 1)");
+}
+
 TEST_F(TaskSceneTest, ADailyTaskAndAnAchievementAreStampedOnceClaimed) {
     startAt(12, 3);
     finish(firstTask(task::kDaily));
