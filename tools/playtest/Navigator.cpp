@@ -140,7 +140,7 @@ void Navigator::pressWayOut() {
             if (isReachable(*stamp)) session_.tap(stamp->getWorldBox().center());
         }
         comeToRest();
-    } else if (isEarnedGiftInFront()) {
+    } else if (isEarnedGiftInFront() && isShowing("GiftDialog/btBuy")) {
         tap("GiftDialog/btBuy");
         comeToRest();
         if (!isEarnedGiftInFront()) return;
