@@ -157,6 +157,8 @@ constexpr Command kCommands[] = {
      [](Session& session, const Line& line) { playBossRush(session, static_cast<int>(number(line, 0))); }},
     {"monkey", 1, "STEPS", "random taps, swipes and keys",
      [](Session& session, const Line& line) { runMonkey(session, static_cast<int>(number(line, 0))); }},
+    {"home", 0, "", "goes on to the world map as a player would, playing or giving up any fight",
+     [](Session& session, const Line&) { returnHome(session); }},
     {"expect", 2, "\"QUERY\" VALUE", "fails unless the query on the save answers the value", expect},
     {"expect-default", 2, "KEY VALUE", "fails unless the user default holds the value", expectDefault},
     {"allow-error", 1, "TEXT", "from here on, logged errors with this text do not fail the script",

@@ -1,12 +1,69 @@
 #include "playtest/Monkey.h"
 
+#include "app/CommonUtil.h"
+#include "data/UserDataTable.h"
+#include "data/UserPropsDataTable.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
+#include "fight/FightScene.h"
+#include "playtest/FightBot.h"
+#include "playtest/Navigator.h"
 #include "playtest/NodeSearch.h"
 #include "playtest/Session.h"
 
 namespace zeko::playtest {
 namespace {
+
+/// Every so many steps, the way back to the world map must be open.
+constexpr int kStepsBetweenWaysOut = 500;
+constexpr float kLongestFightSeconds = 600;
+constexpr float kEndlessFightSeconds = 30;
+
+/// Towers and endless floors go on floor after floor for as long as the heroes last.
+bool isClimb(GameMode mode) {
+    return isTaskMode(mode) || isEndlessMode(mode);
+}
+
+/// Plays a fight to its end; a climb is left after a while through the pause dialog, as a player would.
+void finishFight(Session& session) {
+    const auto* scene = dynamic_cast<FightScene*>(CommonUtil::getRunningScene());
+    if (!scene || !isClimb(scene->getGameMode())) {
+        playFight(session, kLongestFightSeconds);
+        return;
+    }
+    playFor(session, kEndlessFightSeconds);
+    session.tap("btBack");
+    session.tap("PauseDialog/btBackVillage");
+}
+
+/// Fails on money or a stock below zero, in memory or in the save.
+void checkBalance(Session& session, int step) {
+    const UserDataTable* player = UserDataTable::player();
+    if (!player) return;
+    const struct {
+        const char* name;
+        int value;
+    } money[] = {{"gold", player->getGoldValue()},
+                 {"ingots", player->getIngotValue()},
+                 {"stamina", player->getPhysicalValue()},
+                 {"keys", player->getKeyValue()}};
+    for (const auto& [name, value] : money) {
+        if (value < 0) throw Failure("after {} steps the player has {} {}", step, value, name);
+    }
+    for (const auto& stock : UserPropsDataTable::getDataList()) {
+        if (stock->getCount() < 0) {
+            throw Failure("after {} steps the player has {} of item {}", step, stock->getCount(), stock->getPropsID());
+        }
+    }
+    if (step % kStepsBetweenWaysOut != 0) return;
+    const std::string saved = session
+                                  .sql(
+                                      "select (select count(*) from userdata where min(goldValue, ingotValue, "
+                                      "physicalValue, keyValue) < 0) + "
+                                      "(select count(*) from userpropsdata where count < 0)")
+                                  .front();
+    if (saved != "0") throw Failure("after {} steps the save holds {} negative balances", step, saved);
+}
 
 class Monkey {
 public:
@@ -67,9 +124,19 @@ private:
 
 }  // namespace
 
+void returnHome(Session& session) {
+    Navigator(session, [&session] { finishFight(session); }).returnToWorldMap();
+}
+
 void runMonkey(Session& session, int steps) {
     Monkey monkey(session);
-    for (int i = 0; i < steps; ++i) monkey.step();
+    Navigator navigator(session, [&session] { finishFight(session); });
+    for (int i = 1; i <= steps; ++i) {
+        monkey.step();
+        checkBalance(session, i);
+        // A player is never stuck: from wherever the monkey left the game, there is a way home.
+        if (session.isStarted() && i % kStepsBetweenWaysOut == 0) navigator.returnToWorldMap();
+    }
 }
 
 }  // namespace zeko::playtest

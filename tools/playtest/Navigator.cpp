@@ -44,6 +44,12 @@ bool isEarnedGiftInFront() {
     return Navigator::getFront() == "GiftDialog" && isShowing("SelStageScene/GiftDialog");
 }
 
+/// On the title screen with nothing over it.
+bool isStartReachable() {
+    const std::vector<Node*> start = findNodes("LoginScene/btStartGame");
+    return !start.empty() && isReachable(*start.front());
+}
+
 }  // namespace
 
 std::string Navigator::getFront() {
@@ -54,9 +60,12 @@ std::string Navigator::getFront() {
 void Navigator::returnToWorldMap() {
     for (int step = 0; step < kMostSteps; ++step) {
         comeToRest();
-        if (isFightOn()) {
+        if (isFightOn() && (getFront().empty() || isTalkOpen())) {
             fight_();
-        } else if (isShowing("LoginScene") && !isShowing("btClose")) {
+        } else if (isFightOn()) {
+            // The store, the pause dialog or a tip over the fight.
+            pressWayOut();
+        } else if (isStartReachable()) {
             tap("btStartGame");
         } else if (getFront() == "MainScene") {
             return;
@@ -131,15 +140,16 @@ void Navigator::pressWayOut() {
             if (isReachable(*stamp)) session_.tap(stamp->getWorldBox().center());
         }
         comeToRest();
-    } else if (isEarnedGiftInFront()) {
+    } else if (isEarnedGiftInFront() && isShowing("GiftDialog/btBuy")) {
         tap("GiftDialog/btBuy");
         comeToRest();
         if (!isEarnedGiftInFront()) return;
     }
 
-    // A stage's entry dialog has no close button while the guidance wants that stage played.
+    // A stage's entry dialog has no close button while the guidance wants that stage played. The question whether to
+    // quit is answered no, and a paused fight goes on.
     const auto findWayOut = []() -> const Node* {
-        for (const char* name : {"btClose", "btBack", "btDo", "btFight"}) {
+        for (const char* name : {"btClose", "btBack", "btDo", "btFight", "btNo", "btContinue"}) {
             for (const Node* button : findNodes(getFront() + '/' + name)) {
                 if (isReachable(*button)) return button;
             }

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,12 @@ struct Registry {
 };
 
 Registry& registry() {
-    static auto* instance = new Registry;
+    static auto* instance = [] {
+        // What the workers load, mostly pictures, is freed on the engine thread. In a heap of their own, that memory
+        // would stay with the process, unused.
+        mallopt(M_ARENA_MAX, 1);
+        return new Registry;
+    }();
     return *instance;
 }
 
