@@ -28,7 +28,8 @@ constexpr Vec2 kAboveSplitSpot{0, 40};
 
 // The actors may add children to the layer as they die.
 void endAllButFriends(const Node& layer) {
-    const std::vector<RefPtr<Node>> children = layer.getChildren();
+    const std::vector<RefPtr<Node>> children =
+        layer.getChildren();  // NOLINT(performance-unnecessary-copy-initialization)
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* actor = dynamic_cast<ActorBase*>(child->get());
         if (!actor || actor->isFriendly() || actor->isIn(ActorBase::StatusDead)) continue;
