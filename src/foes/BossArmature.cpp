@@ -26,10 +26,10 @@ constexpr int kLevelsLostPerSplit = 5;
 constexpr Vec2 kSplitSpots[] = {{-100, 100}, {100, 100}};
 constexpr Vec2 kAboveSplitSpot{0, 40};
 
-// The actors may add children to the layer as they die.
+// The actors may add children to the layer as they die, so the loop walks a copy.
 void endAllButFriends(const Node& layer) {
-    const std::vector<RefPtr<Node>> children =
-        layer.getChildren();  // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::vector<RefPtr<Node>> children = layer.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* actor = dynamic_cast<ActorBase*>(child->get());
         if (!actor || actor->isFriendly() || actor->isIn(ActorBase::StatusDead)) continue;
