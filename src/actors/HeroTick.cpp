@@ -224,7 +224,8 @@ void HeroArmature::onFellOffMap() {
         CommonUtil::showToast(CommonUtil::GetTextValue("carelessFall"), kFallToastSeconds);
         setHPValue(static_cast<int>(remaining));
         setIsInitPostion(true);
-        Node::setPosition({getPositionX(), kDropInHeight});
+        // Past the hero's own checks: no collision, no scrolling.
+        Node::setPosition({getPositionX(), kDropInHeight});  // NOLINT(bugprone-parent-virtual-call)
         setStatus(StatusLand);
     } else {
         CommonUtil::showToast(getActorData()->getName() + CommonUtil::GetTextValue("accidentalDeath"),

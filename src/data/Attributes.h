@@ -83,10 +83,10 @@ protected:
 /// A named getter and setter for one element of an AttributeSet.
 #define ATTRIBUTE_PROPERTY(Type, Name, attributes, which) \
     Type get##Name() const {                              \
-        return attributes[::zeko::Attribute::which];      \
+        return (attributes)[::zeko::Attribute::which];    \
     }                                                     \
     void set##Name(Type value) {                          \
-        attributes[::zeko::Attribute::which] = value;     \
+        (attributes)[::zeko::Attribute::which] = value;   \
     }                                                     \
     static_assert(true)
 

@@ -387,7 +387,7 @@ private:
     void castSkill(SkillButton* button);
     void onTopBar(ui::Widget* bar);
     void offerSupplies();
-    void openStore(int sortID);
+    void openStore(int tab);
     void updateTouchTimers(float dt);
     void addKeyboard();
     void releaseWalkKey();

@@ -19,7 +19,7 @@ std::string drawFromChapter(int chapter) {
     const int firstStage = chapter * kStagesPerChapter;
     for (int draw = 0; draw < kMostDraws; ++draw) {
         const int stageID = CommonUtil::getRand(firstStage, firstStage + kStagesPerChapter - 1);
-        const std::string file = fileName(stageID, CommonUtil::getRand(0, kLastLentMap));
+        std::string file = fileName(stageID, CommonUtil::getRand(0, kLastLentMap));
         if (Files::exists(file)) return file;
     }
     return fileName(firstStage, 0);
@@ -46,7 +46,7 @@ bool isLastMap(int stageID, int sceneID) {
 }
 
 std::string drawTowerMap(GameMode mode, int tower) {
-    const std::string file = drawFromChapter(tower);
+    std::string file = drawFromChapter(tower);
     UserDefault::getInstance()->setString(towerMapKey(mode, tower), file);
     return file;
 }

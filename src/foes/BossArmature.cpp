@@ -26,8 +26,9 @@ constexpr int kLevelsLostPerSplit = 5;
 constexpr Vec2 kSplitSpots[] = {{-100, 100}, {100, 100}};
 constexpr Vec2 kAboveSplitSpot{0, 40};
 
-// The actors may add children to the layer as they die.
+// The actors may add children to the layer as they die, so the loop walks a copy.
 void endAllButFriends(const Node& layer) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<RefPtr<Node>> children = layer.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* actor = dynamic_cast<ActorBase*>(child->get());

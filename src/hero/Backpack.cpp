@@ -133,15 +133,15 @@ void Backpack::rebuild(ActorDataTable* hero) {
     pageIndex_ = std::min(pageIndex_, pageCount_ - 1);
 
     for (int index = 0; index < kBoxCount; ++index) {
-        const auto entry = static_cast<size_t>(pageIndex_ * kBoxCount + index);
-        const bool filled = entry < entries.size();
+        const int entry = pageIndex_ * kBoxCount + index;
+        const bool filled = entry < std::ssize(entries);
         ui::Button* box = getBox(index);
         box->removeAllChildren();
         box->getRenderer()->setOpacity(255);
         box->loadTextureNormal(filled ? "ui/actorScene/imgUI_eqBox_0.png" : "ui/actorScene/imgUI_eqBox_1.png");
         if (!filled) continue;
 
-        ItemButton* icon = entries[entry](box);
+        ItemButton* icon = entries[static_cast<size_t>(entry)](box);
         icon->addToBox();
         icon->onClick([this, icon] { onItemTapped_(icon); });
         if (IsOneKeySell_) markForSale(icon);

@@ -55,7 +55,7 @@ int HeroScreenBase::resolveHeroIndex(int heroIndex) {
     return std::clamp(heroIndex, kHeroOne, kHeroTwo);
 }
 
-void HeroScreenBase::initHeroTabs(std::function<void(int)> onChosen) {
+void HeroScreenBase::initHeroTabs(const std::function<void(int)>& onChosen) {
     constexpr float kLockAboveMiddle = 20;
     for (const int heroIndex : {kHeroOne, kHeroTwo}) {
         ui::Button* tab = getHeroTab(heroIndex);

@@ -31,7 +31,7 @@ protected:
     /// Always a hero that exists, whatever the settings hold.
     static int resolveHeroIndex(int heroIndex);
     /// `onChosen` hears of every tap on the tab of a hero who has joined, the one already shown included.
-    void initHeroTabs(std::function<void(int heroIndex)> onChosen);
+    void initHeroTabs(const std::function<void(int heroIndex)>& onChosen);
     void markHeroTab(int heroIndex);
     ui::Button* getHeroTab(int heroIndex) const;
     bool hasJoined(int heroIndex) const;

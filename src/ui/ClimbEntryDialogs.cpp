@@ -85,7 +85,7 @@ void ClimbEntryDialog::showProgress(int floorIndex, int difficulty, int baseLeve
              fmt::format("建议英雄等级：{}", baseLevel + kLevelsPerDifficulty * difficulty + floor));
 }
 
-void ClimbEntryDialog::initEntrances(std::function<void(bool)> enter) {
+void ClimbEntryDialog::initEntrances(const std::function<void(bool)>& enter) {
     onTap(getRoot(), "btNormalEnter", [enter] { enter(false); });
 
     auto* vip = ui::child<ui::Button>(getRoot(), "btVipEnter");

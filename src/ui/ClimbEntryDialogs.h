@@ -13,7 +13,7 @@ protected:
 
     /// `baseLevel` is the hero level advised before floor and difficulty are added.
     void showProgress(int floorIndex, int difficulty, int baseLevel);
-    void initEntrances(std::function<void(bool vip)> enter);
+    void initEntrances(const std::function<void(bool vip)>& enter);
     /// What drops only through the VIP entrance gets a badge in its cell.
     void initDropEqListView(const std::vector<int>& propsIDs, Vec2 badgePosition, float badgeSide);
 };

@@ -67,7 +67,7 @@ std::optional<RoutePlanner::Route> Pathfinder::plan(Vec2 goal, double now) {
     const HeroArmature& hero = *scene_.getHero();
     const KZObjectTMXLayer& map = *scene_.getMapLayer();
     if (!isOnMovingFloor(map, goal) && !isOnMovingFloor(map, hero.getPosition())) {
-        const auto route = fixedGround_.findRoute(hero.getPosition(), goal);
+        auto route = fixedGround_.findRoute(hero.getPosition(), goal);
         if ((route && route->arrives) || map.getMoveTileVector().empty()) return route;
     }
 

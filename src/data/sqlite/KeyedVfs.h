@@ -24,7 +24,7 @@ public:
     const char* name() const { return name_.c_str(); }
 
 private:
-    static int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* flagsUsed);
+    static int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* base, int flags, int* flagsUsed);
 
     sqlite3_vfs* disk_;
     PageCipher cipher_;

@@ -17,14 +17,11 @@ ActionPtr moveTo(float seconds, Vec2 position);
 /// A cubic curve; all three points are relative to the start.
 ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
 
 ActionPtr scaleTo(float seconds, float scale);
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY);
 ActionPtr scaleBy(float seconds, float factor);
 ActionPtr rotateBy(float seconds, float degrees);
-/// Takes the shorter way round.
-ActionPtr rotateTo(float seconds, float degrees);
 
 // Fades start from the target's present opacity.
 ActionPtr fadeTo(float seconds, int opacity);
@@ -50,7 +47,7 @@ ActionPtr removeSelf();
 
 ActionPtr sequence(std::vector<ActionPtr> steps);
 /// Runs all at once, for as long as the longest.
-ActionPtr spawn(std::vector<ActionPtr> parts);
+ActionPtr spawn(const std::vector<ActionPtr>& parts);
 ActionPtr repeat(ActionPtr body, int times);
 ActionPtr forever(ActionPtr body);
 ActionPtr ease(Ease ease, ActionPtr body);

@@ -122,15 +122,6 @@ ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     });
 }
 
-ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return change(seconds, [=](const Node& node) {
-        return follow(node, [=](float t) {
-            const float hop = std::fmod(t * static_cast<float>(jumps), 1.f);
-            return offset * t + Vec2(0, 4 * height * hop * (1 - hop));
-        });
-    });
-}
-
 ActionPtr scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
@@ -150,13 +141,6 @@ ActionPtr rotateBy(float seconds, float degrees) {
     return change(
         seconds, [=](const Node& node) { return turn(node.getRotation(), degrees); },
         [=] { return rotateBy(seconds, -degrees); });
-}
-
-ActionPtr rotateTo(float seconds, float degrees) {
-    return change(seconds, [=](const Node& node) {
-        const float way = std::remainder(degrees - node.getRotation(), 360.f);
-        return turn(degrees - way, way);
-    });
 }
 
 ActionPtr fadeTo(float seconds, int opacity) {

@@ -145,7 +145,7 @@ ActionPtr sequence(std::vector<ActionPtr> steps) {
     return makeRef<Sequence>(std::move(steps));
 }
 
-ActionPtr spawn(std::vector<ActionPtr> parts) {
+ActionPtr spawn(const std::vector<ActionPtr>& parts) {
     return makeRef<Spawn>(parts);
 }
 

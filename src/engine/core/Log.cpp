@@ -43,10 +43,6 @@ void writeLog(LogLevel level, std::string_view message) {
     if (!state().recorders.empty()) state().recorders.back()->errors_.emplace_back(message);
 }
 
-void setLogLevel(LogLevel level) {
-    state().console.set_level(toSpdlog(level));
-}
-
 ErrorRecorder::ErrorRecorder() {
     const std::lock_guard lock(state().recorderMutex);
     state().recorders.push_back(this);

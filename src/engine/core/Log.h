@@ -12,8 +12,6 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 void writeLog(LogLevel level, std::string_view message);
-/// The least level that reaches the console: `Info`, or `Debug` when ZEKO_DEBUG is set in the environment.
-void setLogLevel(LogLevel level);
 
 template <typename... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {

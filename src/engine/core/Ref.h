@@ -13,7 +13,7 @@ public:
     Ref() = default;
     /// A copy is a new object with a count of its own.
     Ref(const Ref&) {}
-    Ref& operator=(const Ref&) { return *this; }
+    Ref& operator=(const Ref&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): nothing to copy
     virtual ~Ref() = default;
 
     void retain() const { ++references_; }

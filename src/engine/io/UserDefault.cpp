@@ -103,9 +103,6 @@ int UserDefault::getInt(const std::string& key, int absent) const {
 float UserDefault::getFloat(const std::string& key, float absent) const {
     return store_->getNumber(key, absent);
 }
-double UserDefault::getDouble(const std::string& key, double absent) const {
-    return store_->getNumber(key, absent);
-}
 
 std::string UserDefault::getString(const std::string& key, const std::string& absent) const {
     return store_->get(key).value_or(absent);
@@ -118,9 +115,6 @@ void UserDefault::setInt(const std::string& key, int value) {
     store_->set(key, std::to_string(value));
 }
 void UserDefault::setFloat(const std::string& key, float value) {
-    store_->set(key, fmt::format("{}", value));
-}
-void UserDefault::setDouble(const std::string& key, double value) {
     store_->set(key, fmt::format("{}", value));
 }
 void UserDefault::setString(const std::string& key, const std::string& value) {

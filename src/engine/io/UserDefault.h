@@ -14,13 +14,11 @@ public:
     bool getBool(const std::string& key, bool absent = false) const;
     int getInt(const std::string& key, int absent = 0) const;
     float getFloat(const std::string& key, float absent = 0) const;
-    double getDouble(const std::string& key, double absent = 0) const;
     std::string getString(const std::string& key, const std::string& absent = {}) const;
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
-    void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
 
     /// Finishes pending writes and forgets the values, so that the next use reads the save folder again.

@@ -12,7 +12,6 @@ public:
     explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) {}
 
     /// The stencil is placed like a child but is not one: it runs no actions.
-    void setStencil(Node* stencil) { stencil_ = stencil; }
     Node* getStencil() const { return stencil_.get(); }
     void setInverted(bool inverted) { inverted_ = inverted; }
     /// Only stencil pixels with more alpha than this (0 to 1) count. The default, 1, takes whole rectangles.

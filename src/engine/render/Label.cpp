@@ -88,11 +88,6 @@ void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     layOut();
 }
 
-void Label::setLineSpacing(float spacing) {
-    lineSpacing_ = spacing;
-    layOut();
-}
-
 void Label::setOutline(Color4 color, float width) {
     outlineColor_ = color;
     outlineWidth_ = width;
@@ -106,10 +101,10 @@ void Label::setShadow(Color4 color, Vec2 offset) {
 void Label::layOut() {
     const std::u32string characters = utf8::decode(text_);
     const std::vector<Text> lines = font_ ? breakIntoLines(characters, *font_, dimensions_.width) : std::vector<Text>();
-    const float linePitch = font_ ? font_->getLineHeight() + lineSpacing_ : 0;
+    const float linePitch = font_ ? font_->getLineHeight() : 0;
 
     lineCount_ = static_cast<int>(lines.size());
-    textSize_ = {0, lines.empty() ? 0 : lineCount_ * linePitch - lineSpacing_};
+    textSize_ = {0, lines.empty() ? 0 : lineCount_ * linePitch};
     for (const Text line : lines) textSize_.width = std::max(textSize_.width, widthOf(line, *font_));
     const Size box(dimensions_.width > 0 ? dimensions_.width : textSize_.width,
                    dimensions_.height > 0 ? dimensions_.height : textSize_.height);

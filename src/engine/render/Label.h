@@ -20,19 +20,13 @@ public:
     explicit Label(Font* font = nullptr, const std::string& text = {});
 
     void setFont(Font* font);
-    Font* getFont() const { return font_.get(); }
     /// "\n" breaks a line. Broken UTF-8, such as half a character at the end, is not shown.
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
 
     /// The box to wrap and align in, which becomes the content size. A side of 0 follows the text.
     void setDimensions(Size dimensions);
-    Size getDimensions() const { return dimensions_; }
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
-    HAlign getHAlign() const { return hAlign_; }
-    VAlign getVAlign() const { return vAlign_; }
-    /// Points added between lines.
-    void setLineSpacing(float spacing);
     /// The room that the text itself takes, whatever the dimensions.
     Size getTextSize() const { return textSize_; }
     int getLineCount() const { return lineCount_; }
@@ -62,7 +56,6 @@ private:
     int lineCount_ = 0;
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
-    float lineSpacing_ = 0;
     Color4 outlineColor_{0, 0, 0, 0};
     float outlineWidth_ = 0;
     Color4 shadowColor_{0, 0, 0, 0};

@@ -16,7 +16,6 @@ public:
 
     /// Clamped to 0..100.
     void setPercentage(float percentage);
-    float getPercentage() const { return percentage_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 

@@ -40,8 +40,6 @@ public:
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     /// A new sprite with this one's picture, size, insets and flips, such as for a stencil.
     Sprite* clonePicture() const;

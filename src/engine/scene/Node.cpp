@@ -103,7 +103,6 @@ void Node::refreshDisplayedColor() {
     const int fade = parent_ && parent_->cascadeOpacity_ ? parent_->displayed_.a : 255;
     const Color4 displayed(color_ * tint, static_cast<uint8_t>(opacity_ * fade / 255));
     if (std::exchange(displayed_, displayed) == displayed) return;
-    onDisplayedColorChanged();
     if (!cascadeColor_ && !cascadeOpacity_) return;
     for (const auto& child : children_) child->refreshDisplayedColor();
 }
@@ -241,7 +240,7 @@ NodeActivity& Node::activity() {
     return *activity_;
 }
 
-Action* Node::runAction(ActionPtr action, int tag) {
+Action* Node::runAction(const ActionPtr& action, int tag) {
     if (action) activity().runAction(action, tag);
     return action;
 }
@@ -284,10 +283,6 @@ void Node::unscheduleAll() {
 
 void Node::scheduleUpdate() {
     activity().setUpdating(true);
-}
-
-void Node::unscheduleUpdate() {
-    if (activity_) activity_->setUpdating(false);
 }
 
 // ---- Input ----

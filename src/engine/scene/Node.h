@@ -148,7 +148,7 @@ public:
     // ---- Actions and timers. Those started off-scene wait for entry. ----
 
     /// Answers the action, for `stopAction`.
-    Action* runAction(ActionPtr action, int tag = kNoTag);
+    Action* runAction(const ActionPtr& action, int tag = kNoTag);
     void stopAction(const Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
@@ -164,7 +164,6 @@ public:
     void unscheduleAll();
     /// Has `update` called every frame, after the actions and before the timers.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
 
     // ---- Input. Listeners live as long as the node and hear only while it is in the running scene. ----
@@ -188,8 +187,6 @@ protected:
     virtual void attachChild(Node* child);
     /// The children behind, `draw`, then the children in front: the body of `visit`, for overrides that wrap it.
     void drawTree(Renderer& renderer, const Affine& toWorld);
-    /// `getDisplayedColor` has changed.
-    virtual void onDisplayedColorChanged() {}
 
 private:
     friend class InputDispatcher;

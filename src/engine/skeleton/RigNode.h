@@ -30,7 +30,6 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }
 
-    bool hasAnimation(std::string_view name) const { return data_->findAnimation(name) != SkeletonData::kNone; }
     /// Empty until one has been started; an animation that has run out remains the current one.
     const std::string& getAnimationName() const;
     bool isLooping() const { return loop_; }

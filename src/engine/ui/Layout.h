@@ -18,7 +18,6 @@ public:
 
     /// Fills the box. The alpha is multiplied by the layout's opacity.
     void setBackgroundColor(Color4 color) { backgroundColor_ = color; }
-    Color4 getBackgroundColor() const { return backgroundColor_; }
     void setBackgroundImage(const std::string& picture, std::optional<Insets> insets = std::nullopt);
     /// Hides what the children draw outside the box. Touches are not affected.
     void setClippingEnabled(bool clipping) { clipping_ = clipping; }

@@ -19,7 +19,6 @@ public:
     void setDirection(Direction direction) override;
     void setGravity(Gravity gravity);
     void setItemsMargin(float margin);
-    float getItemsMargin() const { return margin_; }
 
     void pushBackCustomItem(Node* item);
     void insertCustomItem(Node* item, int index);

@@ -96,14 +96,6 @@ Text::Text() {
     setCascadeOpacityEnabled(false);
 }
 
-void Text::setFontName(const std::string& path) {
-    loadFont(path, fontSize_);
-}
-
-void Text::setFontSize(float size) {
-    loadFont(fontName_, size);
-}
-
 void Text::loadFont(const std::string& path, float size) {
     fontName_ = path.empty() ? defaultFontName() : path;
     fontSize_ = size;

@@ -58,11 +58,6 @@ public:
 
     Text();
 
-    void setFontName(const std::string& path);
-    const std::string& getFontName() const { return fontName_; }
-    void setFontSize(float size);
-    float getFontSize() const { return fontSize_; }
-
 protected:
     void loadFont(const std::string& path, float size);
 

@@ -143,7 +143,6 @@ void Widget::moveTouch(const Touch& touch) {
 void Widget::endTouch(const Touch& touch, bool cancelled) {
     if (finger_ != touch.id) return;
     const bool clicked = !cancelled && !dragged_ && takesTouchAt(touch.location);
-    touchEnded_ = touch.location;
     dropTouch();
     notify(clicked ? TouchEventType::Ended : TouchEventType::Canceled, touch.location);
 }

@@ -40,7 +40,6 @@ public:
     /// World points of the current or last touch.
     Vec2 getTouchBeganPosition() const { return touchBegan_; }
     Vec2 getTouchMovePosition() const { return touchMoved_; }
-    Vec2 getTouchEndPosition() const { return touchEnded_; }
     /// Whether a touch that began there, and that nothing above took, would be taken. What is scrolled out of its
     /// scroll view is out of reach.
     bool takesTouchAt(Vec2 worldPoint) const;
@@ -93,7 +92,6 @@ private:
     std::optional<Size> fixedSize_;
     Vec2 touchBegan_;
     Vec2 touchMoved_;
-    Vec2 touchEnded_;
     std::optional<int> finger_;  ///< The newest finger down; earlier ones are swallowed but no longer heard.
     RefPtr<ScrollView> dragged_;
     ListenerId listener_ = 0;
