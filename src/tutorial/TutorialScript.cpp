@@ -215,6 +215,7 @@ void TutorialScript::watchDuel(int step) {
             return updateTeach(3, Controls::Release);
         case kBossRages: TeachBoss_->enrage(); return updateTeach(3, Controls::Release);
         case kFatherFallsBack:
+            if (father().isIn(StatusLeap)) return;
             scene_.setTeachHeroMoveDir(kFacingLeft);
             father().setDir(kFacingLeft);
             father().setStatus(StatusLeap);
