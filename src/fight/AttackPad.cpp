@@ -41,7 +41,8 @@ void AttackPad::release() {
 }
 
 void AttackPad::fadeIn(float dt) {
-    picture_->setOpacity(picture_->getOpacity() + static_cast<int>(dt * kOpacityPerSecond));
+    // Rounded after the sum: a step of 0.01 s would otherwise add 1 instead of 2.
+    picture_->setOpacity(static_cast<int>(static_cast<float>(picture_->getOpacity()) + dt * kOpacityPerSecond));
 }
 
 }  // namespace zeko

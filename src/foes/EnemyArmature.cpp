@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kShadowScale = 0.75f;
 constexpr int kBaseZOrder = 9997;
+constexpr int kFirstEnteringZOrder = 1;
 constexpr int kEliteBodyZOrder = 2;
 constexpr int kBarsZOrder = 3;
 
@@ -60,12 +61,15 @@ EnemyArmature* EnemyArmature::createEnemy(FightScene* scene, int enemyID, int le
     enemy->setFightScene(scene);
     enemy->setIsBoss(isBoss);
     enemy->setIsForcedStatus(isForced);
+    const int enteringZOrder = kFirstEnteringZOrder + CommonUtil::getRand(0, 1);
     enemy->initEnemyData();
     enemy->initBody();
     enemy->initEventListener();
     enemy->setDir(CommonUtil::getRand(kFacingLeft, kFacingRight));
     enemy->setBaseZOrder(kBaseZOrder + CommonUtil::getRand(0, 1));
     enemy->setPosition(position);
+    // Until it first moves, an enemy that is still coming in is drawn under everyone already on the map.
+    enemy->setLocalZOrder(enteringZOrder);
     enemy->setStatus(StatusReset);
     return enemy;
 }

@@ -222,6 +222,8 @@ void BossLoot::dropStageItems() {
 }
 
 void BossLoot::dropFloorItems() {
+    // The props roll cannot fail, but it is still thrown, and the draws after it depend on that.
+    succeeds(kTenThousand, kTenThousand);
     const bool endsEndlessFloor = isEndlessMode(mode_) && scene_.getEndlessStageBossCount() <= 0;
     const int pills = endsEndlessFloor ? CommonUtil::getRand(8, 10) : CommonUtil::getRand(2, 4);
     for (int i = 0; i < pills; ++i) dropPill();

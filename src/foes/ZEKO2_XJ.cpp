@@ -113,9 +113,12 @@ void ZEKO2_XJ::checkStatus(float dt) {
     if (isIn(StatusLand, StatusAttack) && (XJType_ == XJStatic || roll(dt))) strikeVictims();
 }
 
+// Anyone of the heroes' side who steps on it sets it off, the summoned beast as well as the hero.
 void ZEKO2_XJ::countDown(float dt) {
-    const HeroArmature& hero = *getFightScene()->getHero();
-    if (IsCollisionToAttack_ && canBeStruck(hero) && hero.getIsLineIntersect() && touches(hero)) {
+    const auto stepsOnIt = [this](const ActorBase* actor) {
+        return canBeStruck(*actor) && actor->getIsLineIntersect() && touches(*actor);
+    };
+    if (IsCollisionToAttack_ && std::ranges::any_of(heroSideActors(*getFightScene()), stepsOnIt)) {
         armDelay_ = std::min(armDelay_, kSteppedOnDelay);
     }
     armDelay_ -= dt;

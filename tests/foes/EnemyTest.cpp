@@ -1,5 +1,6 @@
 #include "FoeArena.h"
 #include "effects/EnemyBullet.h"
+#include "engine/core/Random.h"
 #include "foes/EnemyKinds.h"
 #include "foes/KillRewards.h"
 #include "foes/NpcArmature.h"
@@ -53,6 +54,24 @@ TEST_F(Enemy, NothingReachesItDuringItsEntrance) {
     EXPECT_EQ(enemy->getStatus(), StatusReset);
     EXPECT_EQ(enemy->getHPValue(), enemy->getTempHPValue());
     EXPECT_TRUE(runUntil([&] { return enemy->isIn(StatusRunning); }, 1));
+}
+
+// The dice are thrown in a fixed order, so that one seed always makes the same fight.
+TEST_F(Enemy, ComesInUnderEveryoneWithItsLooksThrownInOrder) {
+    for (int i = 0; i < 6; ++i) {
+        Random replay = Random::gameplay();
+        const int zOrder = 1 + replay.between(0, 1);
+        const int extraWidth = 5 * replay.between(0, 20);
+        const int dir = replay.between(0, 1);
+        const int baseZOrder = 9997 + replay.between(0, 1);
+
+        const auto enemy = add(makeEnemy(kMushroom, 500));
+        EXPECT_EQ(enemy->getLocalZOrder(), zOrder);
+        EXPECT_EQ(enemy->getCollisionRect().size.width, enemy->getActorSize().width + extraWidth);
+        EXPECT_EQ(enemy->getDir(), dir);
+        EXPECT_EQ(enemy->getBaseZOrder(), baseZOrder);
+        enemy->removeFromParent();
+    }
 }
 
 TEST_F(Enemy, AFrozenEnemyFallsButStaysPutUntilItThaws) {

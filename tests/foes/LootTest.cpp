@@ -4,6 +4,7 @@
 #include "FoeArena.h"
 #include "effects/DropGoodsArmature.h"
 #include "effects/DropItem.h"
+#include "engine/core/Random.h"
 #include "foes/Loot.h"
 
 namespace zeko {
@@ -136,6 +137,26 @@ TEST_F(Loots, BossesOfTheOtherModesDropTheirOwnProps) {
         }
         EXPECT_EQ(seen, c.props);
         EXPECT_EQ(haul.ingots, c.mode == GameModeVipTask ? 4 * c.deaths : 0);
+    }
+}
+
+// The tower boss's props roll always succeeds, yet it is thrown before the pills are counted.
+TEST_F(Loots, ATowerBossThrowsItsSurePropsRollBeforeCountingPills) {
+    scene->setGameMode(GameModeTask);
+    scene->setStageID(1);
+    const RefPtr<BossArmature> boss = BossArmature::createBoss(scene, 0, 1, {500, kGround});
+    for (int death = 0; death < 8; ++death) {
+        Random replay = Random::gameplay();
+        replay.between(1, 10'000);
+        std::map<int, int> pills;
+        for (int left = replay.between(2, 4); left > 0; --left) {
+            ++pills[props::kFirstPill + 2 + replay.between(0, 1)];
+            replay.between(0, 160);  // the pickup's launch
+            replay.between(0, 160);
+        }
+        Haul haul = haulOf(BossLoot(*boss));
+        for (const int id : {props::kHpPotion, props::kMpPotion, props::kFirstCostumeToken}) haul.props.erase(id);
+        EXPECT_EQ(haul.props, pills);
     }
 }
 

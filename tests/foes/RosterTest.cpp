@@ -90,8 +90,9 @@ protected:
         scene->setIsCanControl(false);
     }
 
+    // Thrice the HP, since an armoured kind may take only a third of a blow.
     void kill(ActorBase& foe) {
-        foe.showHurtLife({.attacker = hero, .attack = foe.getHPValue(), .hitEffect = "0010", .fixed = true});
+        foe.showHurtLife({.attacker = hero, .attack = 3 * foe.getHPValue(), .hitEffect = "0010", .fixed = true});
         EXPECT_EQ(foe.getStatus(), StatusDead);
     }
 

@@ -29,6 +29,15 @@ TEST_F(Traps, AStepSetsOffAStageTrapButNotAWitchsOne) {
     EXPECT_TRUE(runUntil([&] { return witchs->isIn(StatusAttack); }, 1.1f));
 }
 
+TEST_F(Traps, TheBeastSetsOffAStageTrapAsTheHeroDoes) {
+    ActorBase* beast = addFoe(500, ActorKind::Beast);
+    const auto trap = addTrap(kWeakening, 500);
+    run(0.55f);
+    EXPECT_EQ(trap->getStatus(), StatusAttack);
+    EXPECT_EQ(beast->getHPValue(), 900);
+    EXPECT_EQ(heroLoss(), 0);
+}
+
 TEST_F(Traps, OnlyThoseWhoTouchItAreStruck) {
     ActorBase* farBeast = addFoe(500, ActorKind::Beast);
     ActorBase* nearBeast = addFoe(kHeroX, ActorKind::Beast);
