@@ -85,20 +85,27 @@ void LoadingScene::onEnter() {
 }
 
 void LoadingScene::loadingUpdate() {
-    removeAllArmatureAndTextures();
     const bool startUp = status_ == StatusStartUp;
+    const PreloadList assets =
+        status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp);
+    removeAllArmatureAndTextures(assets);
     // No completion comes before the next frame, so the count is whole by then.
-    for (const Preload& asset :
-         status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp)) {
-        request(asset);
-    }
+    for (const Preload& asset : assets) request(asset);
     if (startUp) loadRequestCount_ += TableLoader::loadGameData(keepAlive(this, [this] { loadingCallback(); }));
     if (loadRequestCount_ == 0) schedule("loadingNotCacheUpdate", 0.05f, [this](float) { loadingNotCacheUpdate(); });
 }
 
-void LoadingScene::removeAllArmatureAndTextures() {
+/// Pictures that the next scene asks for again, such as the menus' sheets and the pets, stay decoded.
+void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept) {
+    TextureCache& textures = TextureCache::instance();
+    std::vector<RefPtr<Texture>> keeping;
+    for (const Preload& asset : kept) {
+        if (const std::string picture = asset.path + ".png"; textures.contains(picture)) {
+            keeping.emplace_back(textures.load(picture));
+        }
+    }
     ArmatureDataManager::getInstance()->removeAll();
-    TextureCache::instance().purgeUnused();
+    textures.purgeUnused();
 }
 
 void LoadingScene::request(const Preload& asset) {

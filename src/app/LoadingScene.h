@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Prelude.h"
 #include "engine/scene/Scene.h"
 #include "fight/FightTypes.h"
@@ -31,7 +33,7 @@ public:
 private:
     // Filling the bar
     void loadingUpdate();
-    static void removeAllArmatureAndTextures();
+    static void removeAllArmatureAndTextures(const std::vector<Preload>& kept);
     void request(const Preload& asset);
     void loadingCallback();
     void loadingNotCacheUpdate();

@@ -1,7 +1,9 @@
 """From SVG to pixels, and from pixels to PNG. Images are Pillow RGBA with straight alpha."""
 
 import io
+import struct
 import subprocess
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
@@ -63,10 +65,37 @@ def _bleed(image):
     return Image.fromarray(data)
 
 
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def _filtered_rows(data):
+    """Each row behind its filter byte, filtered with None, Sub or Up, whichever leaves the smallest residues.
+
+    The game's decoder undoes those three far faster than Average or Paeth, and most of entering a fight is decoding.
+    """
+    height, width, channels = data.shape
+    rows = data.reshape(height, width * channels)
+    sub = rows.copy()
+    sub[:, channels:] -= rows[:, :-channels]
+    up = rows.copy()
+    up[1:] -= rows[:-1]
+    candidates = np.stack((rows, sub, up))
+    # The usual heuristic: the sum of the residues read as signed bytes, which favours runs near zero.
+    residues = candidates.view(np.int8).astype(np.int16)
+    choice = np.abs(residues).sum(axis=2, dtype=np.int64).argmin(axis=0)
+    out = np.empty((height, 1 + width * channels), np.uint8)
+    out[:, 0] = choice
+    out[:, 1:] = candidates[choice, np.arange(height)]
+    return out.tobytes()
+
+
 def png(image):
     """The bytes of a PNG: RGB when fully opaque, so that the game can draw it without blending."""
     image = image.convert("RGBA")
     image = image.convert("RGB") if image.getchannel("A").getextrema()[0] == 255 else _bleed(image)
-    stream = io.BytesIO()
-    image.save(stream, "PNG", compress_level=3)
-    return stream.getvalue()
+    data = np.asarray(image, np.uint8)
+    colour_type = 2 if image.mode == "RGB" else 6
+    header = struct.pack(">IIBBBBB", image.width, image.height, 8, colour_type, 0, 0, 0)
+    compressed = zlib.compress(_filtered_rows(data), 6)
+    return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", compressed) + _chunk(b"IEND", b"")
