@@ -7,9 +7,7 @@
 namespace zeko {
 
 std::vector<ActorBase*> heroSideActors(FightScene& scene) {
-    auto actors = scene.findActors<ActorBase>();
-    std::erase_if(actors, [](ActorBase* actor) { return !actor->isFriendly() || actor->getKind() == ActorKind::Pet; });
-    return actors;
+    return scene.findHeroSideActors();
 }
 
 std::vector<ActorBase*> visibleHeroSideActors(FightScene& scene) {

@@ -124,6 +124,9 @@ public:
     /// The children of the actor layer that are a `T`, last child first: the order of every search in a fight.
     template <class T>
     std::vector<T*> findActors();
+    /// The actors among them on the player's side who can be hurt, which leaves out the pets, in the same order. Kept
+    /// from one search to the next while the actor layer has the same children in the same order.
+    const std::vector<ActorBase*>& findHeroSideActors();
 
     Vec2 getOffsetPoint() const { return offsetPoint_; }
     /// Moves the camera: every map layer follows by its own parallax factors.
@@ -406,6 +409,11 @@ private:
     bool isScaleMinMap_ = false;
     float scaleMinValue_ = 1;
     Node* actorLayer_ = nullptr;
+    struct HeroSideCache {
+        const Node* layer = nullptr;
+        uint64_t childrenVersion = 0;
+        std::vector<ActorBase*> actors;
+    } heroSide_;
     Node* goodsLayer_ = nullptr;
     Node* roadBgLayer_ = nullptr;
     Node* collisionLayer_ = nullptr;

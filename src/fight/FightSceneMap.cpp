@@ -29,6 +29,16 @@ Node* FightScene::getActorLayer() {
     return cachedLayer(actorLayer_, KZObjectTMXLayer::kActorLayer);
 }
 
+const std::vector<ActorBase*>& FightScene::findHeroSideActors() {
+    const Node* layer = getActorLayer();
+    if (layer != heroSide_.layer || layer->getChildrenVersion() != heroSide_.childrenVersion) {
+        heroSide_ = {.layer = layer, .childrenVersion = layer->getChildrenVersion(), .actors = findActors<ActorBase>()};
+        std::erase_if(heroSide_.actors,
+                      [](ActorBase* actor) { return !actor->isFriendly() || actor->getKind() == ActorKind::Pet; });
+    }
+    return heroSide_.actors;
+}
+
 Node* FightScene::getGoodsLayer() {
     return cachedLayer(goodsLayer_, KZObjectTMXLayer::kAttrLayer);
 }

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 uint64_t lastArrival = 0;
+uint64_t lastChildrenVersion = 0;
 ListenerId lastListenerId = 0;
 
 }  // namespace
@@ -138,6 +139,7 @@ void Node::addChild(Node* child, int z, std::string name) {
 
 void Node::attachChild(Node* child) {
     children_.emplace_back(child);
+    childrenVersion_ = ++lastChildrenVersion;
     childrenUnsorted_ = true;
     child->parent_ = this;
     child->arrival_ = ++lastArrival;
@@ -155,6 +157,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child->parent_ != this) return;  // its onExit removed it
     child->parent_ = nullptr;
     std::erase_if(children_, [child](const RefPtr<Node>& each) { return each.get() == child; });
+    childrenVersion_ = ++lastChildrenVersion;
 }
 
 void Node::removeAllChildren() {
@@ -192,7 +195,9 @@ bool Node::isDrawnBefore(const Node* first, const Node* second) {
 }
 
 void Node::sortChildren() {
-    if (std::exchange(childrenUnsorted_, false)) std::sort(children_.begin(), children_.end(), isDrawnBefore);
+    if (!std::exchange(childrenUnsorted_, false) || std::ranges::is_sorted(children_, isDrawnBefore)) return;
+    std::sort(children_.begin(), children_.end(), isDrawnBefore);
+    childrenVersion_ = ++lastChildrenVersion;
 }
 
 // ---- Life ----

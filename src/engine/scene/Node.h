@@ -115,6 +115,9 @@ public:
     /// In order of arrival until the next draw sorts them.
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     int getChildrenCount() const { return static_cast<int>(children_.size()); }
+    /// Changes whenever a child arrives or leaves or the order of the children changes. A value that one node has had
+    /// is never taken by another, so it also tells one node from another that came to live at the same address.
+    uint64_t getChildrenVersion() const { return childrenVersion_; }
     /// Direct children only, first match; null when there is none.
     virtual Node* getChildByName(std::string_view name) const;
     virtual Node* getChildByTag(int tag) const;
@@ -227,6 +230,7 @@ private:
     int localZ_ = 0;
     float globalZ_ = 0;
     uint64_t arrival_ = 0;
+    uint64_t childrenVersion_ = 0;
     int tag_ = kNoTag;
     std::string name_;
     Node* parent_ = nullptr;

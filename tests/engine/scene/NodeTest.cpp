@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "support/Stage.h"
@@ -25,6 +28,42 @@ TEST(NodeTest, ChildrenSortByZThenArrivalOnlyWhenDrawn) {
     EXPECT_EQ(parent->getChildren()[0]->getTag(), 'a');
     stage.step();
     EXPECT_EQ(canvas, "cPdab");
+}
+
+TEST(NodeTest, ChildrenVersionChangesWithTheChildrenAndTheirOrderAlone) {
+    Stage stage;
+    auto* parent = make<Node>();
+    stage.scene->addChild(parent);
+    auto* first = make<Node>();
+    auto* second = make<Node>();
+    uint64_t seen = parent->getChildrenVersion();
+    const auto changed = [&] {
+        const uint64_t before = std::exchange(seen, parent->getChildrenVersion());
+        return before != seen;
+    };
+
+    parent->addChild(first);
+    parent->addChild(second);
+    EXPECT_TRUE(changed());
+    stage.step();  // already in order
+    EXPECT_FALSE(changed());
+    second->setLocalZOrder(-1);
+    EXPECT_FALSE(changed());
+    stage.step();
+    EXPECT_TRUE(changed());
+    first->setLocalZOrder(-2);
+    first->setLocalZOrder(0);  // back where it was
+    stage.step();
+    EXPECT_FALSE(changed());
+    parent->removeChild(first);
+    EXPECT_TRUE(changed());
+    parent->removeChild(first);
+    EXPECT_FALSE(changed());
+
+    // Another node never takes up a value this one has had.
+    auto* other = make<Node>();
+    other->addChild(make<Node>());
+    EXPECT_NE(other->getChildrenVersion(), seen);
 }
 
 TEST(NodeTest, TurnsClockwiseAboutItsAnchorWhileALayerIgnoresItsAnchor) {
