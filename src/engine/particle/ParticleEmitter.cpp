@@ -10,7 +10,7 @@ constexpr int kMaxParticles = 500;
 constexpr float kRateWidth = 1000;
 constexpr float kWarmUpStep = 0.1f;
 
-float roll(EmitterSpec::Range range) {
+float roll(EmitterRecipe::Range range) {
     return Random::cosmetic().uniform(range.low, range.high);
 }
 
@@ -44,54 +44,54 @@ void ParticleEmitter::advance(float dt, const Placement& placement) {
 }
 
 void ParticleEmitter::start(const Placement& placement) {
-    for (int steps = static_cast<int>(spec_->warmUp / kWarmUpStep); steps > 0; --steps) step(kWarmUpStep, placement);
-    emit(spec_->burst, placement);
+    for (int steps = static_cast<int>(recipe_->warmUp / kWarmUpStep); steps > 0; --steps) step(kWarmUpStep, placement);
+    emit(recipe_->burst, placement);
 }
 
 void ParticleEmitter::step(float dt, const Placement& placement) {
-    const float keptSpeed = std::exp(-spec_->drag * dt);
+    const float keptSpeed = std::exp(-recipe_->drag * dt);
     for (Particle& particle : particles_) {
         particle.age += dt;
-        particle.velocity = particle.velocity * keptSpeed + spec_->gravity * dt;
+        particle.velocity = particle.velocity * keptSpeed + recipe_->gravity * dt;
         particle.position += particle.velocity * dt;
         particle.rotation += particle.spin * dt;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (!active_) return;
 
-    const bool endless = spec_->duration < 0;
-    const float emitting = endless ? dt : std::min(dt, spec_->duration - elapsed_);
-    const float widths = spec_->ratePerWidth ? std::max(1.f, 2 * placement.variance.x / kRateWidth) : 1;
-    owed_ += spec_->rate * widths * emitting;
+    const bool endless = recipe_->duration < 0;
+    const float emitting = endless ? dt : std::min(dt, recipe_->duration - elapsed_);
+    const float widths = recipe_->ratePerWidth ? std::max(1.f, 2 * placement.variance.x / kRateWidth) : 1;
+    owed_ += recipe_->rate * widths * emitting;
     const int due = static_cast<int>(owed_);
     owed_ -= due;
     emit(due, placement);
     elapsed_ += dt;
-    active_ = endless || elapsed_ < spec_->duration;
+    active_ = endless || elapsed_ < recipe_->duration;
 }
 
 void ParticleEmitter::emit(int count, const Placement& placement) {
-    const EmitterSpec& spec = *spec_;
+    const EmitterRecipe& recipe = *recipe_;
     count = std::min(count, kMaxParticles - getParticleCount());
     for (int i = 1; i <= count; ++i) {
-        const float angle = toRadians(rollAround(spec.angle + placement.turn, spec.spread));
+        const float angle = toRadians(rollAround(recipe.angle + placement.turn, recipe.spread));
         const Vec2 direction(std::cos(angle), std::sin(angle));
         Particle& particle = particles_.emplace_back();
         // Spread along the way that the system came, so that a fast one leaves a line and not beads.
         particle.birthplace = placement.worldFrom + (placement.worldTo - placement.worldFrom) * i / count;
-        particle.position = direction * roll(spec.radius);
-        particle.position.x += rollAround(roll(spec.x), placement.variance.x);
-        particle.position.y += rollAround(roll(spec.y), placement.variance.y);
-        particle.velocity = direction * roll(spec.speed);
-        particle.life = roll(spec.life);
-        particle.size = roll(spec.size);
-        particle.rotation = roll(spec.rotation);
-        particle.spin = roll(spec.spin);
+        particle.position = direction * roll(recipe.radius);
+        particle.position.x += rollAround(roll(recipe.x), placement.variance.x);
+        particle.position.y += rollAround(roll(recipe.y), placement.variance.y);
+        particle.velocity = direction * roll(recipe.speed);
+        particle.life = roll(recipe.life);
+        particle.size = roll(recipe.size);
+        particle.rotation = roll(recipe.rotation);
+        particle.spin = roll(recipe.spin);
     }
 }
 
 void ParticleEmitter::draw(Renderer& renderer, const Affine& toWorld, const Paint& paint, bool free) const {
-    const SpriteFrame& picture = *spec_->picture;
+    const SpriteFrame& picture = *recipe_->picture;
     const Affine centred = Affine::translation(-picture.getSize().center());
     Affine base = toWorld;
     for (const Particle& particle : particles_) {
@@ -100,13 +100,13 @@ void ParticleEmitter::draw(Renderer& renderer, const Affine& toWorld, const Pain
             base.ty = particle.birthplace.y;
         }
         const float progress = particle.age / particle.life;
-        const float scale = particle.size * sample(spec_->scales, progress) / picture.getSize().width;
+        const float scale = particle.size * sample(recipe_->scales, progress) / picture.getSize().width;
         const float rotation =
-            spec_->facesMotion ? -toDegrees(std::atan2(particle.velocity.y, particle.velocity.x)) : particle.rotation;
-        const Color4 color = sample(spec_->colors, progress);
+            recipe_->facesMotion ? -toDegrees(std::atan2(particle.velocity.y, particle.velocity.x)) : particle.rotation;
+        const Color4 color = sample(recipe_->colors, progress);
         const Color4 tinted(color.rgb() * paint.color.rgb(), static_cast<uint8_t>(color.a * paint.color.a / 255));
         renderer.drawFrame(picture, base * Affine::placement(particle.position, rotation, scale, scale) * centred,
-                           {tinted, spec_->blend, paint.shader});
+                           {tinted, recipe_->blend, paint.shader});
     }
 }
 

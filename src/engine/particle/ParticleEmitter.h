@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/particle/EmitterSpec.h"
+#include "engine/particle/EmitterRecipe.h"
 
 namespace engine {
 
-/// The living particles of one `EmitterSpec`.
+/// The living particles of one `EmitterRecipe`.
 class ParticleEmitter {
 public:
-    /// What the system that owns the emitter adds to its spec.
+    /// What the system that owns the emitter adds to its recipe.
     struct Placement {
         Vec2 worldFrom;  ///< Where the system was when the step began.
         Vec2 worldTo;
@@ -18,9 +18,9 @@ public:
         float turn = 0;
     };
 
-    explicit ParticleEmitter(std::shared_ptr<const EmitterSpec> spec) : spec_(std::move(spec)) {}
+    explicit ParticleEmitter(std::shared_ptr<const EmitterRecipe> recipe) : recipe_(std::move(recipe)) {}
 
-    const EmitterSpec& getSpec() const { return *spec_; }
+    const EmitterRecipe& getRecipe() const { return *recipe_; }
     void advance(float dt, const Placement& placement);
     void stop() { active_ = false; }
     bool isActive() const { return active_; }
@@ -45,7 +45,7 @@ private:
     void step(float dt, const Placement& placement);
     void emit(int count, const Placement& placement);
 
-    std::shared_ptr<const EmitterSpec> spec_;
+    std::shared_ptr<const EmitterRecipe> recipe_;
     std::vector<Particle> particles_;
     float elapsed_ = 0;
     float owed_ = 0;  ///< The fraction of a particle that is due.

@@ -8,12 +8,13 @@ ParticleSystem* ParticleSystem::create(const std::string& path) {
     const std::shared_ptr<const ParticleFile> file = loadParticleFile(path);
     if (!file) return nullptr;
     std::vector<ParticleEmitter> emitters;
-    for (const EmitterSpec& spec : *file) emitters.emplace_back(std::shared_ptr<const EmitterSpec>(file, &spec));
+    for (const EmitterRecipe& recipe : *file)
+        emitters.emplace_back(std::shared_ptr<const EmitterRecipe>(file, &recipe));
     return make<ParticleSystem>(std::move(emitters));
 }
 
 ParticleSystem::ParticleSystem(std::vector<ParticleEmitter> emitters)
-    : emitters_(std::move(emitters)), angle_(emitters_.front().getSpec().angle) {}
+    : emitters_(std::move(emitters)), angle_(emitters_.front().getRecipe().angle) {}
 
 ParticleSystem::~ParticleSystem() = default;
 
@@ -40,7 +41,7 @@ int ParticleSystem::getParticleCount() const {
 void ParticleSystem::update(float dt) {
     const Vec2 here = convertToWorldSpace({});
     const ParticleEmitter::Placement placement{lastWorldPosition_.value_or(here), here, variance_,
-                                               angle_ - emitters_.front().getSpec().angle};
+                                               angle_ - emitters_.front().getRecipe().angle};
     lastWorldPosition_ = here;
     for (ParticleEmitter& emitter : emitters_) emitter.advance(dt, placement);
     if (autoRemove_ && !isActive() && getParticleCount() == 0) leave();

@@ -20,7 +20,7 @@ protected:
 
     /// One white square that moves right at 100 points a second.
     static ParticleSystem* createSquare() {
-        auto spec = std::make_shared<EmitterSpec>(EmitterSpec{
+        auto recipe = std::make_shared<EmitterRecipe>(EmitterRecipe{
             .picture = make<SpriteFrame>(make<Texture>(Image(4, 4, colors::kWhite))),
             .burst = 1,
             .life = {5, 5},
@@ -29,7 +29,7 @@ protected:
             .scales = {1},
             .colors = {colors::kWhite},
         });
-        return make<ParticleSystem>(std::vector{ParticleEmitter(spec)});
+        return make<ParticleSystem>(std::vector{ParticleEmitter(recipe)});
     }
 };
 

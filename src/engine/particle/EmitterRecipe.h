@@ -10,7 +10,7 @@
 namespace engine {
 
 /// How one emitter of a particle file behaves; docs/content/particles.md explains each field.
-struct EmitterSpec {
+struct EmitterRecipe {
     /// Each particle draws its own value.
     struct Range {
         float low = 0;
@@ -38,7 +38,7 @@ struct EmitterSpec {
     std::vector<Color4> colors;
 };
 
-using ParticleFile = std::vector<EmitterSpec>;
+using ParticleFile = std::vector<EmitterRecipe>;
 
 /// Reads each file once. Null, with a logged error, when it is missing or malformed.
 std::shared_ptr<const ParticleFile> loadParticleFile(const std::string& path);

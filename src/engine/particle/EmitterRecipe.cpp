@@ -1,4 +1,4 @@
-#include "engine/particle/EmitterSpec.h"
+#include "engine/particle/EmitterRecipe.h"
 
 #include <unordered_map>
 
@@ -12,41 +12,41 @@ constexpr float kLongestWarmUp = 30;
 constexpr float kLargestFigure = 10'000;
 
 /// Reads an emitter's fields, and remembers one that was missing or out of range.
-class SpecReader {
+class RecipeReader {
 public:
-    explicit SpecReader(const PropertyList& fields) : fields_(fields) {}
+    explicit RecipeReader(const PropertyList& fields) : fields_(fields) {}
 
     const std::string& getBadKey() const { return badKey_; }
 
-    EmitterSpec read() {
-        EmitterSpec spec;
+    EmitterRecipe read() {
+        EmitterRecipe recipe;
         const std::string& picture = fields_["picture"].text;
-        if (!picture.empty()) spec.picture = SpriteFrameCache::instance().get(picture);
-        require(spec.picture, "picture");
-        spec.blend = flag("additive") ? BlendMode::Additive : BlendMode::Normal;
-        spec.burst = static_cast<int>(number("burst", 0));
-        spec.rate = number("rate", 0);
-        spec.ratePerWidth = flag("per_width");
-        spec.duration = number("duration");
-        spec.warmUp = number("warm_up", 0, kLongestWarmUp);
-        spec.life = range("life");
-        require(spec.life.low > 0 && spec.life.high >= spec.life.low, "life");
-        spec.x = range("x");
-        spec.y = range("y");
-        spec.radius = range("radius");
-        spec.speed = range("speed");
-        spec.size = range("size");
-        spec.rotation = range("rotation");
-        spec.spin = range("spin");
-        spec.angle = number("angle");
-        spec.spread = number("spread");
+        if (!picture.empty()) recipe.picture = SpriteFrameCache::instance().get(picture);
+        require(recipe.picture, "picture");
+        recipe.blend = flag("additive") ? BlendMode::Additive : BlendMode::Normal;
+        recipe.burst = static_cast<int>(number("burst", 0));
+        recipe.rate = number("rate", 0);
+        recipe.ratePerWidth = flag("per_width");
+        recipe.duration = number("duration");
+        recipe.warmUp = number("warm_up", 0, kLongestWarmUp);
+        recipe.life = range("life");
+        require(recipe.life.low > 0 && recipe.life.high >= recipe.life.low, "life");
+        recipe.x = range("x");
+        recipe.y = range("y");
+        recipe.radius = range("radius");
+        recipe.speed = range("speed");
+        recipe.size = range("size");
+        recipe.rotation = range("rotation");
+        recipe.spin = range("spin");
+        recipe.angle = number("angle");
+        recipe.spread = number("spread");
         const auto [gravityX, gravityY] = range("gravity");
-        spec.gravity = {gravityX, gravityY};
-        spec.drag = number("drag", 0);
-        spec.facesMotion = flag("faces_motion");
-        for (const PropertyList& scale : list("scales")) spec.scales.push_back(checked(scale, "scales"));
-        for (const PropertyList& color : list("colours")) spec.colors.push_back(readColor(color));
-        return spec;
+        recipe.gravity = {gravityX, gravityY};
+        recipe.drag = number("drag", 0);
+        recipe.facesMotion = flag("faces_motion");
+        for (const PropertyList& scale : list("scales")) recipe.scales.push_back(checked(scale, "scales"));
+        for (const PropertyList& color : list("colours")) recipe.colors.push_back(readColor(color));
+        return recipe;
     }
 
 private:
@@ -65,7 +65,7 @@ private:
         return checked(fields_[key], key, low, high);
     }
     bool flag(std::string_view key) { return number(key) != 0; }
-    EmitterSpec::Range range(std::string_view key) {
+    EmitterRecipe::Range range(std::string_view key) {
         return {checked(fields_[key][0], key), checked(fields_[key][1], key)};
     }
 
@@ -90,7 +90,7 @@ std::shared_ptr<const ParticleFile> readFile(const std::string& path) {
     if (!list) return nullptr;
     auto file = std::make_shared<ParticleFile>();
     for (const PropertyList& fields : (*list)["emitters"].items) {
-        SpecReader reader(fields);
+        RecipeReader reader(fields);
         file->push_back(reader.read());
         if (!reader.getBadKey().empty()) {
             logError("{}: emitter {} has no usable \"{}\"", path, file->size(), reader.getBadKey());
