@@ -2,9 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
-#include "engine/core/Log.h"
 #include "playtest/NodeSearch.h"
 #include "playtest/Session.h"
 #include "support/TempDir.h"
@@ -32,15 +30,7 @@ public:
     }
 
 private:
-    /// The asset caches keep the textures of the first graphics context, which dies with its session, so only the
-    /// first session of a process that draws gets true pictures. CTest gives every test a process of its own.
-    static int framesPerDrawing() {
-        if (!std::getenv("ZEKO_DRAW")) return 0;
-        static bool drawnBefore = false;
-        if (!std::exchange(drawnBefore, true)) return 30;
-        engine::logInfo("ZEKO_DRAW: only the first test of a process draws; run the others one by one to see theirs");
-        return 0;
-    }
+    static int framesPerDrawing() { return std::getenv("ZEKO_DRAW") ? 30 : 0; }
 };
 
 }  // namespace zeko

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/io/Files.h"
 #include "engine/render/OpacityMap.h"
 
 namespace engine {
@@ -30,11 +31,17 @@ Texture::Texture(Image image, float density) : density_(density) {
 }
 
 void Texture::prepare() {
-    if (deviceTexture_ || !TextureDevice::current()) return;
+    if (!TextureDevice::current() || (deviceTexture_ && deviceGeneration_ == TextureDevice::generation())) return;
+    if (deviceTexture_) {
+        // Uploaded to a backend that has gone: the pixels are in the file still.
+        deviceTexture_.reset();
+        if (!data_.name.empty()) data_.encoded = Files::read(data_.name).value_or("");
+    }
     if (!data_.encoded.empty()) data_.decode();
     const Image pixels = std::exchange(data_.pixels, {});
     deviceTexture_ =
         pixels.isEmpty() ? TextureDevice::current()->upload(Image(1, 1)) : TextureDevice::current()->upload(pixels);
+    deviceGeneration_ = TextureDevice::generation();
 }
 
 void Texture::write(int x, int y, const Image& premultiplied) {

@@ -24,14 +24,20 @@ public:
 class TextureDevice {
 public:
     static TextureDevice* current() { return current_; }
+    /// Counts the backends made so far. What was handed to an earlier one went with it.
+    static int generation() { return generation_; }
     virtual std::unique_ptr<DeviceTexture> upload(const Image& premultiplied) = 0;
 
 protected:
-    TextureDevice() { current_ = this; }
+    TextureDevice() {
+        current_ = this;
+        ++generation_;
+    }
     ~TextureDevice() { current_ = nullptr; }
 
 private:
     static inline TextureDevice* current_ = nullptr;
+    static inline int generation_ = 0;
 };
 
 /// What a picture file holds, read on any thread and then handed to a `Texture`.
@@ -47,7 +53,8 @@ struct TextureData {
 };
 
 /// A picture to draw from. It knows its size at once, decodes its pixels only when they are needed, and keeps no copy
-/// of them once the backend has them. Get one from `TextureCache`.
+/// of them once the backend has them: a picture from a file reads it again for a later backend, any other comes back
+/// clear. Get one from `TextureCache`.
 class Texture : public Ref {
 public:
     Texture(TextureData data, float density);
@@ -75,6 +82,7 @@ private:
     TextureData data_;
     float density_;
     std::unique_ptr<DeviceTexture> deviceTexture_;
+    int deviceGeneration_ = 0;
 };
 
 }  // namespace engine

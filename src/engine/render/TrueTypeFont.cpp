@@ -87,6 +87,13 @@ public:
         return toPoints(units, size);
     }
 
+    /// Starts on fresh pages for a new backend, once for all the sizes.
+    void renewPages() {
+        if (generation_ == TextureDevice::generation()) return;
+        generation_ = TextureDevice::generation();
+        pages_ = {};
+    }
+
     GlyphPicture render(char32_t character, float size, float outline) {
         FT_Glyph glyph = nullptr;
         if (FT_Set_Char_Size(face_, 0, toFixedPixels(size), 0, 0) != 0 ||
@@ -130,6 +137,7 @@ private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     GlyphPages pages_;
+    int generation_ = 0;  ///< Of the backend that has the pages.
 };
 
 class TrueTypeFont final : public Font {
@@ -142,6 +150,12 @@ public:
 
     GlyphPicture getOutline(char32_t character, float width) override {
         if (!TextureDevice::current()) return {};
+        if (generation_ != TextureDevice::generation()) {
+            // The glyphs were drawn on pages of a backend that has gone.
+            generation_ = TextureDevice::generation();
+            pictures_.clear();
+            typeface_->renewPages();
+        }
         const auto [entry, isNew] = pictures_[width].try_emplace(character);
         if (isNew) entry->second = typeface_->render(character, size_, std::min(width, size_));
         return entry->second;
@@ -151,6 +165,7 @@ private:
     std::shared_ptr<Typeface> typeface_;
     float size_;
     std::map<float, std::unordered_map<char32_t, GlyphPicture>> pictures_;  ///< By outline width.
+    int generation_ = 0;                                                    ///< Of the backend that has the pictures.
 };
 
 std::shared_ptr<Typeface> loadTypeface(const std::string& path) {

@@ -194,5 +194,30 @@ TEST_F(AssetLoadingTest, TrueTypeDrawsChineseInsideItsOutline) {
     EXPECT_EQ(canvas.stats().drawCalls, 1);
 }
 
+TEST_F(AssetLoadingTest, ALaterWindowDrawsWhatTheCachesKeptFromAnEarlierOne) {
+    // As the next test of a run does: the caches outlive the first window and its graphics context.
+    RefPtr<Node> root = make<Node>();
+    Sprite* picture = Sprite::create("page.png");
+    picture->setPosition({40, 40});
+    root->addChild(picture);
+    Label* bitmapText = Label::create(Font::bitmap("font.fnt"), "a");
+    bitmapText->setPosition({200, 40});
+    root->addChild(bitmapText);
+    Label* trueTypeText = Label::create(Font::trueType("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 100), "十");
+    trueTypeText->setPosition({128, 160});
+    root->addChild(trueTypeText);
+
+    for (const int window : {1, 2}) {
+        Canvas canvas;
+        canvas.draw(root);
+        EXPECT_THAT(canvas.at(40, 40), IsRgb(255, 255, 255)) << window;
+        EXPECT_THAT(canvas.at(200, 45), IsRgb(255, 255, 255)) << window;
+        int strokePixels = 0;
+        for (int x = 0; x < 256; ++x) strokePixels += canvas.at(x, 130).g > 128;
+        EXPECT_GT(strokePixels, 4) << window;
+        EXPECT_LT(strokePixels, 40) << window;
+    }
+}
+
 }  // namespace
 }  // namespace engine
