@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -21,6 +23,30 @@ constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 /// One blow that lands on eight foes asks for its sound eight times, which together would only clip.
 constexpr Uint64 kRepeatGapMillis = 30;
+
+#ifdef __linux__
+// The sound library prints its own lines for a machine with no sound card, ahead of ours.
+void logSoundLibraryLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* format, ...) {
+    char text[512];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
+    logDebug("ALSA: {}", text);
+}
+
+/// Sends its messages to our debug log. It stays loaded, so SDL finds the same copy with the handler set.
+void quietenSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (!library) return;
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(logSoundLibraryLine);
+}
+#else
+void quietenSoundLibrary() {}
+#endif
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -103,6 +129,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> openMixerAudio() {
+    quietenSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         Mix_Init(MIX_INIT_MP3);
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {

@@ -56,5 +56,15 @@ TEST(AudioTest, NoDeviceIsNoError) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST(AudioTest, AMissingSoundCardGivesOnlyOurLine) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(openMixerAudio(), nullptr);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(printed.find("ALSA"), std::string::npos) << printed;
+}
+
 }  // namespace
 }  // namespace engine
