@@ -16,6 +16,13 @@ constexpr int kCloudCount = 5;
 constexpr int kCharactersPerColumn = 11;
 constexpr float kMargin = 50;
 
+/// Marks that run along a line of text, and so turn a quarter when the line runs down a column: an ellipsis stands as
+/// dots one under the other, a dash runs down, and brackets open towards what they hold.
+bool turnsInColumns(char32_t character) {
+    constexpr std::u32string_view kTurned = U"…‥—―～（）《》〈〉「」『』【】〔〕()";
+    return kTurned.find(character) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 Scene* StoryScene::createScene(StoryType storyType) {
@@ -59,6 +66,7 @@ Node* StoryScene::addCharacter(char32_t character, float x, int index) {
     auto* label = ui::TextBMFont::create(utf8::encode(character), "fonts/zekoNormalText.fnt");
     label->setScale(1.35f);
     label->setPosition({x, kTopRowY - index % kCharactersPerColumn * kRowHeight});
+    if (turnsInColumns(character)) label->setRotation(90);
     textScrollView_->addChild(label, kTextZ);
     return label;
 }
