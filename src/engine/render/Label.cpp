@@ -1,5 +1,8 @@
 #include "engine/render/Label.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Utf8.h"
 
 namespace engine {
@@ -12,6 +15,18 @@ constexpr Text kNeverEndsLine = U"（《「『【“‘(";
 constexpr char32_t kFirstIdeographic = U'\u2E80';
 /// A box sized to fit its own text must not wrap it for a rounding error.
 constexpr float kWrapSlack = 0.01f;
+
+/// Characters that only steer their neighbours: joiners, variation selectors, direction marks, skin tones and the like.
+/// A font that lacks them would draw each as a missing-glyph box, so that one emoji in a player's name became several.
+bool isInvisible(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},  {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},  {0x2060, 0x206F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},  {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0x1F3FB, 0x1F3FF}, {0xE0000, 0xE0FFF}};
+    return std::ranges::any_of(
+        kRanges, [character](const auto& range) { return character >= range.first && character <= range.second; });
+}
 
 bool canBreakBetween(char32_t before, char32_t after) {
     if (kNeverStartsLine.find(after) != Text::npos || kNeverEndsLine.find(before) != Text::npos) return false;
@@ -99,7 +114,8 @@ void Label::setShadow(Color4 color, Vec2 offset) {
 }
 
 void Label::layOut() {
-    const std::u32string characters = utf8::decode(text_);
+    std::u32string characters = utf8::decode(text_);
+    std::erase_if(characters, isInvisible);
     const std::vector<Text> lines = font_ ? breakIntoLines(characters, *font_, dimensions_.width) : std::vector<Text>();
     const float linePitch = font_ ? font_->getLineHeight() : 0;
 

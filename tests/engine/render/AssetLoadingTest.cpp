@@ -194,6 +194,18 @@ TEST_F(AssetLoadingTest, TrueTypeDrawsChineseInsideItsOutline) {
     EXPECT_EQ(canvas.stats().drawCalls, 1);
 }
 
+TEST_F(AssetLoadingTest, MarksThatOnlySteerTheirNeighboursTakeNoRoom) {
+    // A name from outside: the font has no emoji, so each shows as one missing-glyph box, and nothing more.
+    Font* font = Font::trueType("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 20);
+    const auto width = [font](const std::string& text) { return Label::create(font, text)->getContentSize().width; };
+    const float box = width("灵😀") - width("灵");
+    EXPECT_GT(box, 0);
+    EXPECT_FLOAT_EQ(width("灵\u00AD寒"), width("灵寒"));
+    EXPECT_FLOAT_EQ(width("灵❤\uFE0F"), width("灵❤"));
+    EXPECT_FLOAT_EQ(width("灵👍🏽"), width("灵") + box);
+    EXPECT_FLOAT_EQ(width("灵👨\u200D👩\u200D👧"), width("灵") + 3 * box);
+}
+
 TEST_F(AssetLoadingTest, ALaterWindowDrawsWhatTheCachesKeptFromAnEarlierOne) {
     // As the next test of a run does: the caches outlive the first window and its graphics context.
     RefPtr<Node> root = make<Node>();
