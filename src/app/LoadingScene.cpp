@@ -17,9 +17,11 @@
 #include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/ArmatureDataManager.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
 #include "menus/MainScene.h"
@@ -30,6 +32,16 @@ namespace zeko {
 namespace {
 
 constexpr int kFull = 100;
+
+/// The picture file that an asset draws from: its own, or a page that it shares with others.
+std::string pictureOf(const Preload& asset) {
+    std::string own = asset.path + ".png";
+    if (Files::exists(own)) return own;
+    const std::string described = asset.path + (asset.kind == Preload::Kind::Sheet ? ".plist" : ".atlas");
+    if (!Files::exists(described)) return own;
+    return asset.kind == Preload::Kind::Sheet ? SpriteFrameCache::getSheetPicture(described)
+                                              : SkeletonData::findPicture(described);
+}
 
 void applyHostSoundSetting() {
     const std::optional<bool> on = HostBridge::isMusicEnabled();
@@ -100,7 +112,7 @@ void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept) {
     TextureCache& textures = TextureCache::instance();
     std::vector<RefPtr<Texture>> keeping;
     for (const Preload& asset : kept) {
-        if (const std::string picture = asset.path + ".png"; textures.contains(picture)) {
+        if (const std::string picture = pictureOf(asset); textures.contains(picture)) {
             keeping.emplace_back(textures.load(picture));
         }
     }
@@ -112,13 +124,15 @@ void LoadingScene::request(const Preload& asset) {
     const auto loaded = keepAlive(this, [this] { loadingCallback(); });
     const std::string& path = asset.path;
     switch (asset.kind) {
-        case Preload::Kind::Sheet:
-            if (!Files::exists(path + ".png")) return;
-            TextureCache::instance().loadAsync(path + ".png", [loaded, sheet = path + ".plist"](Texture* texture) {
+        case Preload::Kind::Sheet: {
+            const std::string picture = pictureOf(asset);
+            if (!Files::exists(picture)) return;
+            TextureCache::instance().loadAsync(picture, [loaded, sheet = path + ".plist"](Texture* texture) {
                 if (texture && Files::exists(sheet)) SpriteFrameCache::instance().addSheet(sheet);
                 loaded();
             });
             break;
+        }
         case Preload::Kind::Armature:
             if (!Files::exists(path + ".ExportJson")) return;
             ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(path + ".ExportJson", loaded);

@@ -21,6 +21,13 @@ def pictures():
     yield picture("ui/goods/dot.png", 20, 20, fill(box(4, 2, 8, 10), TINT), trim=True)
 """
 
+MORE = """from tools.content.svg import *
+
+def pictures():
+    yield picture("sharp.png", 10, 10, fill(box(0, 0, 10, 10), "#00ff00"), density=2)
+    yield picture("ui/menuScene/knob.png", 10, 10, fill(box(0, 0, 10, 10), "#0000ff"))
+"""
+
 
 class BuildTest(unittest.TestCase):
     """Runs the real command on a small project that has only the picture format."""
@@ -101,6 +108,23 @@ class BuildTest(unittest.TestCase):
         self.write("dot.py", DOT.replace("ui/goods/dot.png", "ui/goods/spot.png"))
         self.assertIn("error: x.csv:3: ui/goods/dot.png is not built", self.build(status=1))
         self.assertIn("FAILED", self.build(status=1))  # Not up to date after a failure.
+
+    def test_sheets_and_loose_pictures_share_a_page(self):
+        self.write("more.py", MORE)
+        self.write("pages.yaml", "ui/goods/goods-0:\n  sheets: [ui/menuScene/menuScene-0]\n  pictures: [sharp.png]\n")
+        self.build()
+        index = json.loads((self.res / "index.json").read_text())
+        self.assertEqual(index["frames"]["sharp.png"], "ui/goods/goods-0.plist")
+        self.assertEqual(index["frames"]["ui/menuScene/knob.png"], "ui/menuScene/menuScene-0.plist")
+        menu = plistlib.loads((self.res / "ui/menuScene/menuScene-0.plist").read_bytes())
+        goods = plistlib.loads((self.res / "ui/goods/goods-0.plist").read_bytes())
+        self.assertEqual({menu["texture"], goods["texture"]}, {"ui/goods/goods-0.png"})
+        self.assertFalse((self.res / "ui/menuScene/menuScene-0.png").exists() or (self.res / "sharp.png").exists())
+        self.assertEqual(goods["frames"]["sharp.png"]["density"], 2)
+        self.assertNotIn("density", goods["frames"]["ui/goods/dot.png"])
+
+        self.write("pages.yaml", "ui/goods/goods-0:\n  sheets: [ui/menuScene/menuScene-0]\nui/shell/x:\n  sheets: [ui/menuScene/menuScene-0]\n")
+        self.assertIn("pages.yaml:3: ui/menuScene/menuScene-0 is already on the page ui/goods/goods-0", self.build(status=1))
 
 
 class PackTest(unittest.TestCase):

@@ -71,15 +71,51 @@ void BatchingRenderer::endFrame() {
 void BatchingRenderer::gatherBatches() {
     std::vector<Batch>& batches = list_.batches;
     batches.clear();
-    topBatch_.reset(screen_);
+    covers_.reset(screen_);
+    partsInTiles_.clear();
     for (const DrawItem& item : items_) {
-        int earliest = 0;
-        topBatch_.forEachUnder(item.bounds, [&](int top) { earliest = std::max(earliest, top); });
+        const int earliest = lastBatchUnder(item.bounds);
         const auto found = std::ranges::find(batches.begin() + earliest, batches.end(), item.state, &Batch::state);
         const int index = static_cast<int>(found - batches.begin());
         if (found == batches.end()) batches.push_back({item.state});
         batches[index].quads.push_back(item.quad);
-        topBatch_.forEachUnder(item.bounds, [&](int& top) { top = index; });
+        markDrawn(item.bounds, index);
+    }
+}
+
+int BatchingRenderer::lastBatchUnder(const PixelBox& box) {
+    // A pixel's margin keeps the order where an edge falls on a pixel's centre, which the driver may round either way.
+    const PixelBox near = PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersection(screen_);
+    const PixelBox tiles = covers_.tilesUnder(near);
+    int last = 0;
+    for (int row = tiles.bottom; row < tiles.top; ++row) {
+        for (int column = tiles.left; column < tiles.right; ++column) {
+            const TileCover& cover = covers_.at(column, row);
+            last = std::max(last, cover.whole);
+            for (int part = cover.firstPart; part >= 0; part = partsInTiles_[part].next) {
+                const PartInTile& drawn = partsInTiles_[part];
+                if (drawn.batch > last && !drawn.box.intersection(near).isEmpty()) last = drawn.batch;
+            }
+        }
+    }
+    return last;
+}
+
+void BatchingRenderer::markDrawn(const PixelBox& box, int batch) {
+    const PixelBox tiles = covers_.tilesUnder(box);
+    for (int row = tiles.bottom; row < tiles.top; ++row) {
+        for (int column = tiles.left; column < tiles.right; ++column) {
+            TileCover& cover = covers_.at(column, row);
+            if (batch <= cover.whole) continue;
+            const PixelBox tile = TileGrid<TileCover>::pixelsOf(column, row);
+            if (box.intersection(tile).area() == tile.intersection(screen_).area()) {
+                // Whatever touches this tile from now on overlaps the box, and everything here is in earlier batches.
+                cover = {batch, -1};
+            } else {
+                partsInTiles_.push_back({box, batch, cover.firstPart});
+                cover.firstPart = static_cast<int>(partsInTiles_.size()) - 1;
+            }
+        }
     }
 }
 

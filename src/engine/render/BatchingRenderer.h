@@ -12,6 +12,7 @@ namespace engine {
 
 /// The part of drawing that needs no graphics API. It records a frame, orders it by global z, trims overdraw, and
 /// gathers the quads into few batches: a quad joins an earlier batch of its state if it overlaps nothing in between.
+/// Overlap is judged by the quads' boxes on the screen, give or take a pixel, so that neighbours share a batch.
 class BatchingRenderer : public Renderer {
 public:
     void beginFrame(const Viewport& viewport) override;
@@ -40,6 +41,9 @@ private:
     void record(Quad quad, Texture* texture, const Shader* shader, bool rectangle);
     void pushClip(const Clip& clip);
     void gatherBatches();
+    /// The last batch that an item within `box` must be drawn after.
+    int lastBatchUnder(const PixelBox& box);
+    void markDrawn(const PixelBox& box, int batch);
 
     PixelBox area_;    ///< In the window.
     PixelBox screen_;  ///< The same, from its own corner.
@@ -48,7 +52,19 @@ private:
     std::vector<int> clipStack_;
     std::optional<Mask> openMask_;
     OverdrawTrimmer trimmer_;
-    TileGrid<int> topBatch_;
+    /// What each tile of the screen holds of the batches so far: a batch that covers it all, and later ones that
+    /// cover parts of it, in a list through `partsInTiles_`.
+    struct TileCover {
+        int whole = 0;
+        int firstPart = -1;
+    };
+    struct PartInTile {
+        PixelBox box;
+        int batch;
+        int next;
+    };
+    TileGrid<TileCover> covers_;
+    std::vector<PartInTile> partsInTiles_;
     DrawList list_;
     FrameStats stats_;
 };

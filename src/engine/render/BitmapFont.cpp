@@ -138,7 +138,7 @@ public:
         : PictureFont(name), frame_(frame) {
         // A picture's size is rounded to whole pixels, so its last cell may fall a little short.
         const Size size = frame->getSize();
-        const float density = frame->getTexture().getDensity();
+        const float density = frame->getDensity();
         lineHeight_ = cell.height;
         for (int row = 0; row < std::lround(size.height / cell.height); ++row) {
             for (int column = 0; column < std::lround(size.width / cell.width); ++column) {

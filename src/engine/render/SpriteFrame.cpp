@@ -17,11 +17,12 @@ RefPtr<SpriteFrame> readFrame(const PropertyList& entry, Texture* texture) {
     const Rect texels(figure("x"), figure("y"), figure("w"), figure("h"));
     const Vec2 trim(figure("offsetX"), figure("offsetY"));
     const Size source(figure("sourceW"), figure("sourceH"));
+    const float density = entry["density"].number.value_or(0);
     const Rect all = texture->getTexels();
     const bool sound = texels.size.width > 0 && texels.size.height > 0 && all.contains(texels.origin) &&
                        all.contains({texels.maxX(), texels.maxY()}) && trim.x >= 0 && trim.y >= 0 && source.width > 0 &&
-                       source.height > 0;
-    return sound ? makeRef<SpriteFrame>(texture, texels, trim, source) : nullptr;
+                       source.height > 0 && density >= 0;
+    return sound ? makeRef<SpriteFrame>(texture, texels, trim, source, density) : nullptr;
 }
 
 }  // namespace
@@ -29,14 +30,17 @@ RefPtr<SpriteFrame> readFrame(const PropertyList& entry, Texture* texture) {
 SpriteFrame::SpriteFrame(Texture* texture)
     : SpriteFrame(texture, texture->getTexels(), {}, texture->getTexels().size) {}
 
-SpriteFrame::SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize)
-    : texture_(texture), texels_(texels), size_(sourceSize / texture->getDensity()) {
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize, float density)
+    : texture_(texture),
+      texels_(texels),
+      density_(density > 0 ? density : texture->getDensity()),
+      size_(sourceSize / density_) {
     const Vec2 corner(trim.x, sourceSize.height - trim.y - texels.size.height);
-    trimmed_ = {corner / texture->getDensity(), texels.size / texture->getDensity()};
+    trimmed_ = {corner / density_, texels.size / density_};
 }
 
 Vec2 SpriteFrame::texelAt(Vec2 point) const {
-    return texels_.origin + Vec2(point.x - trimmed_.minX(), trimmed_.maxY() - point.y) * texture_->getDensity();
+    return texels_.origin + Vec2(point.x - trimmed_.minX(), trimmed_.maxY() - point.y) * density_;
 }
 
 SpriteFrameCache& SpriteFrameCache::instance() {
@@ -62,6 +66,13 @@ SpriteFrame* SpriteFrameCache::get(const std::string& name) {
 
 bool SpriteFrameCache::exists(const std::string& name) const {
     return frames_.contains(name) || AssetIndex::findSheet(Files::canonical(name)) || Files::exists(name);
+}
+
+std::string SpriteFrameCache::getSheetPicture(const std::string& path) {
+    const std::optional<PropertyList> sheet = PropertyList::load(path);
+    std::string picture = sheet ? (*sheet)["texture"].text : "";
+    if (sheet && picture.empty()) logError("{}: the sheet names no texture", path);
+    return picture;
 }
 
 bool SpriteFrameCache::addSheet(const std::string& path) {

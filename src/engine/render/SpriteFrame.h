@@ -12,10 +12,13 @@ class SpriteFrame : public Ref {
 public:
     explicit SpriteFrame(Texture* texture);
     /// All in pixels, y down. `trim` is what was cut off at the left and the top; `sourceSize` the size before that.
-    SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize);
+    /// A sheet may hold pictures of another `density` than its texture's (0 for the texture's).
+    SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize, float density = 0);
 
     Texture& getTexture() const { return *texture_; }
     const Rect& getTexels() const { return texels_; }
+    /// Pixels per point.
+    float getDensity() const { return density_; }
     /// The untrimmed size, in points.
     Size getSize() const { return size_; }
     /// Where the texels lie in the untrimmed box, in points, y up.
@@ -26,6 +29,7 @@ public:
 private:
     RefPtr<Texture> texture_;
     Rect texels_;
+    float density_;
     Rect trimmed_;
     Size size_;
 };
@@ -41,6 +45,8 @@ public:
     bool exists(const std::string& name) const;
     /// Loads the frames of a sheet (".plist") ahead of their use. False, with a logged error, for a bad file.
     bool addSheet(const std::string& path);
+    /// The picture file of a sheet (".plist"), which sheets may share; empty, with a logged error, for a bad sheet.
+    static std::string getSheetPicture(const std::string& path);
 
     /// Forgets the frames that nothing uses. `TextureCache::purgeUnused` calls this.
     void purgeUnused();

@@ -54,10 +54,16 @@ void TextureCache::loadAsync(const std::string& path, Completion done) {
         Scheduler::post([finish, texture = RefPtr(load(key)), done = std::move(done)] { finish(texture, done); });
         return;
     }
+    // Sheets and rigs may share a page: it is read once for all who ask while it loads.
+    std::vector<Completion>& waiting = pending_[key];
+    waiting.push_back(std::move(done));
+    if (waiting.size() > 1) return;
     const bool decode = TextureDevice::current() != nullptr;
-    loader().run([this, finish, key, decode, done = std::move(done)]() mutable {
-        Scheduler::post([this, finish, data = readPicture(key, decode), done = std::move(done)]() mutable {
-            finish(data ? adopt(std::move(*data)) : nullptr, done);
+    loader().run([this, finish, key, decode]() mutable {
+        Scheduler::post([this, finish, key, data = readPicture(key, decode)]() mutable {
+            Texture* texture = data ? adopt(std::move(*data)) : nullptr;
+            const std::vector<Completion> completions = std::move(pending_.extract(key).mapped());
+            for (const Completion& completion : completions) finish(texture, completion);
         });
     });
 }

@@ -32,6 +32,7 @@ private:
     Texture* adopt(TextureData data);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    std::unordered_map<std::string, std::vector<Completion>> pending_;  ///< Of the pictures being read.
 };
 
 }  // namespace engine

@@ -87,6 +87,8 @@ struct SkeletonData {
 
     /// Reads both files; safe on any thread. Null, with an error logged, when one is missing or malformed.
     static SkeletonDataPtr load(const std::string& jsonFile, const std::string& atlasFile);
+    /// The picture file that an atlas names, which rigs may share; empty, with an error logged, for a bad atlas.
+    static std::string findPicture(const std::string& atlasFile);
     /// The same from memory; the file names serve the error messages and locate the atlas picture.
     static SkeletonDataPtr parse(std::string_view json, const std::string& jsonFile, std::string_view atlas,
                                  const std::string& atlasFile);

@@ -202,7 +202,23 @@ private:
     const Atlas& atlas_;
 };
 
+/// Rigs may share a page in another folder, whose path must come out the same for all of them.
+std::string pictureBeside(const std::string& atlasFile, const std::string& picture) {
+    return std::filesystem::path(atlasFile).replace_filename(picture).lexically_normal().generic_string();
+}
+
 }  // namespace
+
+std::string SkeletonData::findPicture(const std::string& atlasFile) {
+    const std::optional<std::string> atlas = Files::read(atlasFile);
+    if (!atlas) return {};
+    try {
+        return pictureBeside(atlasFile, readAtlas(*atlas).picture);
+    } catch (const std::exception& error) {
+        logError("Cannot read {}: {}", atlasFile, error.what());
+        return {};
+    }
+}
 
 SkeletonDataPtr SkeletonData::parse(std::string_view json, const std::string& jsonFile, std::string_view atlas,
                                     const std::string& atlasFile) {
@@ -212,7 +228,7 @@ SkeletonDataPtr SkeletonData::parse(std::string_view json, const std::string& js
         fileAtFault = &jsonFile;
         auto data = std::make_shared<SkeletonData>();
         data->file = jsonFile;
-        data->picture = std::filesystem::path(atlasFile).replace_filename(regions.picture).generic_string();
+        data->picture = pictureBeside(atlasFile, regions.picture);
         Reader(*data, regions).read(Json::parse(json));
         return data;
     } catch (const std::exception& error) {

@@ -73,6 +73,23 @@ TEST_F(AssetLoadingTest, OneNameFindsFramesAndFilesAndAPurgeSparesThoseInUse) {
     EXPECT_NE(SpriteFrameCache::instance().get("ui/coin.png"), nullptr);
 }
 
+TEST_F(AssetLoadingTest, ASheetMayShareItsPageAndHoldPicturesOfAnotherDensity) {
+    std::string dense = sheetWithFrameAt(8);
+    dense.replace(dense.find("ui/coin.png"), 11, "ui/gem.png");
+    dense.replace(dense.find("<key>x</key>"), 0, "<key>density</key><real>4</real>");
+    dir.write("dense.plist", dense);
+    ASSERT_TRUE(SpriteFrameCache::instance().addSheet("dense.plist"));
+    EXPECT_EQ(SpriteFrameCache::getSheetPicture("dense.plist"), "page.png");
+
+    SpriteFrame* gem = SpriteFrameCache::instance().get("ui/gem.png");
+    SpriteFrame* coin = SpriteFrameCache::instance().get("ui/coin.png");
+    EXPECT_EQ(&gem->getTexture(), &coin->getTexture());
+    EXPECT_EQ(gem->getSize(), Size(3, 2));
+    EXPECT_EQ(gem->getTrimmedRect(), Rect(0.5f, 0, 2, 2));
+    EXPECT_EQ(gem->texelAt({1.5f, 1}), Vec2(12, 4));
+    EXPECT_EQ(coin->getSize(), Size(6, 4));
+}
+
 TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {
     Canvas canvas;
     ErrorRecorder errors;

@@ -81,6 +81,29 @@ TEST_F(RendererTest, AlternatingTexturesShareCallsUnlessTheyOverlap) {
     EXPECT_THAT(canvas.at(206, 8), IsRgb(255, 0, 0));
 }
 
+TEST_F(RendererTest, NeighboursShareCallsOverAWholeBackground) {
+    // A backdrop from the same sheet as the small pictures, and marks from another one, all within a few tiles.
+    auto* sheet = make<Texture>(Image(64, 64, colors::kRed));
+    auto* mark = make<Texture>(Image(8, 8, colors::kBlue));
+    const auto fromSheet = [&](int side) {
+        return make<SpriteFrame>(sheet, Rect(0, 0, side, side), Vec2(), Size(side, side));
+    };
+    add(Sprite::create(fromSheet(64)));
+    for (int x = 2; x < 64; x += 20) {
+        add(Sprite::create(make<SpriteFrame>(mark)), {x, 2});
+        add(Sprite::create(fromSheet(8)), {x + 10, 12});
+    }
+    canvas.draw(root);
+    EXPECT_EQ(canvas.stats().drawCalls, 2);
+
+    add(Sprite::create(fromSheet(8)), {44.5f, 5});  // over the third mark
+    add(Sprite::create(make<SpriteFrame>(mark)), {61, 40});
+    canvas.draw(root);
+    EXPECT_EQ(canvas.stats().drawCalls, 3);
+    EXPECT_THAT(canvas.at(48, 8), IsRgb(255, 0, 0));
+    EXPECT_THAT(canvas.at(43, 4), IsRgb(0, 0, 255));
+}
+
 TEST_F(RendererTest, BlendsTintsAndAdds) {
     add(ColorLayer::create({100, 100, 100, 255}, {256, 256}));
     add(Sprite::create(plainFrame(8, {200, 0, 0, 128})));

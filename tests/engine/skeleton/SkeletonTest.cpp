@@ -237,6 +237,19 @@ TEST(SkeletonDataTest, EveryBuiltRigLoads) {
     EXPECT_GT(count, 0);
 }
 
+TEST(SkeletonDataTest, RigsInDifferentFoldersFindTheirSharedPageByOneName) {
+    std::string atlas(kAtlas);
+    atlas.replace(0, atlas.find('\n'), "../../ui/page.png");
+    const SkeletonDataPtr data = SkeletonData::parse(kRig, "actor/enemy/a.json", atlas, "actor/enemy/a.atlas");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->picture, "ui/page.png");
+
+    TempDir folder;
+    folder.write("actor/hero/b.atlas", atlas);
+    Files::setResourceFolder(folder.path());
+    EXPECT_EQ(SkeletonData::findPicture("actor/hero/b.atlas"), "ui/page.png");
+}
+
 TEST(SkeletonDataTest, AMalformedFileIsRefusedByName) {
     const std::pair<std::string_view, std::string_view> faults[] = {
         {R"([[0, 40]]}}}]})", "[[0, 4"},       {R"("parent": "root")", R"("parent": "head")"},

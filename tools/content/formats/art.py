@@ -5,13 +5,14 @@ from fnmatch import fnmatch
 from pathlib import PurePosixPath
 from xml.etree import ElementTree
 
-from .. import contact, jobs, raster, sources
+from .. import contact, jobs, pages, raster, sources
 from ..errors import ContentError
 from ..jobs import Job
 from ..pictures import LOOSE, Picture, build_loose, build_sheet
 from . import user_path
 
 FOLDER = "content/art"
+RIGS_FOLDER = "content/rigs"
 MAX_FRAME_AREA = 400 * 400  # In points. Larger pictures would crowd a sheet that is always in memory.
 MAX_FRAME_SIDE = 1000
 
@@ -64,11 +65,15 @@ def _declaring_jobs():
 
 
 def plan(build):
-    seen, sheets, loose = {}, defaultdict(list), defaultdict(list)
+    shared = pages.read()
+    seen, sheets, loose, joining = {}, defaultdict(list), defaultdict(list), defaultdict(list)
     for picture in (picture for pictures in build.compute(_declaring_jobs()) for picture in pictures):
         first, sheet = seen.setdefault(picture.path, picture), sheet_of(picture)
+        page = pages.page_of(shared, lambda page: page.holds_picture(picture.path)) if sheet == LOOSE else None
         if first is not picture:
             build.error(*picture.origin, "{} is already declared at {}:{}".format(picture.path, *first.origin))
+        elif page:
+            joining[page.name].append(picture)
         elif sheet == LOOSE:
             loose[picture.origin[0]].append(picture)
         elif sheets[sheet] and sheets[sheet][0].density != picture.density:
@@ -78,7 +83,21 @@ def plan(build):
     for source, pictures in loose.items():
         yield Job(build_loose, pictures, label=source)
     for name, pictures in sheets.items():
-        yield Job(build_sheet, name, pictures, label=name)
+        if not pages.page_of(shared, lambda page: page.holds_sheet(name)):
+            yield Job(build_sheet, name, pictures, label=name)
+    yield from _page_jobs(build, shared, sheets, joining)
+
+
+def _page_jobs(build, shared, sheets, joining):
+    rig_sources = sources.find(RIGS_FOLDER, "*.py")
+    declared = build.compute(Job(pages.rigs_declared_in, source, inputs=[source]) for source in rig_sources)
+    for page in shared:
+        on_page = {name: sheets[name] for name in (page.name, *page.sheets) if sheets.get(name)}
+        if joining[page.name]:
+            on_page[page.name] = on_page.get(page.name, []) + joining[page.name]
+        holding = [source for source, rigs in declared if any(map(page.holds_rig, rigs))]
+        inputs = [*holding, pages.PAGES_FILE]
+        yield Job(pages.build_page, page, on_page, holding, inputs=inputs, label=page.name)
 
 
 def _write_contact_sheet(options):

@@ -5,7 +5,7 @@ from pathlib import PurePosixPath
 
 from PIL import Image
 
-from .. import contact, jobs, sources
+from .. import contact, jobs, pages, sources
 from ..errors import ContentError
 from ..jobs import INDEX, Job
 from ..rig import export, needs, playback, review
@@ -15,11 +15,14 @@ from . import user_path
 FOLDER = "content/rigs"
 
 
-def compile_rigs(source):
+def compile_rigs(source, shared_pages=()):
+    """The files of a module's rigs, but for those on `shared_pages`, which their pages build."""
     module = sources.load_module(source)
     declare = getattr(module, "rigs", None)
     built, armatures = {}, {}
     for rig in declare() if getattr(declare, "__module__", None) == module.__name__ else ():
+        if any(page.holds_rig(str(rig.path)) for page in shared_pages):
+            continue
         try:
             files = export.files(rig)
         except ValueError as error:
@@ -39,7 +42,9 @@ def _rig_paths(files):
 
 
 def plan(build):
-    yield from map(_job, sources.find(FOLDER, "*.py"))
+    shared = tuple(pages.read())
+    for source in sources.find(FOLDER, "*.py"):
+        yield Job(compile_rigs, source, shared, inputs=[source])
 
 
 def check(build):

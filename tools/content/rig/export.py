@@ -118,8 +118,8 @@ def _bounds(rig, data):
     return [_rounded(n) for n in (left, bottom, right - left, top - bottom)]
 
 
-def files(rig):
-    """A job's result for one rig."""
+def parts(rig):
+    """The rig's description as the game reads it, and the images of its regions by name."""
     if not rig.motions:
         raise ValueError("it has no animation")
     skins, images = _skins(rig)
@@ -132,7 +132,12 @@ def files(rig):
     height = top - bottom or SHARED_HEIGHT
     data["animations"] = [_animation(rig, name, motion, skins, height) for name, motion in rig.motions.items()]
     data["bounds"] = _bounds(rig, data)
+    return data, images
 
+
+def files(rig):
+    """A job's result for one rig."""
+    data, images = parts(rig)
     pages = atlas.pack(images, trim=False, padding=1)
     if len(pages) != 1:
         raise ValueError("its pictures do not fit one page; lower a density" if pages else "nothing is drawn")
