@@ -320,7 +320,11 @@ void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, toWorld);
     renderer.setGlobalZ(globalZ_);
-    draw(renderer, toWorld);
+    if (renderer.discardsDrawing()) {
+        prepareToDraw();
+    } else {
+        draw(renderer, toWorld);
+    }
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
 

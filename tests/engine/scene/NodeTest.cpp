@@ -11,6 +11,8 @@ namespace {
 struct Painter : Node {
     Painter(std::string& canvas, char mark) : canvas(canvas), mark(mark) {}
     void draw(Renderer&, const Affine&) override { canvas += mark; }
+    // The stage's frames are drawn nowhere.
+    void prepareToDraw() override { canvas += mark; }
 
     std::string& canvas;
     char mark;

@@ -47,6 +47,7 @@ constexpr unsigned char kPng[] = {137, 80,  78,  71,  13, 10,  26,  10, 0,   0, 
 
 class QuadRecorder : public NullRenderer {
 public:
+    bool discardsDrawing() const override { return false; }
     void drawQuad(Texture&, const Rect& texels, const Rect&, const Affine& toWorld, const Paint& paint) override {
         pictures.push_back(static_cast<int>(texels.origin.x));
         places.push_back(toWorld.apply(Vec2()));
