@@ -81,6 +81,9 @@ struct SkeletonData {
         std::string name;
         float duration = 0;  ///< Above zero.
         bool loop = false;   ///< What an armature does; a skeleton is told by its caller.
+        /// The setup pose with every channel that the animation holds at one value set: where sampling begins.
+        std::vector<float> stillPose;
+        /// The timelines whose values change, no two on one channel.
         std::vector<Timeline> timelines;
         std::vector<Event> events;  ///< In time order.
     };
