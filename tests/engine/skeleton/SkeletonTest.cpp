@@ -137,6 +137,19 @@ TEST_F(SkeletonTest, QueuedAnimationsStartAfterTheirDelayOrThePassBefore) {
     EXPECT_EQ(skeleton->getTrackTime(), 0.25);
 }
 
+TEST_F(SkeletonTest, ABoneThatHoldsStillFollowsItsTurningParent) {
+    skeleton->setAnimation("roll", false);
+    const struct {
+        float step;
+        Vec2 head;
+    } kMoments[] = {{0.25f, {140, 0}}, {0, {140, 0}}, {0.25f, {40, -100}}, {0.5f, {40, 100}}, {1, {40, 100}}};
+    for (const auto& moment : kMoments) {
+        skeleton->update(moment.step);
+        EXPECT_NEAR(head().x, moment.head.x, 1e-3f) << skeleton->getTrackTime();
+        EXPECT_NEAR(head().y, moment.head.y, 1e-3f) << skeleton->getTrackTime();
+    }
+}
+
 TEST_F(SkeletonTest, AMixFadesOneWayOnlyAndDoesNotUnwindAFullTurn) {
     skeleton->setMix("roll", "run", 0.5f);
     skeleton->setAnimation("roll", false);
