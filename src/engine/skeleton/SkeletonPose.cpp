@@ -53,9 +53,11 @@ void SkeletonPose::hold() {
 
 void SkeletonPose::sample(const Data::Animation* animation, float time, float weight) {
     const Moment moment{animation, time, weight};
-    if (std::exchange(sampled_, moment) == moment) return;
+    const std::optional<Moment> before = std::exchange(sampled_, moment);
+    if (before == moment) return;
     if (animation) {
-        channels_ = animation->stillPose;
+        // Unless a mix has been at them, the channels that no timeline drives hold the still pose already.
+        if (!before || before->animation != animation || before->weight < 1) channels_ = animation->stillPose;
         for (const Data::Timeline& timeline : animation->timelines)
             channels_[timeline.channel] = timeline.valueAt(time);
     } else {
