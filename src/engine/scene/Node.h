@@ -232,6 +232,8 @@ private:
     bool transitionFinished_ = false;
     bool paused_ = false;
     bool childrenUnsorted_ = false;
+    /// Its z or arrival has changed since its parent last sorted its children.
+    bool reordered_ = false;
     int localZ_ = 0;
     float globalZ_ = 0;
     uint64_t arrival_ = 0;
