@@ -1,33 +1,28 @@
 #include "fight/ActorRoster.h"
 
-#include <algorithm>
-
 #include "actors/ActorBase.h"
 
 namespace zeko {
 
 const std::vector<ActorBase*>& ActorRoster::of(const Node* layer) {
-    if (!layer) {
-        *this = {};
-        return actors_;
-    }
-    // A version that one node has had is never another's, so the versions alone tell one layer from another.
-    if (layer == layer_ && layer->getChildrenVersion() == order_) return actors_;
-    const auto& children = layer->getChildren();
-    if (layer != layer_ || layer->getMembersVersion() != members_) {
-        known_.clear();
-        for (const auto& child : children) known_.emplace_back(child.get(), dynamic_cast<ActorBase*>(child.get()));
-        std::ranges::sort(known_, {}, &Known::first);
-    }
-    actors_.clear();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        const auto found = std::ranges::lower_bound(known_, child->get(), {}, &Known::first);
-        if (found->second) actors_.push_back(found->second);
-    }
+    // A version that one node has had is never another's, so the version alone tells one layer from another.
+    if (layer == layer_ && layer && layer->getChildrenVersion() == version_) return actors_;
     layer_ = layer;
-    members_ = layer->getMembersVersion();
-    order_ = layer->getChildrenVersion();
+    version_ = layer ? layer->getChildrenVersion() : 0;
+    actors_.clear();
+    if (!layer) return actors_;
+    const auto& children = layer->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        // No class of node has Node twice among its bases, so an actor's one Node is the one that ActorBase has.
+        if (isActor(**child)) actors_.push_back(static_cast<ActorBase*>(child->get()));
+    }
     return actors_;
+}
+
+bool ActorRoster::isActor(const Node& node) {
+    const auto [known, isNew] = actorClasses_.try_emplace(&typeid(node), false);
+    if (isNew) known->second = dynamic_cast<const ActorBase*>(&node) != nullptr;
+    return known->second;
 }
 
 }  // namespace zeko

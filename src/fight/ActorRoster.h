@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "Prelude.h"
@@ -11,23 +12,21 @@ namespace zeko {
 
 class ActorBase;
 
-/// The actors among a layer's children, last child first. A child is looked at only when it arrives, and the list is
-/// put together again only when the children or their order have changed: a crowd reorders the layer every frame as
-/// it walks up and down, while its members come and go far less often.
+/// The actors among a layer's children, last child first, put together again only when the children or their order
+/// have changed. Whether a child is an actor is settled once for each class of node, not for each child at every
+/// search: a crowd reorders its layer every frame as it walks up and down.
 class ActorRoster {
 public:
     /// Empty for a null layer.
     const std::vector<ActorBase*>& of(const Node* layer);
 
 private:
-    using Known = std::pair<const Node*, ActorBase*>;
+    bool isActor(const Node& node);
 
     const Node* layer_ = nullptr;
-    uint64_t members_ = 0;
-    uint64_t order_ = 0;
-    /// Each child and what it is as an actor (null when it is none), in order of address.
-    std::vector<Known> known_;
+    uint64_t version_ = 0;
     std::vector<ActorBase*> actors_;
+    std::unordered_map<const std::type_info*, bool> actorClasses_;
 };
 
 }  // namespace zeko

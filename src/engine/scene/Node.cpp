@@ -140,7 +140,7 @@ void Node::addChild(Node* child, int z, std::string name) {
 
 void Node::attachChild(Node* child) {
     children_.emplace_back(child);
-    membersVersion_ = childrenVersion_ = ++lastChildrenVersion;
+    childrenVersion_ = ++lastChildrenVersion;
     childrenUnsorted_ = true;
     child->parent_ = this;
     child->arrival_ = ++lastArrival;
@@ -159,7 +159,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child->parent_ != this) return;  // its onExit removed it
     child->parent_ = nullptr;
     std::erase_if(children_, [child](const RefPtr<Node>& each) { return each.get() == child; });
-    membersVersion_ = childrenVersion_ = ++lastChildrenVersion;
+    childrenVersion_ = ++lastChildrenVersion;
 }
 
 void Node::removeAllChildren() {

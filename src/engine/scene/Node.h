@@ -118,8 +118,6 @@ public:
     /// Changes whenever a child arrives or leaves or the order of the children changes. A value that one node has had
     /// is never taken by another, so it also tells one node from another that came to live at the same address.
     uint64_t getChildrenVersion() const { return childrenVersion_; }
-    /// The same, but kept when the children are only put in another order.
-    uint64_t getMembersVersion() const { return membersVersion_; }
     /// Direct children only, first match; null when there is none.
     virtual Node* getChildByName(std::string_view name) const;
     virtual Node* getChildByTag(int tag) const;
@@ -238,7 +236,6 @@ private:
     float globalZ_ = 0;
     uint64_t arrival_ = 0;
     uint64_t childrenVersion_ = 0;
-    uint64_t membersVersion_ = 0;
     int tag_ = kNoTag;
     std::string name_;
     Node* parent_ = nullptr;

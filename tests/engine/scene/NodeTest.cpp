@@ -56,44 +56,35 @@ TEST(NodeTest, ACrowdThatKeepsChangingPlacesIsAlwaysDrawnInOrder) {
     }
 }
 
-TEST(NodeTest, ChildrenVersionsChangeWithTheChildrenAndTheirOrderAlone) {
+TEST(NodeTest, ChildrenVersionChangesWithTheChildrenAndTheirOrderAlone) {
     Stage stage;
     auto* parent = make<Node>();
     stage.scene->addChild(parent);
     auto* first = make<Node>();
     auto* second = make<Node>();
     uint64_t seen = parent->getChildrenVersion();
-    uint64_t seenMembers = parent->getMembersVersion();
     const auto changed = [&] {
         const uint64_t before = std::exchange(seen, parent->getChildrenVersion());
         return before != seen;
-    };
-    const auto membersChanged = [&] {
-        const uint64_t before = std::exchange(seenMembers, parent->getMembersVersion());
-        return before != seenMembers;
     };
 
     parent->addChild(first);
     parent->addChild(second);
     EXPECT_TRUE(changed());
-    EXPECT_TRUE(membersChanged());
     stage.step();  // already in order
     EXPECT_FALSE(changed());
     second->setLocalZOrder(-1);
     EXPECT_FALSE(changed());
     stage.step();
     EXPECT_TRUE(changed());
-    EXPECT_FALSE(membersChanged());
     first->setLocalZOrder(-2);
     first->setLocalZOrder(0);  // back where it was
     stage.step();
     EXPECT_FALSE(changed());
     parent->removeChild(first);
     EXPECT_TRUE(changed());
-    EXPECT_TRUE(membersChanged());
     parent->removeChild(first);
     EXPECT_FALSE(changed());
-    EXPECT_FALSE(membersChanged());
 
     // Another node never takes up a value this one has had.
     auto* other = make<Node>();
