@@ -69,7 +69,9 @@ struct SkeletonData {
         int channel = 0;
         std::vector<Key> keys;  ///< Never empty; in time order.
 
-        float valueAt(float time) const;
+        /// `next` is the index of the first key after the last moment asked for, or anything below it: the search
+        /// starts there and leaves it at the key after `time`, so that a pose moving forward finds its keys at once.
+        float valueAt(float time, size_t& next) const;
     };
 
     struct Event {

@@ -13,6 +13,12 @@ using Data = SkeletonData;
 constexpr std::string_view kDefaultSkin = "default";
 constexpr float kFullTurn = 360;
 
+size_t mostTimelines(const Data& data) {
+    size_t most = 0;
+    for (const Data::Animation& animation : data.animations) most = std::max(most, animation.timelines.size());
+    return most;
+}
+
 }  // namespace
 
 SkeletonPose::SkeletonPose(const SkeletonData& data)
@@ -22,7 +28,8 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
       held_(data.setupPose),
       bones_(data.bones.size()),
       placedFrom_(data.bones.size() * Data::kBoneChannels),
-      boneMoved_(data.bones.size()) {
+      boneMoved_(data.bones.size()),
+      nextKeys_(mostTimelines(data)) {
     wear(Data::kNone);
 }
 
@@ -56,10 +63,14 @@ void SkeletonPose::sample(const Data::Animation* animation, float time, float we
     const std::optional<Moment> before = std::exchange(sampled_, moment);
     if (before == moment) return;
     if (animation) {
+        const bool sameAnimation = before && before->animation == animation;
+        if (!sameAnimation) std::ranges::fill(nextKeys_, 0);
         // Unless a mix has been at them, the channels that no timeline drives hold the still pose already.
-        if (!before || before->animation != animation || before->weight < 1) channels_ = animation->stillPose;
-        for (const Data::Timeline& timeline : animation->timelines)
-            channels_[timeline.channel] = timeline.valueAt(time);
+        if (!sameAnimation || before->weight < 1) channels_ = animation->stillPose;
+        for (size_t index = 0; index < animation->timelines.size(); ++index) {
+            const Data::Timeline& timeline = animation->timelines[index];
+            channels_[timeline.channel] = timeline.valueAt(time, nextKeys_[index]);
+        }
     } else {
         channels_ = data_.setupPose;
     }

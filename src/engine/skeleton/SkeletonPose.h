@@ -52,6 +52,8 @@ private:
     /// The bone channels that `bones_` were placed from, to place again only the bones that have moved.
     std::vector<float> placedFrom_;
     std::vector<char> boneMoved_;
+    /// For each timeline of the animation last sampled, where the search for its next key starts.
+    std::vector<size_t> nextKeys_;
     bool placed_ = false;
     std::optional<Moment> sampled_;
 };

@@ -148,6 +148,9 @@ TEST_F(SkeletonTest, ABoneThatHoldsStillFollowsItsTurningParent) {
         EXPECT_NEAR(head().x, moment.head.x, 1e-3f) << skeleton->getTrackTime();
         EXPECT_NEAR(head().y, moment.head.y, 1e-3f) << skeleton->getTrackTime();
     }
+    skeleton->setTrackTime(0.25);  // back again
+    EXPECT_NEAR(head().x, 140, 1e-3f);
+    EXPECT_NEAR(head().y, 0, 1e-3f);
 }
 
 TEST_F(SkeletonTest, AMixFadesOneWayOnlyAndDoesNotUnwindAFullTurn) {
