@@ -323,7 +323,9 @@ void Node::removeListener(ListenerId id) {
 // ---- Drawing ----
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (visible_) drawTree(renderer, parentToWorld * getNodeToParent());
+    if (!visible_) return;
+    // Where nothing is kept, nothing needs to know where it would have been drawn.
+    drawTree(renderer, renderer.discardsDrawing() ? parentToWorld : parentToWorld * getNodeToParent());
 }
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
