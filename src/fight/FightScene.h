@@ -5,11 +5,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Prelude.h"
 #include "actors/Facing.h"
 #include "engine/scene/Scene.h"
+#include "fight/ActorRoster.h"
 #include "fight/FightTypes.h"
 
 namespace engine {
@@ -409,6 +411,10 @@ private:
     bool isScaleMinMap_ = false;
     float scaleMinValue_ = 1;
     Node* actorLayer_ = nullptr;
+    /// What each layer has of actors.
+    struct {
+        ActorRoster actors, roadBg, collision, goods, effect;
+    } rosters_;
     struct HeroSideCache {
         const Node* layer = nullptr;
         uint64_t childrenVersion = 0;
@@ -458,12 +464,16 @@ private:
 
 template <class T>
 std::vector<T*> FightScene::findActors() {
-    std::vector<T*> found;
-    const auto& children = getActorLayer()->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* actor = dynamic_cast<T*>(&**child)) found.push_back(actor);
+    const std::vector<ActorBase*>& actors = rosters_.actors.of(getActorLayer());
+    if constexpr (std::is_same_v<T, ActorBase>) {
+        return actors;
+    } else {
+        std::vector<T*> found;
+        for (ActorBase* each : actors) {
+            if (auto* actor = dynamic_cast<T*>(each)) found.push_back(actor);
+        }
+        return found;
     }
-    return found;
 }
 
 }  // namespace zeko

@@ -25,10 +25,11 @@ constexpr float kVoiceRest = 30;
 
 /// Last child first. An actor added on the way waits for the next tick, and one removed on the way is left out.
 template <class Actor = ActorBase, class Visitor>
-void forEachActor(const Node* layer, Visitor visit) {
-    const std::vector<RefPtr<Node>> children = layer->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        auto* actor = dynamic_cast<Actor*>(child->get());
+void forEachActor(const Node* layer, ActorRoster& roster, Visitor visit) {
+    const auto& found = roster.of(layer);
+    const std::vector<RefPtr<ActorBase>> actors(found.begin(), found.end());
+    for (ActorBase* each : actors) {
+        auto* actor = dynamic_cast<Actor*>(each);
         if (actor && actor->getParent() == layer) visit(*actor);
     }
 }
@@ -61,10 +62,11 @@ void FightScene::checkActorStatus(float dt) {
     }
     const auto tick = [dt](ActorBase& actor) { actor.checkStatus(dt); };
     tickActorLayer(dt);
-    forEachActor(getRoadBgLayer(), tick);
-    forEachActor<ObstacleArmature>(getCollisionLayer(), [this](ObstacleArmature& block) { block.checkStatus(this); });
-    forEachActor(getGoodsLayer(), tick);
-    forEachActor(getEffectLayer(), tick);
+    forEachActor(getRoadBgLayer(), rosters_.roadBg, tick);
+    forEachActor<ObstacleArmature>(getCollisionLayer(), rosters_.collision,
+                                   [this](ObstacleArmature& block) { block.checkStatus(this); });
+    forEachActor(getGoodsLayer(), rosters_.goods, tick);
+    forEachActor(getEffectLayer(), rosters_.effect, tick);
     MapLayer_->CheckUpdate(this, dt);
     updateZoom(dt);
 }
@@ -73,7 +75,7 @@ void FightScene::checkActorStatus(float dt) {
 void FightScene::tickActorLayer(float dt) {
     bool isFoeNear = false;
     const Node* target = nullptr;
-    forEachActor(getActorLayer(), [&](ActorBase& actor) {
+    forEachActor(getActorLayer(), rosters_.actors, [&](ActorBase& actor) {
         if (!actor.isFoe()) {
             if (exitPortal_) target = exitPortal_;
         } else if (actor.getHPValue() > 0 && actor.isVisible() &&

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "engine/core/Worker.h"
 #include "engine/scene/View.h"
 
 namespace zeko::bench {
@@ -25,7 +26,7 @@ double readMilliseconds(clockid_t clock) {
 
 Meter::Clocks Meter::Clocks::read() {
     return {readMilliseconds(CLOCK_THREAD_CPUTIME_ID), readMilliseconds(CLOCK_PROCESS_CPUTIME_ID),
-            readMilliseconds(CLOCK_MONOTONIC)};
+            readMilliseconds(CLOCK_MONOTONIC), Worker::getJobMilliseconds()};
 }
 
 Meter::Meter(playtest::Session& session, std::function<void()> afterFrame)
@@ -37,14 +38,24 @@ void Meter::switchTo(Work work) {
     const Clocks now = Clocks::read();
     const Clocks before = std::exchange(since_, now);
     const double thread = now.thread - before.thread;
-    const double process = now.process - before.process;
+    const double workers = now.workers - before.workers;
+    // The rest of the process: the GL driver's threads, which are booked as they go to sleep, just after a frame is
+    // finished, and so mostly while the workers are waited for.
+    const double driver = now.process - before.process - thread - workers;
     switch (std::exchange(work_, work)) {
         case Work::Driver: return;
-        case Work::Background: current_.background += process; return;
-        case Work::Logic: current_.logic += thread; break;
+        case Work::Background:
+            current_.background += workers;
+            current_.rasterising += driver;
+            return;
+        case Work::Logic:
+            current_.logic += thread;
+            current_.background += workers;
+            break;
         case Work::Drawing:
             current_.submitting += thread;
-            current_.rasterising += process - thread;
+            current_.rasterising += driver;
+            current_.background += workers;
             break;
     }
     current_.elapsed += now.wall - before.wall;

@@ -16,7 +16,7 @@ struct FrameCost {
     double logic = 0;
     double submitting = 0;   ///< The engine thread's share of drawing.
     double rasterising = 0;  ///< The share of the GL driver's threads.
-    double background = 0;
+    double background = 0;   ///< The workers' jobs, by their own threads' clocks.
     /// The time that a player waits for logic and drawing.
     double elapsed = 0;
     double drawCalls = 0;
@@ -46,6 +46,7 @@ private:
         double thread;
         double process;
         double wall;
+        double workers;
 
         static Clocks read();
     };

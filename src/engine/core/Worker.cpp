@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -28,6 +30,13 @@ Registry& registry() {
 }
 
 std::atomic<bool> inLockstep = false;
+std::atomic<int64_t> jobNanoseconds = 0;
+
+int64_t threadNanoseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
 
 }  // namespace
 
@@ -43,8 +52,10 @@ struct Worker::State {
             jobs.pop_front();
             busy = true;
             lock.unlock();
+            const int64_t start = threadNanoseconds();
             job();
             job = nullptr;
+            jobNanoseconds += threadNanoseconds() - start;
             lock.lock();
             busy = false;
             changed.notify_all();
@@ -101,6 +112,10 @@ void Worker::waitForAll() {
         lock.unlock();
         worker->wait();
     }
+}
+
+double Worker::getJobMilliseconds() {
+    return static_cast<double>(jobNanoseconds.load()) / 1e6;
 }
 
 void Worker::setLockstep(bool lockstep) {

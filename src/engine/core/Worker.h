@@ -24,6 +24,8 @@ public:
     static void waitForAll();
     /// In lockstep, jobs run only while somebody waits for them, which makes a scripted run repeat exactly.
     static void setLockstep(bool lockstep);
+    /// The processor time that the jobs of all workers have taken so far, in milliseconds of their own threads.
+    static double getJobMilliseconds();
 
 private:
     struct State;

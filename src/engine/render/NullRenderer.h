@@ -17,6 +17,7 @@ public:
     void beginMask(float) override {}
     void pushMask(bool) override {}
     void popClip() override {}
+    bool discardsDrawing() const override { return true; }
     FrameStats getStats() const override { return {}; }
     Image capture() override { return {}; }
 };

@@ -74,6 +74,10 @@ public:
     virtual void pushMask(bool inverted) = 0;
     virtual void popClip() = 0;
 
+    /// True when nothing drawn here is kept, so that nodes may leave out the work of drawing and do only what every
+    /// frame needs, such as posing their rigs.
+    virtual bool discardsDrawing() const { return false; }
+
     /// Figures of the last finished frame.
     virtual FrameStats getStats() const = 0;
     /// The last finished frame; call it before the view presents. Empty when nothing is really drawn.

@@ -111,6 +111,7 @@ void Node::refreshDisplayedColor() {
 void Node::setLocalZOrder(int z) {
     if (std::exchange(localZ_, z) == z) return;
     arrival_ = ++lastArrival;
+    reordered_ = true;
     if (parent_) parent_->childrenUnsorted_ = true;
 }
 
@@ -143,6 +144,7 @@ void Node::attachChild(Node* child) {
     childrenUnsorted_ = true;
     child->parent_ = this;
     child->arrival_ = ++lastArrival;
+    child->reordered_ = true;
     child->refreshDisplayedColor();
     if (running_) child->onEnter();
     if (transitionFinished_ && child->running_) child->onEnterTransitionDidFinish();
@@ -194,9 +196,18 @@ bool Node::isDrawnBefore(const Node* first, const Node* second) {
     return std::tie(first->localZ_, first->arrival_) < std::tie(second->localZ_, second->arrival_);
 }
 
+// The children whose order has not changed since the last sort are still in order among themselves, so only the
+// others need sorting, to be merged in. Since no two siblings arrived at once, there is just one order to end in.
 void Node::sortChildren() {
-    if (!std::exchange(childrenUnsorted_, false) || std::ranges::is_sorted(children_, isDrawnBefore)) return;
-    std::sort(children_.begin(), children_.end(), isDrawnBefore);
+    if (!std::exchange(childrenUnsorted_, false)) return;
+    const bool sorted = std::ranges::is_sorted(children_, isDrawnBefore);
+    const auto moved = sorted ? children_.end()
+                              : std::stable_partition(children_.begin(), children_.end(),
+                                                      [](const RefPtr<Node>& child) { return !child->reordered_; });
+    for (const auto& child : children_) child->reordered_ = false;
+    if (sorted) return;
+    std::sort(moved, children_.end(), isDrawnBefore);
+    std::inplace_merge(children_.begin(), moved, children_.end(), isDrawnBefore);
     childrenVersion_ = ++lastChildrenVersion;
 }
 
@@ -312,7 +323,9 @@ void Node::removeListener(ListenerId id) {
 // ---- Drawing ----
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (visible_) drawTree(renderer, parentToWorld * getNodeToParent());
+    if (!visible_) return;
+    // Where nothing is kept, nothing needs to know where it would have been drawn.
+    drawTree(renderer, renderer.discardsDrawing() ? parentToWorld : parentToWorld * getNodeToParent());
 }
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
@@ -320,7 +333,11 @@ void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, toWorld);
     renderer.setGlobalZ(globalZ_);
-    draw(renderer, toWorld);
+    if (renderer.discardsDrawing()) {
+        prepareToDraw();
+    } else {
+        draw(renderer, toWorld);
+    }
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
 

@@ -182,6 +182,9 @@ public:
     virtual void visit(Renderer& renderer, const Affine& parentToWorld);
     /// Draws this node alone, in its own space.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
+    /// Takes the place of `draw` when the renderer keeps nothing: what drawing needs that every frame should pay for,
+    /// whether or not it is shown, such as a rig's pose.
+    virtual void prepareToDraw() {}
     /// The words that this node shows, for tools.
     virtual std::string getShownText() const { return {}; }
 
@@ -227,6 +230,8 @@ private:
     bool transitionFinished_ = false;
     bool paused_ = false;
     bool childrenUnsorted_ = false;
+    /// Its z or arrival has changed since its parent last sorted its children.
+    bool reordered_ = false;
     int localZ_ = 0;
     float globalZ_ = 0;
     uint64_t arrival_ = 0;

@@ -113,9 +113,17 @@ const SkeletonPose& RigNode::getPose() {
     return pose_;
 }
 
+bool RigNode::isShown() const {
+    return texture_ && getDisplayedColor().a > 0;
+}
+
+void RigNode::prepareToDraw() {
+    if (isShown()) getPose();
+}
+
 void RigNode::draw(Renderer& renderer, const Affine& toWorld) {
+    if (!isShown()) return;
     const Paint nodePaint = getPaint();
-    if (!texture_ || nodePaint.color.a == 0) return;
     const SkeletonPose& pose = getPose();
     const Affine rigToWorld = toWorld * Affine::translation(origin_);
     for (int index = 0; index < std::ssize(data_->slots); ++index) {

@@ -43,6 +43,7 @@ public:
     void update(float dt) override;
     void onEnter() override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    void prepareToDraw() override;
 
     const SkeletonDataPtr& getData() const { return data_; }
     const SkeletonPose& getPose();
@@ -71,6 +72,8 @@ protected:
     }
 
 private:
+    /// Whether drawing would show anything of it.
+    bool isShown() const;
     const SkeletonData::Animation& animation() const { return data_->animations[current_]; }
     double passStart() const { return passes_ * static_cast<double>(animation().duration); }
 

@@ -35,13 +35,19 @@ int indexOfName(const List& list, std::string_view name) {
 
 }  // namespace
 
-float SkeletonData::Timeline::valueAt(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return next->value;
-    const Key& previous = next[-1];
-    if (next == keys.end()) return previous.value;
-    const float progress = (time - previous.time) / (next->time - previous.time);
-    return previous.value + (next->value - previous.value) * eased(next->ease, progress);
+float SkeletonData::Timeline::valueAt(float time, size_t& next) const {
+    next = std::min(next, keys.size());
+    if (next > 0 && keys[next - 1].time > time) {
+        next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    } else {
+        while (next < keys.size() && keys[next].time <= time) ++next;
+    }
+    if (next == 0) return keys.front().value;
+    const Key& previous = keys[next - 1];
+    if (next == keys.size()) return previous.value;
+    const Key& following = keys[next];
+    const float progress = (time - previous.time) / (following.time - previous.time);
+    return previous.value + (following.value - previous.value) * eased(following.ease, progress);
 }
 
 int SkeletonData::findBone(std::string_view name) const {

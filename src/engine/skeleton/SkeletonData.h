@@ -69,7 +69,9 @@ struct SkeletonData {
         int channel = 0;
         std::vector<Key> keys;  ///< Never empty; in time order.
 
-        float valueAt(float time) const;
+        /// `next` is the index of the first key after the last moment asked for, or anything below it: the search
+        /// starts there and leaves it at the key after `time`, so that a pose moving forward finds its keys at once.
+        float valueAt(float time, size_t& next) const;
     };
 
     struct Event {
@@ -81,6 +83,9 @@ struct SkeletonData {
         std::string name;
         float duration = 0;  ///< Above zero.
         bool loop = false;   ///< What an armature does; a skeleton is told by its caller.
+        /// The setup pose with every channel that the animation holds at one value set: where sampling begins.
+        std::vector<float> stillPose;
+        /// The timelines whose values change, no two on one channel.
         std::vector<Timeline> timelines;
         std::vector<Event> events;  ///< In time order.
     };

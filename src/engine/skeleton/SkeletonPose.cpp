@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,6 +13,12 @@ using Data = SkeletonData;
 constexpr std::string_view kDefaultSkin = "default";
 constexpr float kFullTurn = 360;
 
+size_t mostTimelines(const Data& data) {
+    size_t most = 0;
+    for (const Data::Animation& animation : data.animations) most = std::max(most, animation.timelines.size());
+    return most;
+}
+
 }  // namespace
 
 SkeletonPose::SkeletonPose(const SkeletonData& data)
@@ -18,7 +26,10 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
       worn_(data.placeholders.size()),
       channels_(data.setupPose),
       held_(data.setupPose),
-      bones_(data.bones.size()) {
+      bones_(data.bones.size()),
+      placedFrom_(data.bones.size() * Data::kBoneChannels),
+      boneMoved_(data.bones.size()),
+      nextKeys_(mostTimelines(data)) {
     wear(Data::kNone);
 }
 
@@ -42,11 +53,26 @@ void SkeletonPose::take(int skin, size_t placeholder) {
     if (attachment != Data::kNone) worn_[placeholder] = attachment;
 }
 
+void SkeletonPose::hold() {
+    held_ = channels_;
+    sampled_.reset();
+}
+
 void SkeletonPose::sample(const Data::Animation* animation, float time, float weight) {
-    channels_ = data_.setupPose;
+    const Moment moment{animation, time, weight};
+    const std::optional<Moment> before = std::exchange(sampled_, moment);
+    if (before == moment) return;
     if (animation) {
-        for (const Data::Timeline& timeline : animation->timelines)
-            channels_[timeline.channel] = timeline.valueAt(time);
+        const bool sameAnimation = before && before->animation == animation;
+        if (!sameAnimation) std::ranges::fill(nextKeys_, 0);
+        // Unless a mix has been at them, the channels that no timeline drives hold the still pose already.
+        if (!sameAnimation || before->weight < 1) channels_ = animation->stillPose;
+        for (size_t index = 0; index < animation->timelines.size(); ++index) {
+            const Data::Timeline& timeline = animation->timelines[index];
+            channels_[timeline.channel] = timeline.valueAt(time, nextKeys_[index]);
+        }
+    } else {
+        channels_ = data_.setupPose;
     }
     if (weight < 1) mixWithHeld(weight);
     placeBones();
@@ -69,12 +95,21 @@ void SkeletonPose::mixWithHeld(float weight) {
     }
 }
 
+// A bone whose channels hold the very same bits as when it was last placed, under a parent that has not moved
+// either, would be placed exactly where it is.
 void SkeletonPose::placeBones() {
+    const bool first = !std::exchange(placed_, true);
     for (int index = 0; index < std::ssize(bones_); ++index) {
         const float* local = &channels_[data_.boneChannel(index, Data::kX)];
+        float* before = &placedFrom_[data_.boneChannel(index, Data::kX)];
+        const int parent = data_.bones[index].parent;
+        const bool parentMoved = parent != Data::kNone && boneMoved_[parent];
+        const size_t bytes = Data::kBoneChannels * sizeof(float);
+        boneMoved_[index] = first || parentMoved || std::memcmp(local, before, bytes) != 0;
+        if (!boneMoved_[index]) continue;
+        std::memcpy(before, local, bytes);
         const Affine toParent = Affine::placement({local[Data::kX], local[Data::kY]}, local[Data::kRotation],
                                                   local[Data::kScaleX], local[Data::kScaleY]);
-        const int parent = data_.bones[index].parent;
         bones_[index] = parent == Data::kNone ? toParent : bones_[parent] * toParent;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/skeleton/SkeletonData.h"
@@ -20,7 +21,7 @@ public:
     /// Poses the rig at a moment of an animation, or as set up when there is none. A weight below 1 leaves it part of
     /// the way there from the pose that `hold` kept.
     void sample(const SkeletonData::Animation* animation, float time, float weight);
-    void hold() { held_ = channels_; }
+    void hold();
 
     /// Takes a bone's space to the rig's.
     const Affine& bone(int index) const { return bones_[index]; }
@@ -35,11 +36,26 @@ private:
     void mixWithHeld(float weight);
     void placeBones();
 
+    /// What the last sample was taken of, since the same moment gives the same pose.
+    struct Moment {
+        const SkeletonData::Animation* animation = nullptr;
+        float time = 0;
+        float weight = 0;
+        bool operator==(const Moment&) const = default;
+    };
+
     const SkeletonData& data_;
     std::vector<int> worn_;
     std::vector<float> channels_;
     std::vector<float> held_;
     std::vector<Affine> bones_;
+    /// The bone channels that `bones_` were placed from, to place again only the bones that have moved.
+    std::vector<float> placedFrom_;
+    std::vector<char> boneMoved_;
+    /// For each timeline of the animation last sampled, where the search for its next key starts.
+    std::vector<size_t> nextKeys_;
+    bool placed_ = false;
+    std::optional<Moment> sampled_;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ public:
         int index = 0;
         for (const Json& slot : root.at("slots")) linkSlot(index++, slot);
         for (const Json& animation : root.at("animations")) readAnimation(animation);
+        for (Data::Animation& animation : data_.animations) settle(animation);
     }
 
 private:
@@ -180,6 +181,23 @@ private:
             animation.events.push_back({time, event.at(1).get<std::string>()});
         }
         std::ranges::stable_sort(animation.events, {}, &Data::Event::time);
+    }
+
+    // Of the timelines on one channel, the last is the one that counts. One that holds a single value is the same at
+    // every moment, so it goes into the still pose once rather than being looked up at every sample.
+    void settle(Data::Animation& animation) const {
+        animation.stillPose = data_.setupPose;
+        std::vector<Data::Timeline> moving;
+        for (Data::Timeline& timeline : animation.timelines) {
+            std::erase_if(moving, [&](const Data::Timeline& earlier) { return earlier.channel == timeline.channel; });
+            const float first = timeline.keys.front().value;
+            if (std::ranges::all_of(timeline.keys, [first](const Data::Key& key) { return key.value == first; })) {
+                animation.stillPose[timeline.channel] = first;
+            } else {
+                moving.push_back(std::move(timeline));
+            }
+        }
+        animation.timelines = std::move(moving);
     }
 
     // A key is [time, value] or [time, value, ease]. The values of a slot's "shown" channel are attachment names.

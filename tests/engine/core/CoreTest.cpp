@@ -1,3 +1,4 @@
+#include <ctime>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,25 @@ TEST(WorkerTest, InLockstepJobsRunInOrderOnlyWhileAwaited) {
     Worker::waitForAll();
     EXPECT_EQ(order, "abc");
     Worker::setLockstep(false);
+}
+
+TEST(WorkerTest, BooksTheProcessorTimeOfItsJobsAlone) {
+    const auto spin = [](double milliseconds) {
+        const auto now = [] {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+        };
+        for (const double start = now(); now() - start < milliseconds;) {
+        }
+    };
+    Worker worker;
+    const double before = Worker::getJobMilliseconds();
+    spin(10);  // not a job
+    EXPECT_EQ(Worker::getJobMilliseconds(), before);
+    worker.run([&] { spin(20); });
+    worker.wait();
+    EXPECT_GE(Worker::getJobMilliseconds() - before, 20);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ namespace {
 struct Painter : Node {
     Painter(std::string& canvas, char mark) : canvas(canvas), mark(mark) {}
     void draw(Renderer&, const Affine&) override { canvas += mark; }
+    // The stage's frames are drawn nowhere.
+    void prepareToDraw() override { canvas += mark; }
 
     std::string& canvas;
     char mark;
@@ -28,6 +32,28 @@ TEST(NodeTest, ChildrenSortByZThenArrivalOnlyWhenDrawn) {
     EXPECT_EQ(parent->getChildren()[0]->getTag(), 'a');
     stage.step();
     EXPECT_EQ(canvas, "cPdab");
+}
+
+TEST(NodeTest, ACrowdThatKeepsChangingPlacesIsAlwaysDrawnInOrder) {
+    Stage stage;
+    auto* parent = make<Node>();
+    stage.scene->addChild(parent);
+    Random random(3);
+    std::vector<Node*> children;
+    for (int round = 0; round < 200; ++round) {
+        for (int i = random.between(0, 3); i > 0; --i) children.push_back(stage.addNode(parent, random.between(-5, 5)));
+        for (int i = random.between(0, 8); i > 0 && !children.empty(); --i) {
+            children[random.between(0, static_cast<int>(children.size()) - 1)]->setLocalZOrder(random.between(-5, 5));
+        }
+        if (random.between(0, 4) == 0 && !children.empty()) {
+            const auto leaving = children.begin() + random.between(0, static_cast<int>(children.size()) - 1);
+            parent->removeChild(*leaving);
+            children.erase(leaving);
+        }
+        stage.step();
+        ASSERT_TRUE(std::ranges::is_sorted(parent->getChildren(), Node::isDrawnBefore)) << round;
+        ASSERT_EQ(parent->getChildrenCount(), std::ssize(children)) << round;
+    }
 }
 
 TEST(NodeTest, ChildrenVersionChangesWithTheChildrenAndTheirOrderAlone) {

@@ -47,6 +47,7 @@ constexpr unsigned char kPng[] = {137, 80,  78,  71,  13, 10,  26,  10, 0,   0, 
 
 class QuadRecorder : public NullRenderer {
 public:
+    bool discardsDrawing() const override { return false; }
     void drawQuad(Texture&, const Rect& texels, const Rect&, const Affine& toWorld, const Paint& paint) override {
         pictures.push_back(static_cast<int>(texels.origin.x));
         places.push_back(toWorld.apply(Vec2()));
@@ -134,6 +135,22 @@ TEST_F(SkeletonTest, QueuedAnimationsStartAfterTheirDelayOrThePassBefore) {
     EXPECT_THAT(heard, ElementsAre("end roll", "attack", "last", "end attack"));
     EXPECT_EQ(skeleton->getAnimationName(), "roll");
     EXPECT_EQ(skeleton->getTrackTime(), 0.25);
+}
+
+TEST_F(SkeletonTest, ABoneThatHoldsStillFollowsItsTurningParent) {
+    skeleton->setAnimation("roll", false);
+    const struct {
+        float step;
+        Vec2 head;
+    } kMoments[] = {{0.25f, {140, 0}}, {0, {140, 0}}, {0.25f, {40, -100}}, {0.5f, {40, 100}}, {1, {40, 100}}};
+    for (const auto& moment : kMoments) {
+        skeleton->update(moment.step);
+        EXPECT_NEAR(head().x, moment.head.x, 1e-3f) << skeleton->getTrackTime();
+        EXPECT_NEAR(head().y, moment.head.y, 1e-3f) << skeleton->getTrackTime();
+    }
+    skeleton->setTrackTime(0.25);  // back again
+    EXPECT_NEAR(head().x, 140, 1e-3f);
+    EXPECT_NEAR(head().y, 0, 1e-3f);
 }
 
 TEST_F(SkeletonTest, AMixFadesOneWayOnlyAndDoesNotUnwindAFullTurn) {
