@@ -1,6 +1,8 @@
 #include "engine/render/OverdrawTrimmer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <ranges>
 
 #include "engine/render/Texture.h"
@@ -10,6 +12,10 @@ namespace {
 
 /// Unblended parts need a draw call of their own, which pays off from a quarter of the screen on.
 constexpr int kUnblendedScreenShare = 4;
+/// Smaller pictures are judged by whole tiles only: what blocks would show of them is hardly worth the time.
+constexpr int kSmallestBlockwiseArea = 32 * 32;
+/// Each further piece costs a quad to set up, which pays off only for so many pixels left out.
+constexpr int kPixelsPerPiece = 256;
 
 /// The part of an upright quad that lies inside a box.
 Quad slice(const Quad& quad, const PixelBox& box) {
@@ -74,15 +80,19 @@ private:
     Vec2 firstTexel_;
 };
 
+/// Whether an edge runs so close to pixel centres that the rasteriser's rounding decides whether they are inside. It
+/// rounds the corners of each triangle from the first one on, and so may decide otherwise for a piece.
+bool hasEdgeOnPixelCentres(const Quad& quad) {
+    constexpr float kNear = 1.f / 128;
+    return std::ranges::any_of(std::array{quad[0].x, quad[2].x, quad[0].y, quad[2].y},
+                               [](float edge) { return std::abs(edge - std::floor(edge) - 0.5f) < kNear; });
+}
+
 /// Whether every pixel centre of the box is safely inside an upright quad.
 bool covers(const Quad& quad, const PixelBox& box) {
     constexpr float kSlack = 0.25f;
     return quad[0].x <= box.left + kSlack && quad[0].y <= box.bottom + kSlack && quad[2].x >= box.right - kSlack &&
            quad[2].y >= box.top - kSlack;
-}
-
-bool operator==(const PixelBox& a, const PixelBox& b) {
-    return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
 }
 
 }  // namespace
@@ -115,6 +125,7 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
     constexpr int kTileBlocks = kBlocksPerTile * kBlocksPerTile;
     const bool unclipped = item.state.clip == 0;
     const TexelLookup opacityOfPart(item);
+    const bool worthBlocks = item.bounds.area() >= kSmallestBlockwiseArea;
     const PixelBox blocks = Blocks::tilesUnder(item.bounds);
     const PixelBox tiles = Tiles::tilesUnder(item.bounds);
     int solidArea = 0;
@@ -125,8 +136,8 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
             if (hiddenBlocks < kTileBlocks) {
                 tileOpacity = opacityOfPart(Tiles::pixelsOf(tileColumn, tileRow).intersection(screen_));
             }
-            const bool judgedWhole =
-                tileOpacity.whole != Opacity::Mixed || (!tileOpacity.emptyParts && !tileOpacity.solidParts);
+            const bool judgedWhole = tileOpacity.whole != Opacity::Mixed || !worthBlocks ||
+                                     (!tileOpacity.emptyParts && !tileOpacity.solidParts);
             const PixelBox inTile = PixelBox{tileColumn * kBlocksPerTile, tileRow * kBlocksPerTile,
                                              (tileColumn + 1) * kBlocksPerTile, (tileRow + 1) * kBlocksPerTile}
                                         .intersection(blocks);
@@ -185,7 +196,15 @@ void OverdrawTrimmer::cut(const DrawItem& item) {
         std::swap(open_, nextOpen_);
     }
 
-    if (pieces_.size() == 1 && pieces_[0].box == item.bounds && !pieces_[0].solid) {
+    int keptArea = 0;
+    bool anySolid = false;
+    for (const Piece& piece : pieces_) {
+        keptArea += piece.box.area();
+        anySolid = anySolid || piece.solid;
+    }
+    const int savedArea = item.bounds.area() - keptArea;
+    const bool worthPieces = anySolid || savedArea >= static_cast<int>(pieces_.size() - 1) * kPixelsPerPiece;
+    if (!pieces_.empty() && (!worthPieces || hasEdgeOnPixelCentres(item.quad))) {
         kept_.push_back(item);
         return;
     }
