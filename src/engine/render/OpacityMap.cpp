@@ -1,11 +1,13 @@
 #include "engine/render/OpacityMap.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
 
-constexpr int kCell = 8;
+constexpr int kCell = 4;
+constexpr int kWordBits = 64;
 
 struct AlphaRange {
     uint8_t lowest = 255;
@@ -26,35 +28,58 @@ AlphaRange alphaRangeOfCell(const Image& image, int column, int row) {
     return range;
 }
 
+/// The bits from `first` up to `last` inclusive, both within one word.
+uint64_t bitsBetween(int first, int last) {
+    const uint64_t upToLast = last == kWordBits - 1 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+    return upToLast & ~((uint64_t{1} << first) - 1);
+}
+
 }  // namespace
 
 OpacityMap::OpacityMap(const Image& image)
     : columns_((image.getWidth() + kCell - 1) / kCell),
       rows_((image.getHeight() + kCell - 1) / kCell),
-      sums_(static_cast<size_t>(columns_ + 1) * (rows_ + 1)) {
+      wordsPerRow_((columns_ + kWordBits - 1) / kWordBits),
+      visible_(static_cast<size_t>(wordsPerRow_) * rows_),
+      translucent_(visible_.size()) {
     for (int row = 0; row < rows_; ++row) {
-        Counts inRow;
         for (int column = 0; column < columns_; ++column) {
             const AlphaRange alpha = alphaRangeOfCell(image, column, row);
-            inRow.visible += alpha.highest > 0;
-            inRow.translucent += alpha.lowest < 255;
-            const Counts& above = sumAt(column + 1, row);
-            sums_[(row + 1) * (columns_ + 1) + column + 1] = {above.visible + inRow.visible,
-                                                              above.translucent + inRow.translucent};
+            const size_t word = static_cast<size_t>(row) * wordsPerRow_ + column / kWordBits;
+            const uint64_t bit = uint64_t{1} << (column % kWordBits);
+            if (alpha.highest > 0) visible_[word] |= bit;
+            if (alpha.lowest < 255) translucent_[word] |= bit;
         }
     }
 }
 
-Opacity OpacityMap::classify(int left, int top, int right, int bottom) const {
+RegionOpacity OpacityMap::classify(int left, int top, int right, int bottom) const {
     const int x0 = std::clamp(left / kCell, 0, columns_ - 1);
     const int y0 = std::clamp(top / kCell, 0, rows_ - 1);
-    const int x1 = std::clamp(right / kCell, 0, columns_ - 1) + 1;
-    const int y1 = std::clamp(bottom / kCell, 0, rows_ - 1) + 1;
-    const auto count = [&](int32_t Counts::*kind) {
-        return sumAt(x1, y1).*kind - sumAt(x0, y1).*kind - sumAt(x1, y0).*kind + sumAt(x0, y0).*kind;
-    };
-    if (count(&Counts::visible) == 0) return Opacity::Empty;
-    return count(&Counts::translucent) == 0 ? Opacity::Solid : Opacity::Mixed;
+    const int x1 = std::clamp(right / kCell, 0, columns_ - 1);
+    const int y1 = std::clamp(bottom / kCell, 0, rows_ - 1);
+    // The cells that show something or let light through, and those of the region that do not.
+    uint64_t visible = 0;
+    uint64_t invisible = 0;
+    uint64_t translucent = 0;
+    uint64_t opaque = 0;
+    const int firstWord = x0 / kWordBits;
+    const int lastWord = x1 / kWordBits;
+    for (int row = y0; row <= y1; ++row) {
+        const uint64_t* visibleRow = &visible_[static_cast<size_t>(row) * wordsPerRow_];
+        const uint64_t* translucentRow = &translucent_[static_cast<size_t>(row) * wordsPerRow_];
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const uint64_t wanted =
+                bitsBetween(word == firstWord ? x0 % kWordBits : 0, word == lastWord ? x1 % kWordBits : kWordBits - 1);
+            visible |= visibleRow[word] & wanted;
+            invisible |= ~visibleRow[word] & wanted;
+            translucent |= translucentRow[word] & wanted;
+            opaque |= ~translucentRow[word] & wanted;
+        }
+    }
+    if (!visible) return {Opacity::Empty, true, false};
+    if (!translucent) return {Opacity::Solid, false, true};
+    return {Opacity::Mixed, invisible != 0, opaque != 0};
 }
 
 }  // namespace engine

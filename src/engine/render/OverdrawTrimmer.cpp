@@ -1,5 +1,7 @@
 #include "engine/render/OverdrawTrimmer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <ranges>
 
@@ -8,11 +10,12 @@
 namespace engine {
 namespace {
 
-using Tiles = TileGrid<Opacity>;
-
-constexpr int kSmallestCutArea = 96 * 96;
 /// Unblended parts need a draw call of their own, which pays off from a quarter of the screen on.
 constexpr int kUnblendedScreenShare = 4;
+/// Smaller pictures are judged by whole tiles only: what blocks would show of them is hardly worth the time.
+constexpr int kSmallestBlockwiseArea = 32 * 32;
+/// Each further piece costs a quad to set up, which pays off only for so many pixels left out.
+constexpr int kPixelsPerPiece = 256;
 
 /// The part of an upright quad that lies inside a box.
 Quad slice(const Quad& quad, const PixelBox& box) {
@@ -28,16 +31,61 @@ Quad slice(const Quad& quad, const PixelBox& box) {
             corner(box.left, box.top)};
 }
 
-Opacity opacityOf(const Texture* texture, const Quad& part) {
-    if (!texture) return Opacity::Solid;
-    const OpacityMap* map = texture->getOpacityMap();
-    if (!map) return Opacity::Mixed;
-    const auto [width, height] = texture->getPixelSize();
-    const auto [left, right] = std::minmax(part[0].u, part[2].u);
-    const auto [top, bottom] = std::minmax(part[0].v, part[2].v);
-    // Filtering reaches one texel further.
-    return map->classify(static_cast<int>(left * width) - 1, static_cast<int>(top * height) - 1,
-                         static_cast<int>(right * width) + 1, static_cast<int>(bottom * height) + 1);
+/// Tells how solid the texels are that an upright item shows in a box of the screen.
+class TexelLookup {
+public:
+    explicit TexelLookup(const DrawItem& item)
+        : low_(item.quad[0]),
+          high_(item.quad[2]),
+          map_(item.state.texture ? item.state.texture->getOpacityMap() : nullptr),
+          solidPaint_(low_.color.a == 255) {
+        // Flat colour is as solid as its paint; a picture without a map is taken to be mixed.
+        if (!item.state.texture && solidPaint_) known_ = Opacity::Solid;
+        if (!map_) return;
+        const auto [width, height] = item.state.texture->getPixelSize();
+        texelsPerPixel_ = {(high_.u - low_.u) * width / (high_.x - low_.x),
+                           (high_.v - low_.v) * height / (high_.y - low_.y)};
+        firstTexel_ = {low_.u * width, low_.v * height};
+    }
+
+    /// Also tells whether a smaller box inside might get another answer.
+    RegionOpacity operator()(const PixelBox& box) const {
+        if (!map_) return {known_, false, false};
+        const auto [left, right] = std::minmax({texelX(box.left), texelX(box.right)});
+        const auto [top, bottom] = std::minmax({texelY(box.bottom), texelY(box.top)});
+        // Filtering reaches one texel further.
+        RegionOpacity region = map_->classify(static_cast<int>(left) - 1, static_cast<int>(top) - 1,
+                                              static_cast<int>(right) + 1, static_cast<int>(bottom) + 1);
+        if (!solidPaint_) {
+            if (region.whole == Opacity::Solid) region.whole = Opacity::Mixed;
+            region.solidParts = false;
+        }
+        return region;
+    }
+
+private:
+    float texelX(int x) const {
+        return firstTexel_.x + (std::clamp(static_cast<float>(x), low_.x, high_.x) - low_.x) * texelsPerPixel_.x;
+    }
+    float texelY(int y) const {
+        return firstTexel_.y + (std::clamp(static_cast<float>(y), low_.y, high_.y) - low_.y) * texelsPerPixel_.y;
+    }
+
+    Vertex low_;
+    Vertex high_;
+    const OpacityMap* map_;
+    bool solidPaint_;
+    Opacity known_ = Opacity::Mixed;
+    Vec2 texelsPerPixel_;
+    Vec2 firstTexel_;
+};
+
+/// Whether an edge runs so close to pixel centres that the rasteriser's rounding decides whether they are inside. It
+/// rounds the corners of each triangle from the first one on, and so may decide otherwise for a piece.
+bool hasEdgeOnPixelCentres(const Quad& quad) {
+    constexpr float kNear = 1.f / 128;
+    return std::ranges::any_of(std::array{quad[0].x, quad[2].x, quad[0].y, quad[2].y},
+                               [](float edge) { return std::abs(edge - std::floor(edge) - 0.5f) < kNear; });
 }
 
 /// Whether every pixel centre of the box is safely inside an upright quad.
@@ -52,10 +100,11 @@ bool covers(const Quad& quad, const PixelBox& box) {
 void OverdrawTrimmer::trim(std::vector<DrawItem>& items, const PixelBox& screen) {
     screen_ = screen;
     hidden_.reset(screen);
+    hiddenInTile_.reset(screen);
     opacity_.reset(screen);
     kept_.clear();
     for (const DrawItem& item : std::views::reverse(items)) {
-        if (item.upright && item.bounds.area() >= kSmallestCutArea) {
+        if (item.upright) {
             cut(item);
         } else if (!isHidden(item.bounds)) {
             kept_.push_back(item);
@@ -66,67 +115,105 @@ void OverdrawTrimmer::trim(std::vector<DrawItem>& items, const PixelBox& screen)
 
 bool OverdrawTrimmer::isHidden(const PixelBox& box) {
     bool hidden = true;
-    hidden_.forEachUnder(box, [&](uint8_t tile) { hidden = hidden && tile; });
+    hidden_.forEachUnder(box, [&](uint8_t block) { hidden = hidden && block; });
     return hidden;
 }
 
-/// Fills `opacity_` under the item, hides what lies behind its solid tiles, and answers its solid area.
-int OverdrawTrimmer::classifyTiles(const DrawItem& item) {
-    const bool solidPaint = item.quad[0].color.a == 255;
+/// Fills `opacity_` under the item, hides what lies behind its solid blocks, and answers its solid area. Tiles are
+/// judged block by block only where some blocks might be empty or solid while others are not.
+int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
+    constexpr int kTileBlocks = kBlocksPerTile * kBlocksPerTile;
     const bool unclipped = item.state.clip == 0;
+    const TexelLookup opacityOfPart(item);
+    const bool worthBlocks = item.bounds.area() >= kSmallestBlockwiseArea;
+    const PixelBox blocks = Blocks::tilesUnder(item.bounds);
     const PixelBox tiles = Tiles::tilesUnder(item.bounds);
     int solidArea = 0;
-    for (int row = tiles.bottom; row < tiles.top; ++row) {
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            const PixelBox tile = Tiles::pixelsOf(column, row).intersection(screen_);
-            uint8_t& hidden = hidden_.at(column, row);
-            Opacity& opacity = opacity_.at(column, row);
-            opacity = hidden ? Opacity::Empty : opacityOf(item.state.texture, slice(item.quad, tile));
-            if (opacity == Opacity::Solid && !solidPaint) opacity = Opacity::Mixed;
-            if (opacity != Opacity::Solid) continue;
-            solidArea += tile.intersection(item.bounds).area();
-            hidden = unclipped && covers(item.quad, tile);
+    for (int tileRow = tiles.bottom; tileRow < tiles.top; ++tileRow) {
+        for (int tileColumn = tiles.left; tileColumn < tiles.right; ++tileColumn) {
+            uint8_t& hiddenBlocks = hiddenInTile_.at(tileColumn, tileRow);
+            RegionOpacity tileOpacity{Opacity::Empty, false, false};
+            if (hiddenBlocks < kTileBlocks) {
+                tileOpacity = opacityOfPart(Tiles::pixelsOf(tileColumn, tileRow).intersection(screen_));
+            }
+            const bool judgedWhole = tileOpacity.whole != Opacity::Mixed || !worthBlocks ||
+                                     (!tileOpacity.emptyParts && !tileOpacity.solidParts);
+            const PixelBox inTile = PixelBox{tileColumn * kBlocksPerTile, tileRow * kBlocksPerTile,
+                                             (tileColumn + 1) * kBlocksPerTile, (tileRow + 1) * kBlocksPerTile}
+                                        .intersection(blocks);
+            for (int row = inTile.bottom; row < inTile.top; ++row) {
+                for (int column = inTile.left; column < inTile.right; ++column) {
+                    const PixelBox block = Blocks::pixelsOf(column, row).intersection(screen_);
+                    uint8_t& hidden = hidden_.at(column, row);
+                    Opacity& opacity = opacity_.at(column, row);
+                    opacity = hidden ? Opacity::Empty : judgedWhole ? tileOpacity.whole : opacityOfPart(block).whole;
+                    if (opacity != Opacity::Solid) continue;
+                    solidArea += block.intersection(item.bounds).area();
+                    if (unclipped && covers(item.quad, block)) {
+                        hidden = 1;
+                        ++hiddenBlocks;
+                    }
+                }
+            }
         }
     }
     return solidArea;
 }
 
 void OverdrawTrimmer::cut(const DrawItem& item) {
-    const bool separateSolid = classifyTiles(item) >= screen_.area() / kUnblendedScreenShare;
+    const bool separateSolid = classifyBlocks(item) >= screen_.area() / kUnblendedScreenShare;
     const auto kindAt = [&](int column, int row) {
         const Opacity opacity = opacity_.at(column, row);
         return opacity == Opacity::Solid && !separateSolid ? Opacity::Mixed : opacity;
     };
 
+    // Runs of equal blocks along each row, joined to an equal run just below.
     pieces_.clear();
-    const PixelBox tiles = Tiles::tilesUnder(item.bounds);
-    for (int row = tiles.bottom; row < tiles.top; ++row) {
-        for (int column = tiles.left; column < tiles.right;) {
+    open_.clear();
+    const PixelBox blocks = Blocks::tilesUnder(item.bounds);
+    for (int row = blocks.bottom; row < blocks.top; ++row) {
+        nextOpen_.clear();
+        size_t below = 0;
+        for (int column = blocks.left; column < blocks.right;) {
             const Opacity kind = kindAt(column, row);
-            PixelBox run = Tiles::pixelsOf(column, row);
-            while (++column < tiles.right && kindAt(column, row) == kind) run.right += Tiles::kTile;
-            if (kind != Opacity::Empty) addPiece({run.intersection(item.bounds), kind == Opacity::Solid});
+            PixelBox run = Blocks::pixelsOf(column, row);
+            while (++column < blocks.right && kindAt(column, row) == kind) run.right += kBlock;
+            if (kind == Opacity::Empty) continue;
+            const Piece piece{run.intersection(item.bounds), kind == Opacity::Solid};
+            while (below < open_.size() && pieces_[open_[below]].box.left < piece.box.left) ++below;
+            if (below < open_.size()) {
+                Piece& under = pieces_[open_[below]];
+                if (under.box.left == piece.box.left && under.box.right == piece.box.right &&
+                    under.solid == piece.solid) {
+                    under.box.top = piece.box.top;
+                    nextOpen_.push_back(open_[below++]);
+                    continue;
+                }
+            }
+            nextOpen_.push_back(static_cast<int>(pieces_.size()));
+            pieces_.push_back(piece);
         }
+        std::swap(open_, nextOpen_);
     }
 
+    int keptArea = 0;
+    bool anySolid = false;
+    for (const Piece& piece : pieces_) {
+        keptArea += piece.box.area();
+        anySolid = anySolid || piece.solid;
+    }
+    const int savedArea = item.bounds.area() - keptArea;
+    const bool worthPieces = anySolid || savedArea >= static_cast<int>(pieces_.size() - 1) * kPixelsPerPiece;
+    if (!pieces_.empty() && (!worthPieces || hasEdgeOnPixelCentres(item.quad))) {
+        kept_.push_back(item);
+        return;
+    }
     for (const Piece& piece : pieces_) {
         DrawItem& part = kept_.emplace_back(item);
         part.quad = slice(item.quad, piece.box);
         part.bounds = piece.box;
         part.state.blended = !piece.solid;
     }
-}
-
-/// Joins a run of tiles to an equal one just below it, if there is one.
-void OverdrawTrimmer::addPiece(const Piece& piece) {
-    for (Piece& below : pieces_) {
-        if (below.box.top == piece.box.bottom && below.box.left == piece.box.left &&
-            below.box.right == piece.box.right && below.solid == piece.solid) {
-            below.box.top = piece.box.top;
-            return;
-        }
-    }
-    pieces_.push_back(piece);
 }
 
 }  // namespace engine

@@ -8,15 +8,22 @@
 
 namespace engine {
 
-/// Saves pixels without changing the picture, since pixels are what a software rasteriser pays for. Large upright
-/// quads are cut along screen tiles: the parts that are empty or lie behind something solid go, and solid parts are
-/// drawn without blending. A sky behind four ridges then costs little more than one layer.
+/// Saves pixels without changing the picture, since pixels are what a software rasteriser pays for. Upright quads
+/// are cut along small blocks of the screen: the parts that are empty or lie behind something solid go, and solid
+/// parts of large ones are drawn without blending. A sky behind four ridges then costs little more than one layer,
+/// and many small solid pictures side by side hide what is behind them as well as one large one would.
 class OverdrawTrimmer {
 public:
+    static constexpr int kBlock = 8;
+    static constexpr int kBlocksPerTile = 4;
+
     /// `items` are in drawing order, before and after.
     void trim(std::vector<DrawItem>& items, const PixelBox& screen);
 
 private:
+    using Blocks = TileGrid<Opacity, kBlock>;
+    using Tiles = TileGrid<Opacity, kBlock * kBlocksPerTile>;
+
     struct Piece {
         PixelBox box;
         bool solid;
@@ -24,13 +31,16 @@ private:
 
     bool isHidden(const PixelBox& box);
     void cut(const DrawItem& item);
-    int classifyTiles(const DrawItem& item);
-    void addPiece(const Piece& piece);
+    int classifyBlocks(const DrawItem& item);
 
     PixelBox screen_;
-    TileGrid<uint8_t> hidden_;
-    TileGrid<Opacity> opacity_;  ///< Of the item being cut.
+    TileGrid<uint8_t, kBlock> hidden_;
+    /// How many blocks of each tile are hidden, so that whole tiles can be judged at once.
+    TileGrid<uint8_t, kBlock * kBlocksPerTile> hiddenInTile_;
+    TileGrid<Opacity, kBlock> opacity_;  ///< Of the item being cut.
     std::vector<Piece> pieces_;
+    std::vector<int> open_;  ///< The pieces that reach up to the row of blocks being cut, from left to right.
+    std::vector<int> nextOpen_;
     std::vector<DrawItem> kept_;
 };
 

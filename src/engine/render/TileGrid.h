@@ -7,10 +7,10 @@
 namespace engine {
 
 /// One value for each square tile of the screen.
-template <typename T>
+template <typename T, int kSide = 32>
 class TileGrid {
 public:
-    static constexpr int kTile = 32;
+    static constexpr int kTile = kSide;
 
     void reset(const PixelBox& screen) {
         const PixelBox tiles = tilesUnder(screen);

@@ -117,8 +117,25 @@ TEST_F(RendererTest, BlendsTintsAndAdds) {
     EXPECT_THAT(canvas.at(24, 4), IsRgb(100, 100, 200));
 }
 
+/// Draws the tree trimmed, then turned by a hair, which leaves nothing upright to trim; the two must look alike.
+/// Answers the overdraw of both.
+std::pair<double, double> drawTrimmedAndWhole(Canvas& canvas, Node* root) {
+    const Image trimmed = canvas.draw(root);
+    const double trimmedOverdraw = canvas.stats().overdraw();
+    root->setRotation(0.0001f);
+    const Image whole = canvas.draw(root);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const Color4 wanted = whole.at(x, y);
+            EXPECT_THAT(trimmed.at(x, y), IsRgb(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+            if (testing::Test::HasFailure()) return {};
+        }
+    }
+    return {trimmedOverdraw, canvas.stats().overdraw()};
+}
+
 TEST_F(RendererTest, TrimmingOverdrawLeavesThePictureAsItWas) {
-    // Ridges with a soft, jagged top. Turned by a hair they are not upright, and so are drawn whole.
+    // Ridges with a soft, jagged top.
     for (int layer = 0; layer < 4; ++layer) {
         const auto ridge = [layer](int x, int y) {
             const int depth = layer == 0 ? 255 : (y - 60 * layer - std::abs(x % 40 - 20)) * 30;
@@ -128,19 +145,27 @@ TEST_F(RendererTest, TrimmingOverdrawLeavesThePictureAsItWas) {
         sprite->setFlippedX(layer == 2);
         add(Sprite::create(plainFrame(20, colors::kYellow)), {50 * layer, 20});
     }
-    const Image trimmed = canvas.draw(root);
-    const double trimmedOverdraw = canvas.stats().overdraw();
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    EXPECT_GT(whole, 3.9);
+    EXPECT_LT(trimmed, 1.8);
+}
 
-    root->setRotation(0.0001f);
-    const Image whole = canvas.draw(root);
-    EXPECT_GT(canvas.stats().overdraw(), 3.9);
-    EXPECT_LT(trimmedOverdraw, 2);
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) {
-            const Color4 wanted = whole.at(x, y);
-            ASSERT_THAT(trimmed.at(x, y), IsRgb(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+TEST_F(RendererTest, SmallSolidPicturesSideBySideHideWhatIsBehindThem) {
+    // A wall of stones, none of which covers a whole tile of the screen on its own, and each with one corner cut
+    // away, before a backdrop. Half of the wall is faded, and hides nothing.
+    add(Sprite::create(paintFrame(256, 256, [](int x, int y) { return Color4(x, y, 90, 255); })));
+    const auto stone = [](int x, int y) {
+        return x + y < 12 ? kClear : Color4(200, static_cast<uint8_t>(4 * x), static_cast<uint8_t>(4 * y), 255);
+    };
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            Sprite* sprite = add(Sprite::create(paintFrame(40, 40, stone)), {column * 38 - 5.5f, row * 38 - 3.25f});
+            if (row >= 4) sprite->setOpacity(200);
         }
     }
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    EXPECT_GT(whole, 2);
+    EXPECT_LT(trimmed, 1.8);
 }
 
 TEST_F(RendererTest, SpotlightShowsThroughAnInvertedStencilAndByGlobalZ) {
