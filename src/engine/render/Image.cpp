@@ -55,7 +55,8 @@ uint8_t paeth(uint8_t left, uint8_t up, uint8_t upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-/// Undoes a row's filter. `out` may be `in`; `above` is the row above, already undone (zeros above the first).
+/// Undoes a row's filter. `out` may overlap `in` as long as it does not lie after it; `above` is the row above, already
+/// undone (zeros above the first).
 bool unfilterRow(int filter, const uint8_t* in, uint8_t* out, const uint8_t* above, size_t length, size_t step) {
     enum { None, Sub, Up, Average, Paeth };
     const auto undo = [&](auto predict) {
@@ -66,9 +67,7 @@ bool unfilterRow(int filter, const uint8_t* in, uint8_t* out, const uint8_t* abo
         return true;
     };
     switch (filter) {
-        case None:
-            if (out != in) std::memcpy(out, in, length);
-            return true;
+        case None: std::memmove(out, in, length); return true;
         case Sub: return undo([](uint8_t left, uint8_t, uint8_t) { return left; });
         case Up:
             for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + above[i]);
@@ -89,7 +88,9 @@ struct Inflater {
 
 /// What `readPlainPng` makes of a file: a picture, a damaged file (with the reason), or one for the general decoder.
 struct PlainPng {
-    Image image;
+    std::vector<Color4> pixels;
+    int width = 0;
+    int height = 0;
     const char* damage = nullptr;
     bool plain = true;
 };
@@ -101,8 +102,8 @@ PlainPng readPlainPng(std::string_view bytes) {
     constexpr size_t kChecksum = 4;
     constexpr uint8_t kRgb = 2;
     constexpr uint8_t kRgba = 6;
-    const auto damaged = [](const char* why) { return PlainPng{{}, why}; };
-    const auto other = [] { return PlainPng{{}, nullptr, false}; };
+    const auto damaged = [](const char* why) { return PlainPng{{}, 0, 0, why}; };
+    const auto other = [] { return PlainPng{{}, 0, 0, nullptr, false}; };
 
     const size_t headerAt = 8 + kChunkHeader;
     const auto header = [&](size_t i) { return static_cast<uint8_t>(bytes[headerAt + i]); };
@@ -139,26 +140,30 @@ PlainPng readPlainPng(std::string_view bytes) {
     // Deflate shrinks by a thousandfold at most: a short file that claims a huge picture is not read any further.
     constexpr size_t kMostShrinking = 1032;
     if (compressed.size() * kMostShrinking < stride * height) return damaged("it is too short for its size");
-    std::vector<uint8_t> filtered(stride * height);
+    // Four channels are inflated into the picture's own memory and their filters undone in place, each row moving
+    // up by the bytes that name the filters. Three channels need room of their own to be widened from.
+    const size_t filteredLength = stride * height;
+    std::vector<Color4> pixels(channels == 4 ? (filteredLength + 3) / 4 : size_t{width} * height);
+    std::vector<uint8_t> apart(channels == 4 ? 0 : filteredLength);
+    uint8_t* const filtered = channels == 4 ? reinterpret_cast<uint8_t*>(pixels.data()) : apart.data();
     thread_local const Inflater inflater;
-    if (libdeflate_zlib_decompress(inflater.decompressor, compressed.data(), compressed.size(), filtered.data(),
-                                   filtered.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+    if (libdeflate_zlib_decompress(inflater.decompressor, compressed.data(), compressed.size(), filtered,
+                                   filteredLength, nullptr) != LIBDEFLATE_SUCCESS) {
         return damaged("its pixels are damaged");
     }
-    Image image(static_cast<int>(width), static_cast<int>(height));
     const std::vector<uint8_t> zeros(rowLength);
     const uint8_t* above = zeros.data();
-    for (uint32_t y = 0; y < height; ++y) {
-        uint8_t* in = filtered.data() + y * stride;
-        // Four channels are undone straight into the picture, three in place and then widened.
-        auto* out = channels == 4 ? reinterpret_cast<uint8_t*>(image.row(static_cast<int>(y))) : in + 1;
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* in = filtered + y * stride;
+        uint8_t* out = channels == 4 ? filtered + y * rowLength : filtered + y * stride + 1;
         if (!unfilterRow(in[0], in + 1, out, above, rowLength, channels)) return damaged("a row has no known filter");
         above = out;
         if (channels == 4) continue;
-        Color4* pixel = image.row(static_cast<int>(y));
+        Color4* pixel = pixels.data() + y * width;
         for (size_t x = 0; x < width; ++x, out += 3) *pixel++ = {out[0], out[1], out[2], 255};
     }
-    return {std::move(image)};
+    pixels.resize(size_t{width} * height);
+    return {std::move(pixels), static_cast<int>(width), static_cast<int>(height)};
 }
 
 /// SDL keeps its error text for each thread, but frees it only on threads of its own making.
@@ -183,6 +188,9 @@ Surface loadRgba(std::string_view bytes) {
 Image::Image(int width, int height, Color4 fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
+Image::Image(int width, int height, std::vector<Color4> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
 std::optional<PixelSize> Image::measurePng(std::string_view bytes) {
     const size_t sizeAt = kPngStart.size();
     if (bytes.size() < sizeAt + 8 || !bytes.starts_with(kPngStart) || !bytes.ends_with(kPngEnd)) return std::nullopt;
@@ -197,7 +205,7 @@ Image Image::decode(std::string_view bytes, std::string_view name) {
     if (measurePng(bytes)) {
         PlainPng png = readPlainPng(bytes);
         if (png.damage) logError("{}: cannot decode the picture: {}", name, png.damage);
-        if (png.plain) return std::move(png.image);
+        if (png.plain) return {png.width, png.height, std::move(png.pixels)};
     }
     const Surface surface = loadRgba(bytes);
     if (!surface) {
