@@ -71,6 +71,12 @@ TEST_F(AssetLoadingTest, OneNameFindsFramesAndFilesAndAPurgeSparesThoseInUse) {
     textures.purgeUnused();
     EXPECT_FALSE(textures.contains("page.png"));
     EXPECT_NE(SpriteFrameCache::instance().get("ui/coin.png"), nullptr);
+
+    // Held for later, the picture keeps its frames, and its sheet need not be read again.
+    const RefPtr<Texture> held = textures.load("page.png");
+    dir.write("sheet.plist", "");
+    textures.purgeUnused();
+    EXPECT_NE(SpriteFrameCache::instance().get("ui/coin.png"), nullptr);
 }
 
 TEST_F(AssetLoadingTest, ASheetMayShareItsPageAndHoldPicturesOfAnotherDensity) {
