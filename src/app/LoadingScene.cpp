@@ -91,6 +91,12 @@ LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, in
     HostBridge::call(HostAction::ShowBannerAD);
 }
 
+/// What this screen showed and what the scene before it left behind are freed once the next scene has taken over. What
+/// was loaded for that scene stays, whether or not it is on show yet.
+LoadingScene::~LoadingScene() {
+    if (!assets_.empty()) Scheduler::post([assets = std::move(assets_)] { purgeTexturesExcept(assets); });
+}
+
 void LoadingScene::onEnter() {
     Layer::onEnter();
     scheduleOnce("loadingUpdate", 1, [this] { loadingUpdate(); });
@@ -98,17 +104,21 @@ void LoadingScene::onEnter() {
 
 void LoadingScene::loadingUpdate() {
     const bool startUp = status_ == StatusStartUp;
-    const PreloadList assets =
-        status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp);
-    removeAllArmatureAndTextures(assets);
+    assets_ = status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp);
+    removeAllArmatureAndTextures(assets_);
     // No completion comes before the next frame, so the count is whole by then.
-    for (const Preload& asset : assets) request(asset);
+    for (const Preload& asset : assets_) request(asset);
     if (startUp) loadRequestCount_ += TableLoader::loadGameData(keepAlive(this, [this] { loadingCallback(); }));
     if (loadRequestCount_ == 0) schedule("loadingNotCacheUpdate", 0.05f, [this](float) { loadingNotCacheUpdate(); });
 }
 
 /// Pictures that the next scene asks for again, such as the menus' sheets and the pets, stay decoded.
 void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept) {
+    ArmatureDataManager::getInstance()->removeAll();
+    purgeTexturesExcept(kept);
+}
+
+void LoadingScene::purgeTexturesExcept(const PreloadList& kept) {
     TextureCache& textures = TextureCache::instance();
     std::vector<RefPtr<Texture>> keeping;
     for (const Preload& asset : kept) {
@@ -116,7 +126,6 @@ void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept) {
             keeping.emplace_back(textures.load(picture));
         }
     }
-    ArmatureDataManager::getInstance()->removeAll();
     textures.purgeUnused();
 }
 

@@ -28,12 +28,16 @@ public:
     static void returnToWorldMap();
 
     LoadingScene(StatusEnum status, int stageID, GameMode gameMode, int waveID);
+    LoadingScene(const LoadingScene&) = delete;
+    LoadingScene& operator=(const LoadingScene&) = delete;
+    ~LoadingScene() override;
     void onEnter() override;
 
 private:
     // Filling the bar
     void loadingUpdate();
     static void removeAllArmatureAndTextures(const std::vector<Preload>& kept);
+    static void purgeTexturesExcept(const std::vector<Preload>& kept);
     void request(const Preload& asset);
     void loadingCallback();
     void loadingNotCacheUpdate();
@@ -57,6 +61,7 @@ private:
 
     ui::LoadingBar* loadingBar_;
     ui::TextBMFont* loadingPercentLabel_;
+    std::vector<Preload> assets_;
     int loadRequestCount_ = 0;
     int loadedCount_ = 0;
     int stepPercent_ = 0;

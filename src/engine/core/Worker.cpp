@@ -22,8 +22,10 @@ struct Registry {
 Registry& registry() {
     static auto* instance = [] {
         // What the workers load, mostly pictures, is freed on the engine thread. In a heap of their own, that memory
-        // would stay with the process, unused.
+        // would stay with the process, unused. Blocks as large as a picture go back to the system when freed, rather
+        // than leaving holes in the heap that the next scene's pictures do not fit.
         mallopt(M_ARENA_MAX, 1);
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         return new Registry;
     }();
     return *instance;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <libdeflate.h>
 
 #include "engine/core/Log.h"
 
@@ -45,6 +46,126 @@ std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+uint8_t paeth(uint8_t left, uint8_t up, uint8_t upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+/// Undoes a row's filter. `out` may overlap `in` as long as it does not lie after it; `above` is the row above, already
+/// undone (zeros above the first).
+bool unfilterRow(int filter, const uint8_t* in, uint8_t* out, const uint8_t* above, size_t length, size_t step) {
+    enum { None, Sub, Up, Average, Paeth };
+    const auto undo = [&](auto predict) {
+        for (size_t i = 0; i < step; ++i) out[i] = static_cast<uint8_t>(in[i] + predict(0, above[i], 0));
+        for (size_t i = step; i < length; ++i) {
+            out[i] = static_cast<uint8_t>(in[i] + predict(out[i - step], above[i], above[i - step]));
+        }
+        return true;
+    };
+    switch (filter) {
+        case None: std::memmove(out, in, length); return true;
+        case Sub: return undo([](uint8_t left, uint8_t, uint8_t) { return left; });
+        case Up:
+            for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + above[i]);
+            return true;
+        case Average: return undo([](uint8_t left, uint8_t up, uint8_t) { return (left + up) / 2; });
+        case Paeth: return undo(paeth);
+        default: return false;
+    }
+}
+
+struct Inflater {
+    Inflater() : decompressor(libdeflate_alloc_decompressor()) {}
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { libdeflate_free_decompressor(decompressor); }
+    libdeflate_decompressor* decompressor;
+};
+
+/// What `readPlainPng` makes of a file: a picture, a damaged file (with the reason), or one for the general decoder.
+struct PlainPng {
+    std::vector<Color4> pixels;
+    int width = 0;
+    int height = 0;
+    const char* damage = nullptr;
+    bool plain = true;
+};
+
+/// Our own pictures are PNGs of 8-bit RGB or RGBA, not interlaced. These are read here, with a faster inflater than
+/// the general decoder's; anything else is left to that.
+PlainPng readPlainPng(std::string_view bytes) {
+    constexpr size_t kChunkHeader = 8;
+    constexpr size_t kChecksum = 4;
+    constexpr uint8_t kRgb = 2;
+    constexpr uint8_t kRgba = 6;
+    const auto damaged = [](const char* why) { return PlainPng{{}, 0, 0, why}; };
+    const auto other = [] { return PlainPng{{}, 0, 0, nullptr, false}; };
+
+    const size_t headerAt = 8 + kChunkHeader;
+    const auto header = [&](size_t i) { return static_cast<uint8_t>(bytes[headerAt + i]); };
+    const uint32_t width = readBigEndian(bytes, headerAt, 4);
+    const uint32_t height = readBigEndian(bytes, headerAt + 4, 4);
+    const uint8_t colourType = header(9);
+    if (header(8) != 8 || (colourType != kRgb && colourType != kRgba) || header(10) != 0 || header(11) != 0 ||
+        header(12) != 0) {
+        return other();
+    }
+    std::string compressed;
+    for (size_t at = 8; at + kChunkHeader + kChecksum <= bytes.size();) {
+        const uint32_t length = readBigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - kChunkHeader - kChecksum) return damaged("a chunk runs past the end");
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        const uint32_t checksum = readBigEndian(bytes, at + kChunkHeader + length, 4);
+        if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != checksum)
+            return damaged("a chunk is damaged");
+        const std::string_view data = typeAndData.substr(4);
+        if (type == "IDAT") compressed += data;
+        if (type == "IEND") break;
+        // A colour that stands for transparency, or a part that no plain picture has.
+        if (type == "tRNS" ||
+            (std::isupper(static_cast<unsigned char>(type[0])) && type != "IHDR" && type != "PLTE" && type != "IDAT")) {
+            return other();
+        }
+        at += kChunkHeader + length + kChecksum;
+    }
+
+    const size_t channels = colourType == kRgba ? 4 : 3;
+    const size_t rowLength = width * channels;
+    const size_t stride = rowLength + 1;
+    // Deflate shrinks by a thousandfold at most: a short file that claims a huge picture is not read any further.
+    constexpr size_t kMostShrinking = 1032;
+    if (compressed.size() * kMostShrinking < stride * height) return damaged("it is too short for its size");
+    // Four channels are inflated into the picture's own memory and their filters undone in place, each row moving
+    // up by the bytes that name the filters. Three channels need room of their own to be widened from.
+    const size_t filteredLength = stride * height;
+    std::vector<Color4> pixels(channels == 4 ? (filteredLength + 3) / 4 : size_t{width} * height);
+    std::vector<uint8_t> apart(channels == 4 ? 0 : filteredLength);
+    uint8_t* const filtered = channels == 4 ? reinterpret_cast<uint8_t*>(pixels.data()) : apart.data();
+    thread_local const Inflater inflater;
+    if (libdeflate_zlib_decompress(inflater.decompressor, compressed.data(), compressed.size(), filtered,
+                                   filteredLength, nullptr) != LIBDEFLATE_SUCCESS) {
+        return damaged("its pixels are damaged");
+    }
+    const std::vector<uint8_t> zeros(rowLength);
+    const uint8_t* above = zeros.data();
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* in = filtered + y * stride;
+        uint8_t* out = channels == 4 ? filtered + y * rowLength : filtered + y * stride + 1;
+        if (!unfilterRow(in[0], in + 1, out, above, rowLength, channels)) return damaged("a row has no known filter");
+        above = out;
+        if (channels == 4) continue;
+        Color4* pixel = pixels.data() + y * width;
+        for (size_t x = 0; x < width; ++x, out += 3) *pixel++ = {out[0], out[1], out[2], 255};
+    }
+    pixels.resize(size_t{width} * height);
+    return {std::move(pixels), static_cast<int>(width), static_cast<int>(height)};
+}
+
 /// SDL keeps its error text for each thread, but frees it only on threads of its own making.
 struct SdlThreadState {
     ~SdlThreadState() { SDL_TLSCleanup(); }
@@ -67,6 +188,9 @@ Surface loadRgba(std::string_view bytes) {
 Image::Image(int width, int height, Color4 fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
+Image::Image(int width, int height, std::vector<Color4> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
 std::optional<PixelSize> Image::measurePng(std::string_view bytes) {
     const size_t sizeAt = kPngStart.size();
     if (bytes.size() < sizeAt + 8 || !bytes.starts_with(kPngStart) || !bytes.ends_with(kPngEnd)) return std::nullopt;
@@ -77,6 +201,11 @@ Image Image::decode(std::string_view bytes, std::string_view name) {
     if (!measurePng(bytes) && !measureJpeg(bytes)) {
         logError("{}: not a whole PNG or JPEG picture of at most {} pixels a side", name, kMaxSide);
         return {};
+    }
+    if (measurePng(bytes)) {
+        PlainPng png = readPlainPng(bytes);
+        if (png.damage) logError("{}: cannot decode the picture: {}", name, png.damage);
+        if (png.plain) return {png.width, png.height, std::move(png.pixels)};
     }
     const Surface surface = loadRgba(bytes);
     if (!surface) {

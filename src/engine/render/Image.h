@@ -39,6 +39,8 @@ public:
     Color4 at(int x, int y) const { return row(y)[x]; }
 
 private:
+    Image(int width, int height, std::vector<Color4> pixels);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Color4> pixels_;

@@ -96,10 +96,16 @@ bool SpriteFrameCache::addSheet(const std::string& path) {
 }
 
 void SpriteFrameCache::purgeUnused() {
-    // A sheet that stays in memory for one frame's sake keeps them all, which saves reading it again.
+    // A sheet that stays in memory for one frame's sake keeps them all, which saves reading it again. So does one
+    // that is held for itself, beyond its frames here and the texture cache.
+    std::unordered_map<const Texture*, int> holdersHere;
     std::unordered_set<const Texture*> used;
     for (const auto& [name, frame] : frames_) {
+        ++holdersHere[&frame->getTexture()];
         if (frame->getReferenceCount() > 1) used.insert(&frame->getTexture());
+    }
+    for (const auto& [texture, frames] : holdersHere) {
+        if (texture->getReferenceCount() > frames + 1) used.insert(texture);
     }
     std::erase_if(frames_, [&](const auto& entry) { return !used.contains(&entry.second->getTexture()); });
 }

@@ -48,7 +48,8 @@ public:
     /// The picture file of a sheet (".plist"), which sheets may share; empty, with a logged error, for a bad sheet.
     static std::string getSheetPicture(const std::string& path);
 
-    /// Forgets the frames that nothing uses. `TextureCache::purgeUnused` calls this.
+    /// Forgets the frames that nothing uses, keeping those of a texture that is held. `TextureCache::purgeUnused` calls
+    /// this.
     void purgeUnused();
 
 private:

@@ -71,6 +71,12 @@ TEST_F(AssetLoadingTest, OneNameFindsFramesAndFilesAndAPurgeSparesThoseInUse) {
     textures.purgeUnused();
     EXPECT_FALSE(textures.contains("page.png"));
     EXPECT_NE(SpriteFrameCache::instance().get("ui/coin.png"), nullptr);
+
+    // Held for later, the picture keeps its frames, and its sheet need not be read again.
+    const RefPtr<Texture> held = textures.load("page.png");
+    dir.write("sheet.plist", "");
+    textures.purgeUnused();
+    EXPECT_NE(SpriteFrameCache::instance().get("ui/coin.png"), nullptr);
 }
 
 TEST_F(AssetLoadingTest, ASheetMayShareItsPageAndHoldPicturesOfAnotherDensity) {
@@ -88,6 +94,27 @@ TEST_F(AssetLoadingTest, ASheetMayShareItsPageAndHoldPicturesOfAnotherDensity) {
     EXPECT_EQ(gem->getTrimmedRect(), Rect(0.5f, 0, 2, 2));
     EXPECT_EQ(gem->texelAt({1.5f, 1}), Vec2(12, 4));
     EXPECT_EQ(coin->getSize(), Size(6, 4));
+}
+
+TEST_F(AssetLoadingTest, PicturesReadBackAsTheyWereSavedWhateverFiltersTheirRowsUse) {
+    // Flat runs, ramps and noise lead the encoder to choose a different filter from row to row.
+    Image picture(67, 41);
+    uint32_t noise = 12345;
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        for (int x = 0; x < picture.getWidth(); ++x) {
+            noise = noise * 1103515245 + 12345;
+            const auto ramp = static_cast<uint8_t>(x * 3 + y);
+            const auto random = static_cast<uint8_t>(noise >> 16);
+            picture.row(y)[x] = y % 4 == 0 ? Color4(9, 9, 9, 9) : Color4(ramp, random, ramp, y % 3 ? 255 : random);
+        }
+    }
+    ASSERT_TRUE(picture.savePng(dir.path() + "/mixed.png"));
+    const Image read = Image::decode(*Files::read(dir.path() + "/mixed.png"), "mixed.png");
+    ASSERT_EQ(read.getWidth(), picture.getWidth());
+    ASSERT_EQ(read.getHeight(), picture.getHeight());
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        ASSERT_TRUE(std::equal(read.row(y), read.row(y) + read.getWidth(), picture.row(y))) << "row " << y;
+    }
 }
 
 TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {
