@@ -114,6 +114,8 @@ struct SkeletonData {
     std::string picture;  ///< The path of the atlas picture.
     Rect bounds;          ///< What the rig covers, relative to its origin.
     std::vector<Bone> bones;
+    /// Each bone's parent again, apart from the names, so that posing reads them in a row; all poses share it.
+    std::vector<int> parents;
     std::vector<Slot> slots;
     std::vector<Placeholder> placeholders;
     std::vector<Attachment> attachments;

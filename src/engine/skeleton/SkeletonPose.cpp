@@ -27,11 +27,9 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
       channels_(data.setupPose),
       held_(data.setupPose),
       bones_(data.bones.size()),
-      parents_(data.bones.size()),
       placedFrom_(data.bones.size() * Data::kBoneChannels),
       boneMoved_(data.bones.size()),
       nextKeys_(mostTimelines(data)) {
-    std::ranges::transform(data.bones, parents_.begin(), &Data::Bone::parent);
     wear(Data::kNone);
 }
 
@@ -104,7 +102,7 @@ void SkeletonPose::placeBones() {
     for (int index = 0; index < std::ssize(bones_); ++index) {
         const float* local = &channels_[data_.boneChannel(index, Data::kX)];
         float* before = &placedFrom_[data_.boneChannel(index, Data::kX)];
-        const int parent = parents_[index];
+        const int parent = data_.parents[index];
         const bool parentMoved = parent != Data::kNone && boneMoved_[parent];
         const size_t bytes = Data::kBoneChannels * sizeof(float);
         boneMoved_[index] = first || parentMoved || std::memcmp(local, before, bytes) != 0;

@@ -49,8 +49,6 @@ private:
     std::vector<float> channels_;
     std::vector<float> held_;
     std::vector<Affine> bones_;
-    /// Each bone's parent, kept apart from the names so that placing the bones reads them in a row.
-    std::vector<int> parents_;
     /// The bone channels that `bones_` were placed from, to place again only the bones that have moved.
     std::vector<float> placedFrom_;
     std::vector<char> boneMoved_;
