@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -113,6 +114,8 @@ struct SkeletonData {
     std::string picture;  ///< The path of the atlas picture.
     Rect bounds;          ///< What the rig covers, relative to its origin.
     std::vector<Bone> bones;
+    /// Each bone's parent again, apart from the names, so that posing reads them in a row; all poses share it.
+    std::vector<int> parents;
     std::vector<Slot> slots;
     std::vector<Placeholder> placeholders;
     std::vector<Attachment> attachments;
@@ -120,5 +123,43 @@ struct SkeletonData {
     std::vector<Animation> animations;
     std::vector<float> setupPose;
 };
+
+// Sampling asks for a value of every moving channel of every shown rig in every frame, so it is kept where the
+// posing loop can take it in.
+namespace skeleton_detail {
+
+constexpr float kBackOvershoot = 1.70158f;
+
+// The content builder's previews use the same curves (tools/content/rig/motion.py).
+inline float eased(SkeletonData::Ease ease, float t) {
+    const float left = 1 - t;
+    switch (ease) {
+        case SkeletonData::Ease::Linear: break;
+        case SkeletonData::Ease::Step: return 0;
+        case SkeletonData::Ease::In: return t * t;
+        case SkeletonData::Ease::Out: return 1 - left * left;
+        case SkeletonData::Ease::Smooth: return t * t * (3 - 2 * t);
+        case SkeletonData::Ease::Snap: return 1 - left * left * left * left;
+        case SkeletonData::Ease::Back: return 1 + left * left * (kBackOvershoot - (kBackOvershoot + 1) * left);
+    }
+    return t;
+}
+
+}  // namespace skeleton_detail
+
+inline float SkeletonData::Timeline::valueAt(float time, size_t& next) const {
+    next = std::min(next, keys.size());
+    if (next > 0 && keys[next - 1].time > time) {
+        next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    } else {
+        while (next < keys.size() && keys[next].time <= time) ++next;
+    }
+    if (next == 0) return keys.front().value;
+    const Key& previous = keys[next - 1];
+    if (next == keys.size()) return previous.value;
+    const Key& following = keys[next];
+    const float progress = (time - previous.time) / (following.time - previous.time);
+    return previous.value + (following.value - previous.value) * skeleton_detail::eased(following.ease, progress);
+}
 
 }  // namespace engine

@@ -102,7 +102,7 @@ void SkeletonPose::placeBones() {
     for (int index = 0; index < std::ssize(bones_); ++index) {
         const float* local = &channels_[data_.boneChannel(index, Data::kX)];
         float* before = &placedFrom_[data_.boneChannel(index, Data::kX)];
-        const int parent = data_.bones[index].parent;
+        const int parent = data_.parents[index];
         const bool parentMoved = parent != Data::kNone && boneMoved_[parent];
         const size_t bytes = Data::kBoneChannels * sizeof(float);
         boneMoved_[index] = first || parentMoved || std::memcmp(local, before, bytes) != 0;

@@ -109,6 +109,7 @@ private:
     void readBone(const Json& json) {
         const int parent = json.contains("parent") ? bone(json["parent"]) : Data::kNone;
         data_.bones.push_back({json.at("name").get<std::string>(), parent});
+        data_.parents.push_back(parent);
         for (int channel = 0; channel < Data::kBoneChannels; ++channel) {
             addSetupValue(json, kBoneChannelNames[channel], channel >= Data::kScaleX ? 1 : 0);
         }
