@@ -134,16 +134,23 @@ void loading(Session& session) {
 }
 
 /// Whole fights, won and saved, through all five sceneries in turn: the 5th and the 50th are of the same stage.
+/// The growth scenario draws one frame in so many, to be quick.
+constexpr int kGrowthDrawEvery = 300;
+
 void growth(Session& session) {
     constexpr int kStages[] = {9, 19, 29, 39, 49};
     constexpr int kFirstMeasured = 5;
     constexpr int kLastMeasured = 50;
+    // A picture keeps its decoded pixels until it is first drawn, so the heap is compared at the world map once a
+    // frame of it has been drawn, as every frame is in play.
+    constexpr float kUntilDrawn = (kGrowthDrawEvery + 1) * Session::kFrameSeconds;
     session.play("include saves/end-game.play\nsql update actordata set level = 200\ninclude saves/world-map.play");
     double before = 0;
     for (int fight = 1; fight <= kLastMeasured; ++fight) {
         playtest::enterFight(session, GameModeNormal, kStages[(fight - 1) % std::size(kStages)]);
         session.play("fight\nuntil GameEndDialog\nrun 2");
         playtest::leaveFight(session);
+        session.run(kUntilDrawn);
         if (fight == kFirstMeasured) before = heapMegabytes();
     }
     report("growth_mb", heapMegabytes() - before);
@@ -192,8 +199,9 @@ void sceneries(Session& session) {
 }
 
 constexpr Scenario kScenarios[] = {
-    {"fight", 1, busyFight}, {"8-foes", 0, crowd<8>}, {"32-foes", 0, crowd<32>}, {"128-foes", 0, crowd<128>},
-    {"load", 1, loading},    {"growth", 300, growth}, {"menus", 6, menus},       {"sceneries", 1, sceneries},
+    {"fight", 1, busyFight},     {"8-foes", 0, crowd<8>},     {"32-foes", 0, crowd<32>},
+    {"128-foes", 0, crowd<128>}, {"load", 1, loading},        {"growth", kGrowthDrawEvery, growth},
+    {"menus", 6, menus},         {"sceneries", 1, sceneries},
 };
 
 }  // namespace
