@@ -19,13 +19,31 @@ struct RegionOpacity {
 /// Tells quickly whether a region of a picture is wholly transparent or wholly opaque.
 class OpacityMap {
 public:
+    /// A band of rows folded into one, so that many regions of the same rows are judged without going through them
+    /// again: which cells show anything or let light through in any row, and which do in every row.
+    struct Band {
+        int firstWord = 0;
+        std::vector<uint64_t> anyVisible;
+        std::vector<uint64_t> allVisible;
+        std::vector<uint64_t> anyTranslucent;
+        std::vector<uint64_t> allTranslucent;
+    };
+
     explicit OpacityMap(const Image& image);
 
     /// Of the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture.
     /// Errs towards `Mixed`.
     RegionOpacity classify(int left, int top, int right, int bottom) const;
 
+    /// Folds the pixel rows from `top` to `bottom` inclusive, between the columns `left` and `right`.
+    void fold(int left, int top, int right, int bottom, Band& band) const;
+    /// As `classify` for the columns from `left` to `right` of a folded band, which must lie within it.
+    RegionOpacity classify(const Band& band, int left, int right) const;
+
 private:
+    int cellColumn(int x) const;
+    int cellRow(int y) const;
+
     int columns_;
     int rows_;
     int wordsPerRow_;

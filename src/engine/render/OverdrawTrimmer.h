@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -32,12 +33,14 @@ private:
     bool isHidden(const PixelBox& box);
     void cut(const DrawItem& item);
     int classifyBlocks(const DrawItem& item);
+    int hideBehindSolid(const DrawItem& item, const PixelBox& blocks);
 
     PixelBox screen_;
     TileGrid<uint8_t, kBlock> hidden_;
     /// How many blocks of each tile are hidden, so that whole tiles can be judged at once.
     TileGrid<uint8_t, kBlock * kBlocksPerTile> hiddenInTile_;
     TileGrid<Opacity, kBlock> opacity_;  ///< Of the item being cut.
+    std::vector<std::pair<int, int>> columns_;  ///< The texel columns that each column of blocks shows.
     std::vector<Piece> pieces_;
     std::vector<int> open_;  ///< The pieces that reach up to the row of blocks being cut, from left to right.
     std::vector<int> nextOpen_;
