@@ -14,6 +14,8 @@ struct RegionOpacity {
     Opacity whole = Opacity::Mixed;
     bool emptyParts = true;
     bool solidParts = true;
+
+    bool operator==(const RegionOpacity&) const = default;
 };
 
 /// Tells quickly whether a region of a picture is wholly transparent or wholly opaque.
