@@ -110,18 +110,28 @@ void OpacityMap::fold(int left, int top, int right, int bottom, Band& band) cons
     }
 }
 
-RegionOpacity OpacityMap::classify(const Band& band, int left, int right) const {
+OpacityMap::Columns OpacityMap::columns(int left, int right) const {
     const int x0 = cellColumn(left);
     const int x1 = cellColumn(right);
+    const int firstWord = x0 / kWordBits;
+    const int lastWord = x1 / kWordBits;
+    if (firstWord == lastWord) return {firstWord, lastWord, bitsBetween(x0 % kWordBits, x1 % kWordBits), 0};
+    return {firstWord, lastWord, bitsBetween(x0 % kWordBits, kWordBits - 1), bitsBetween(0, x1 % kWordBits)};
+}
+
+RegionOpacity OpacityMap::classify(const Band& band, int left, int right) const {
+    return classify(band, columns(left, right));
+}
+
+RegionOpacity OpacityMap::classify(const Band& band, const Columns& columns) const {
     uint64_t visible = 0;
     uint64_t invisible = 0;
     uint64_t translucent = 0;
     uint64_t opaque = 0;
-    const int firstWord = x0 / kWordBits;
-    const int lastWord = x1 / kWordBits;
-    for (int word = firstWord; word <= lastWord; ++word) {
-        const uint64_t wanted =
-            bitsBetween(word == firstWord ? x0 % kWordBits : 0, word == lastWord ? x1 % kWordBits : kWordBits - 1);
+    for (int word = columns.firstWord; word <= columns.lastWord; ++word) {
+        const uint64_t wanted = word == columns.firstWord ? columns.firstBits
+                                : word == columns.lastWord ? columns.lastBits
+                                                           : ~uint64_t{0};
         const auto at = static_cast<size_t>(word - band.firstWord);
         visible |= band.anyVisible[at] & wanted;
         invisible |= ~band.allVisible[at] & wanted;

@@ -31,6 +31,14 @@ public:
         std::vector<uint64_t> allTranslucent;
     };
 
+    /// The cells of a run of pixel columns, as words of a row and the bits wanted of the first and last.
+    struct Columns {
+        int firstWord = 0;
+        int lastWord = 0;
+        uint64_t firstBits = 0;  ///< Of the last word too, when it is the first.
+        uint64_t lastBits = 0;
+    };
+
     explicit OpacityMap(const Image& image);
 
     /// Of the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture.
@@ -41,6 +49,9 @@ public:
     void fold(int left, int top, int right, int bottom, Band& band) const;
     /// As `classify` for the columns from `left` to `right` of a folded band, which must lie within it.
     RegionOpacity classify(const Band& band, int left, int right) const;
+    RegionOpacity classify(const Band& band, const Columns& columns) const;
+    /// The pixel columns from `left` to `right` inclusive, as far as they are in the picture.
+    Columns columns(int left, int right) const;
 
 private:
     int cellColumn(int x) const;

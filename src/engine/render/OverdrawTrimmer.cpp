@@ -68,14 +68,17 @@ public:
         return {static_cast<int>(first) - 1, static_cast<int>(last) + 1};
     }
 
+    OpacityMap::Columns cellsOf(std::pair<int, int> columns) const {
+        return map_ ? map_->columns(columns.first, columns.second) : OpacityMap::Columns{};
+    }
     /// Readies a row of blocks showing the given texel rows and, at most, columns.
     void foldRow(std::pair<int, int> columns, std::pair<int, int> rows) {
         if (map_) map_->fold(columns.first, rows.first, columns.second, rows.second, band_);
     }
     /// As a call with a box of the row last readied.
-    Opacity inRow(std::pair<int, int> columns) const {
+    Opacity inRow(const OpacityMap::Columns& columns) const {
         if (!map_) return known_;
-        return adjusted(map_->classify(band_, columns.first, columns.second)).whole;
+        return adjusted(map_->classify(band_, columns)).whole;
     }
 
 private:
@@ -112,8 +115,8 @@ bool hasEdgeOnPixelCentres(const Quad& quad) {
 }
 
 /// Whether every pixel centre of the box is safely inside an upright quad.
+constexpr float kSlack = 0.25f;
 bool covers(const Quad& quad, const PixelBox& box) {
-    constexpr float kSlack = 0.25f;
     return quad[0].x <= box.left + kSlack && quad[0].y <= box.bottom + kSlack && quad[2].x >= box.right - kSlack &&
            quad[2].y >= box.top - kSlack;
 }
@@ -164,33 +167,54 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
                 }
             }
         }
-    } else {
-        columns_.clear();
-        std::pair<int, int> allColumns{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        return hideBehindSolid(item, blocks);
+    }
+    // Along a row or a column of blocks, where the item's solid blocks would hide what is behind them and how much of
+    // them it covers.
+    const auto coveredX = [&](const PixelBox& block) {
+        return item.quad[0].x <= block.left + kSlack && item.quad[2].x >= block.right - kSlack;
+    };
+    const auto coveredY = [&](const PixelBox& block) {
+        return item.quad[0].y <= block.bottom + kSlack && item.quad[2].y >= block.top - kSlack;
+    };
+    const bool unclipped = item.state.clip == 0;
+    columns_.clear();
+    std::pair<int, int> allColumns{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int column = blocks.left; column < blocks.right; ++column) {
+        const PixelBox block = Blocks::pixelsOf(column, 0).intersection(screen_);
+        const std::pair<int, int> texels = lookup.columnsOf(block.left, block.right);
+        const int width = std::min(block.right, item.bounds.right) - std::max(block.left, item.bounds.left);
+        columns_.push_back({lookup.cellsOf(texels), width, unclipped && coveredX(block)});
+        allColumns = {std::min(allColumns.first, texels.first), std::max(allColumns.second, texels.second)};
+    }
+    int solidArea = 0;
+    for (int row = blocks.bottom; row < blocks.top; ++row) {
+        const PixelBox rowBox = Blocks::pixelsOf(0, row).intersection(screen_);
+        const int height = std::min(rowBox.top, item.bounds.top) - std::max(rowBox.bottom, item.bounds.bottom);
+        const bool rowCovered = coveredY(rowBox);
+        bool folded = false;
         for (int column = blocks.left; column < blocks.right; ++column) {
-            const PixelBox block = Blocks::pixelsOf(column, 0).intersection(screen_);
-            const std::pair<int, int> texels = lookup.columnsOf(block.left, block.right);
-            columns_.push_back(texels);
-            allColumns = {std::min(allColumns.first, texels.first), std::max(allColumns.second, texels.second)};
-        }
-        for (int row = blocks.bottom; row < blocks.top; ++row) {
-            const PixelBox rowBox = Blocks::pixelsOf(0, row).intersection(screen_);
-            bool folded = false;
-            for (int column = blocks.left; column < blocks.right; ++column) {
-                Opacity& opacity = opacity_.at(column, row);
-                if (hidden_.at(column, row)) {
-                    opacity = Opacity::Empty;
-                    continue;
-                }
-                if (!folded) {
-                    lookup.foldRow(allColumns, lookup.rowsOf(rowBox.bottom, rowBox.top));
-                    folded = true;
-                }
-                opacity = lookup.inRow(columns_[column - blocks.left]);
+            Opacity& opacity = opacity_.at(column, row);
+            uint8_t& hidden = hidden_.at(column, row);
+            if (hidden) {
+                opacity = Opacity::Empty;
+                continue;
+            }
+            if (!folded) {
+                lookup.foldRow(allColumns, lookup.rowsOf(rowBox.bottom, rowBox.top));
+                folded = true;
+            }
+            const BlockColumn& blockColumn = columns_[column - blocks.left];
+            opacity = lookup.inRow(blockColumn.cells);
+            if (opacity != Opacity::Solid) continue;
+            solidArea += blockColumn.width * height;
+            if (blockColumn.covered && rowCovered) {
+                hidden = 1;
+                ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
             }
         }
     }
-    return hideBehindSolid(item, blocks);
+    return solidArea;
 }
 
 int OverdrawTrimmer::hideBehindSolid(const DrawItem& item, const PixelBox& blocks) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -40,7 +39,12 @@ private:
     /// How many blocks of each tile are hidden, so that whole tiles can be judged at once.
     TileGrid<uint8_t, kBlock * kBlocksPerTile> hiddenInTile_;
     TileGrid<Opacity, kBlock> opacity_;  ///< Of the item being cut.
-    std::vector<std::pair<int, int>> columns_;  ///< The texel columns that each column of blocks shows.
+    struct BlockColumn {
+        OpacityMap::Columns cells;  ///< Of the item's picture.
+        int width;                  ///< Of the item within it.
+        bool covered;               ///< Whether the item's solid blocks here hide what is behind them.
+    };
+    std::vector<BlockColumn> columns_;
     std::vector<Piece> pieces_;
     std::vector<int> open_;  ///< The pieces that reach up to the row of blocks being cut, from left to right.
     std::vector<int> nextOpen_;
