@@ -60,9 +60,13 @@ OpacityMap::OpacityMap(const Image& image)
     }
 }
 
-int OpacityMap::cellColumn(int x) const { return std::clamp(x / kCell, 0, columns_ - 1); }
+int OpacityMap::cellColumn(int x) const {
+    return std::clamp(x / kCell, 0, columns_ - 1);
+}
 
-int OpacityMap::cellRow(int y) const { return std::clamp(y / kCell, 0, rows_ - 1); }
+int OpacityMap::cellRow(int y) const {
+    return std::clamp(y / kCell, 0, rows_ - 1);
+}
 
 RegionOpacity OpacityMap::classify(int left, int top, int right, int bottom) const {
     const int x0 = cellColumn(left);
@@ -129,7 +133,7 @@ RegionOpacity OpacityMap::classify(const Band& band, const Columns& columns) con
     uint64_t translucent = 0;
     uint64_t opaque = 0;
     for (int word = columns.firstWord; word <= columns.lastWord; ++word) {
-        const uint64_t wanted = word == columns.firstWord ? columns.firstBits
+        const uint64_t wanted = word == columns.firstWord  ? columns.firstBits
                                 : word == columns.lastWord ? columns.lastBits
                                                            : ~uint64_t{0};
         const auto at = static_cast<size_t>(word - band.firstWord);

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <ranges>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
