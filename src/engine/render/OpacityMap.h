@@ -50,6 +50,20 @@ public:
     /// As `classify` for the columns from `left` to `right` of a folded band, which must lie within it.
     RegionOpacity classify(const Band& band, int left, int right) const;
     RegionOpacity classify(const Band& band, const Columns& columns) const;
+    /// As `classify(band, columns).whole`, quickly.
+    Opacity wholeOf(const Band& band, const Columns& columns) const {
+        uint64_t visible = 0;
+        uint64_t translucent = 0;
+        for (int word = columns.firstWord; word <= columns.lastWord; ++word) {
+            const uint64_t wanted = word == columns.firstWord  ? columns.firstBits
+                                    : word == columns.lastWord ? columns.lastBits
+                                                               : ~uint64_t{0};
+            const auto at = static_cast<size_t>(word - band.firstWord);
+            visible |= band.anyVisible[at] & wanted;
+            translucent |= band.anyTranslucent[at] & wanted;
+        }
+        return !visible ? Opacity::Empty : !translucent ? Opacity::Solid : Opacity::Mixed;
+    }
     /// The pixel columns from `left` to `right` inclusive, as far as they are in the picture.
     Columns columns(int left, int right) const;
 

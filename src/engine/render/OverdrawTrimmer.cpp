@@ -78,7 +78,8 @@ public:
     /// As a call with a box of the row last readied.
     Opacity inRow(const OpacityMap::Columns& columns) const {
         if (!map_) return known_;
-        return adjusted(map_->classify(band_, columns)).whole;
+        const Opacity whole = map_->wholeOf(band_, columns);
+        return whole == Opacity::Solid && !solidPaint_ ? Opacity::Mixed : whole;
     }
 
 private:
@@ -193,9 +194,11 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
         const int height = std::min(rowBox.top, item.bounds.top) - std::max(rowBox.bottom, item.bounds.bottom);
         const bool rowCovered = coveredY(rowBox);
         bool folded = false;
+        Opacity* opacityInRow = &opacity_.at(blocks.left, row) - blocks.left;
+        uint8_t* hiddenInRow = &hidden_.at(blocks.left, row) - blocks.left;
         for (int column = blocks.left; column < blocks.right; ++column) {
-            Opacity& opacity = opacity_.at(column, row);
-            uint8_t& hidden = hidden_.at(column, row);
+            Opacity& opacity = opacityInRow[column];
+            uint8_t& hidden = hiddenInRow[column];
             if (hidden) {
                 opacity = Opacity::Empty;
                 continue;
