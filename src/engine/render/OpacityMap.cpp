@@ -100,16 +100,12 @@ void OpacityMap::fold(int left, int top, int right, int bottom, Band& band) cons
     const auto words = static_cast<size_t>(cellColumn(right) / kWordBits - firstWord + 1);
     band.firstWord = firstWord;
     band.anyVisible.assign(words, 0);
-    band.allVisible.assign(words, ~uint64_t{0});
     band.anyTranslucent.assign(words, 0);
-    band.allTranslucent.assign(words, ~uint64_t{0});
     for (int row = cellRow(top); row <= cellRow(bottom); ++row) {
         const size_t start = static_cast<size_t>(row) * wordsPerRow_ + firstWord;
         for (size_t word = 0; word < words; ++word) {
             band.anyVisible[word] |= visible_[start + word];
-            band.allVisible[word] &= visible_[start + word];
             band.anyTranslucent[word] |= translucent_[start + word];
-            band.allTranslucent[word] &= translucent_[start + word];
         }
     }
 }
@@ -121,28 +117,6 @@ OpacityMap::Columns OpacityMap::columns(int left, int right) const {
     const int lastWord = x1 / kWordBits;
     if (firstWord == lastWord) return {firstWord, lastWord, bitsBetween(x0 % kWordBits, x1 % kWordBits), 0};
     return {firstWord, lastWord, bitsBetween(x0 % kWordBits, kWordBits - 1), bitsBetween(0, x1 % kWordBits)};
-}
-
-RegionOpacity OpacityMap::classify(const Band& band, int left, int right) const {
-    return classify(band, columns(left, right));
-}
-
-RegionOpacity OpacityMap::classify(const Band& band, const Columns& columns) const {
-    uint64_t visible = 0;
-    uint64_t invisible = 0;
-    uint64_t translucent = 0;
-    uint64_t opaque = 0;
-    for (int word = columns.firstWord; word <= columns.lastWord; ++word) {
-        const uint64_t wanted = word == columns.firstWord  ? columns.firstBits
-                                : word == columns.lastWord ? columns.lastBits
-                                                           : ~uint64_t{0};
-        const auto at = static_cast<size_t>(word - band.firstWord);
-        visible |= band.anyVisible[at] & wanted;
-        invisible |= ~band.allVisible[at] & wanted;
-        translucent |= band.anyTranslucent[at] & wanted;
-        opaque |= ~band.allTranslucent[at] & wanted;
-    }
-    return judge(visible, invisible, translucent, opaque);
 }
 
 }  // namespace engine

@@ -14,21 +14,17 @@ struct RegionOpacity {
     Opacity whole = Opacity::Mixed;
     bool emptyParts = true;
     bool solidParts = true;
-
-    bool operator==(const RegionOpacity&) const = default;
 };
 
 /// Tells quickly whether a region of a picture is wholly transparent or wholly opaque.
 class OpacityMap {
 public:
     /// A band of rows folded into one, so that many regions of the same rows are judged without going through them
-    /// again: which cells show anything or let light through in any row, and which do in every row.
+    /// again: which cells show anything or let light through in any row.
     struct Band {
         int firstWord = 0;
         std::vector<uint64_t> anyVisible;
-        std::vector<uint64_t> allVisible;
         std::vector<uint64_t> anyTranslucent;
-        std::vector<uint64_t> allTranslucent;
     };
 
     /// The cells of a run of pixel columns, as words of a row and the bits wanted of the first and last.
@@ -47,10 +43,7 @@ public:
 
     /// Folds the pixel rows from `top` to `bottom` inclusive, between the columns `left` and `right`.
     void fold(int left, int top, int right, int bottom, Band& band) const;
-    /// As `classify` for the columns from `left` to `right` of a folded band, which must lie within it.
-    RegionOpacity classify(const Band& band, int left, int right) const;
-    RegionOpacity classify(const Band& band, const Columns& columns) const;
-    /// As `classify(band, columns).whole`, quickly.
+    /// As `classify(...).whole` for columns of a folded band, which must lie within it.
     Opacity wholeOf(const Band& band, const Columns& columns) const {
         uint64_t visible = 0;
         uint64_t translucent = 0;

@@ -41,8 +41,8 @@ TEST(OpacityMapTest, AFoldedBandJudgesEveryRegionAsTheRowsThemselves) {
             const int left = random.between(bandLeft, bandRight);
             const int right = std::min(bandRight, left + random.between(0, 24));
             const RegionOpacity expected = map.classify(left, top, right, bottom);
-            ASSERT_EQ(map.classify(band, left, right), expected) << left << " " << top << " " << right << " " << bottom;
-            ASSERT_EQ(map.wholeOf(band, map.columns(left, right)), expected.whole);
+            ASSERT_EQ(map.wholeOf(band, map.columns(left, right)), expected.whole)
+                << left << " " << top << " " << right << " " << bottom;
             ++kinds[static_cast<int>(expected.whole)];
         }
     }
