@@ -34,6 +34,13 @@ uint64_t bitsBetween(int first, int last) {
     return upToLast & ~((uint64_t{1} << first) - 1);
 }
 
+/// From the cells of a region that show anything or let light through, and those that do not.
+RegionOpacity judge(uint64_t visible, uint64_t invisible, uint64_t translucent, uint64_t opaque) {
+    if (!visible) return {Opacity::Empty, true, false};
+    if (!translucent) return {Opacity::Solid, false, true};
+    return {Opacity::Mixed, invisible != 0, opaque != 0};
+}
+
 }  // namespace
 
 OpacityMap::OpacityMap(const Image& image)
@@ -53,11 +60,19 @@ OpacityMap::OpacityMap(const Image& image)
     }
 }
 
+int OpacityMap::cellColumn(int x) const {
+    return std::clamp(x / kCell, 0, columns_ - 1);
+}
+
+int OpacityMap::cellRow(int y) const {
+    return std::clamp(y / kCell, 0, rows_ - 1);
+}
+
 RegionOpacity OpacityMap::classify(int left, int top, int right, int bottom) const {
-    const int x0 = std::clamp(left / kCell, 0, columns_ - 1);
-    const int y0 = std::clamp(top / kCell, 0, rows_ - 1);
-    const int x1 = std::clamp(right / kCell, 0, columns_ - 1);
-    const int y1 = std::clamp(bottom / kCell, 0, rows_ - 1);
+    const int x0 = cellColumn(left);
+    const int y0 = cellRow(top);
+    const int x1 = cellColumn(right);
+    const int y1 = cellRow(bottom);
     // The cells that show something or let light through, and those of the region that do not.
     uint64_t visible = 0;
     uint64_t invisible = 0;
@@ -77,9 +92,31 @@ RegionOpacity OpacityMap::classify(int left, int top, int right, int bottom) con
             opaque |= ~translucentRow[word] & wanted;
         }
     }
-    if (!visible) return {Opacity::Empty, true, false};
-    if (!translucent) return {Opacity::Solid, false, true};
-    return {Opacity::Mixed, invisible != 0, opaque != 0};
+    return judge(visible, invisible, translucent, opaque);
+}
+
+void OpacityMap::fold(int left, int top, int right, int bottom, Band& band) const {
+    const int firstWord = cellColumn(left) / kWordBits;
+    const auto words = static_cast<size_t>(cellColumn(right) / kWordBits - firstWord + 1);
+    band.firstWord = firstWord;
+    band.anyVisible.assign(words, 0);
+    band.anyTranslucent.assign(words, 0);
+    for (int row = cellRow(top); row <= cellRow(bottom); ++row) {
+        const size_t start = static_cast<size_t>(row) * wordsPerRow_ + firstWord;
+        for (size_t word = 0; word < words; ++word) {
+            band.anyVisible[word] |= visible_[start + word];
+            band.anyTranslucent[word] |= translucent_[start + word];
+        }
+    }
+}
+
+OpacityMap::Columns OpacityMap::columns(int left, int right) const {
+    const int x0 = cellColumn(left);
+    const int x1 = cellColumn(right);
+    const int firstWord = x0 / kWordBits;
+    const int lastWord = x1 / kWordBits;
+    if (firstWord == lastWord) return {firstWord, lastWord, bitsBetween(x0 % kWordBits, x1 % kWordBits), 0};
+    return {firstWord, lastWord, bitsBetween(x0 % kWordBits, kWordBits - 1), bitsBetween(0, x1 % kWordBits)};
 }
 
 }  // namespace engine

@@ -19,13 +19,51 @@ struct RegionOpacity {
 /// Tells quickly whether a region of a picture is wholly transparent or wholly opaque.
 class OpacityMap {
 public:
+    /// A band of rows folded into one, so that many regions of the same rows are judged without going through them
+    /// again: which cells show anything or let light through in any row.
+    struct Band {
+        int firstWord = 0;
+        std::vector<uint64_t> anyVisible;
+        std::vector<uint64_t> anyTranslucent;
+    };
+
+    /// The cells of a run of pixel columns, as words of a row and the bits wanted of the first and last.
+    struct Columns {
+        int firstWord = 0;
+        int lastWord = 0;
+        uint64_t firstBits = 0;  ///< Of the last word too, when it is the first.
+        uint64_t lastBits = 0;
+    };
+
     explicit OpacityMap(const Image& image);
 
     /// Of the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture.
     /// Errs towards `Mixed`.
     RegionOpacity classify(int left, int top, int right, int bottom) const;
 
+    /// Folds the pixel rows from `top` to `bottom` inclusive, between the columns `left` and `right`.
+    void fold(int left, int top, int right, int bottom, Band& band) const;
+    /// As `classify(...).whole` for columns of a folded band, which must lie within it.
+    Opacity wholeOf(const Band& band, const Columns& columns) const {
+        uint64_t visible = 0;
+        uint64_t translucent = 0;
+        for (int word = columns.firstWord; word <= columns.lastWord; ++word) {
+            const uint64_t wanted = word == columns.firstWord  ? columns.firstBits
+                                    : word == columns.lastWord ? columns.lastBits
+                                                               : ~uint64_t{0};
+            const auto at = static_cast<size_t>(word - band.firstWord);
+            visible |= band.anyVisible[at] & wanted;
+            translucent |= band.anyTranslucent[at] & wanted;
+        }
+        return !visible ? Opacity::Empty : !translucent ? Opacity::Solid : Opacity::Mixed;
+    }
+    /// The pixel columns from `left` to `right` inclusive, as far as they are in the picture.
+    Columns columns(int left, int right) const;
+
 private:
+    int cellColumn(int x) const;
+    int cellRow(int y) const;
+
     int columns_;
     int rows_;
     int wordsPerRow_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <ranges>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -51,19 +53,43 @@ public:
     /// Also tells whether a smaller box inside might get another answer.
     RegionOpacity operator()(const PixelBox& box) const {
         if (!map_) return {known_, false, false};
-        const auto [left, right] = std::minmax({texelX(box.left), texelX(box.right)});
-        const auto [top, bottom] = std::minmax({texelY(box.bottom), texelY(box.top)});
-        // Filtering reaches one texel further.
-        RegionOpacity region = map_->classify(static_cast<int>(left) - 1, static_cast<int>(top) - 1,
-                                              static_cast<int>(right) + 1, static_cast<int>(bottom) + 1);
+        const auto [left, right] = columnsOf(box.left, box.right);
+        const auto [top, bottom] = rowsOf(box.bottom, box.top);
+        return adjusted(map_->classify(left, top, right, bottom));
+    }
+
+    /// The texel columns that pixels from `left` to `right` show, with the one further that filtering reaches.
+    std::pair<int, int> columnsOf(int left, int right) const {
+        const auto [first, last] = std::minmax({texelX(left), texelX(right)});
+        return {static_cast<int>(first) - 1, static_cast<int>(last) + 1};
+    }
+    std::pair<int, int> rowsOf(int bottom, int top) const {
+        const auto [first, last] = std::minmax({texelY(bottom), texelY(top)});
+        return {static_cast<int>(first) - 1, static_cast<int>(last) + 1};
+    }
+
+    OpacityMap::Columns cellsOf(std::pair<int, int> columns) const {
+        return map_ ? map_->columns(columns.first, columns.second) : OpacityMap::Columns{};
+    }
+    /// Readies a row of blocks showing the given texel rows and, at most, columns.
+    void foldRow(std::pair<int, int> columns, std::pair<int, int> rows) {
+        if (map_) map_->fold(columns.first, rows.first, columns.second, rows.second, band_);
+    }
+    /// As a call with a box of the row last readied.
+    Opacity inRow(const OpacityMap::Columns& columns) const {
+        if (!map_) return known_;
+        const Opacity whole = map_->wholeOf(band_, columns);
+        return whole == Opacity::Solid && !solidPaint_ ? Opacity::Mixed : whole;
+    }
+
+private:
+    RegionOpacity adjusted(RegionOpacity region) const {
         if (!solidPaint_) {
             if (region.whole == Opacity::Solid) region.whole = Opacity::Mixed;
             region.solidParts = false;
         }
         return region;
     }
-
-private:
     float texelX(int x) const {
         return firstTexel_.x + (std::clamp(static_cast<float>(x), low_.x, high_.x) - low_.x) * texelsPerPixel_.x;
     }
@@ -78,6 +104,7 @@ private:
     Opacity known_ = Opacity::Mixed;
     Vec2 texelsPerPixel_;
     Vec2 firstTexel_;
+    OpacityMap::Band band_;
 };
 
 /// Whether an edge runs so close to pixel centres that the rasteriser's rounding decides whether they are inside. It
@@ -89,8 +116,8 @@ bool hasEdgeOnPixelCentres(const Quad& quad) {
 }
 
 /// Whether every pixel centre of the box is safely inside an upright quad.
+constexpr float kSlack = 0.25f;
 bool covers(const Quad& quad, const PixelBox& box) {
-    constexpr float kSlack = 0.25f;
     return quad[0].x <= box.left + kSlack && quad[0].y <= box.bottom + kSlack && quad[2].x >= box.right - kSlack &&
            quad[2].y >= box.top - kSlack;
 }
@@ -119,41 +146,91 @@ bool OverdrawTrimmer::isHidden(const PixelBox& box) {
     return hidden;
 }
 
-/// Fills `opacity_` under the item, hides what lies behind its solid blocks, and answers its solid area. Tiles are
-/// judged block by block only where some blocks might be empty or solid while others are not.
+/// Fills `opacity_` under the item, hides what lies behind its solid blocks, and answers its solid area. A small
+/// item is judged by whole tiles, a larger one block by block, each row of blocks looking at its texel rows once.
 int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
-    constexpr int kTileBlocks = kBlocksPerTile * kBlocksPerTile;
-    const bool unclipped = item.state.clip == 0;
-    const TexelLookup opacityOfPart(item);
-    const bool worthBlocks = item.bounds.area() >= kSmallestBlockwiseArea;
+    TexelLookup lookup(item);
     const PixelBox blocks = Blocks::tilesUnder(item.bounds);
-    const PixelBox tiles = Tiles::tilesUnder(item.bounds);
-    int solidArea = 0;
-    for (int tileRow = tiles.bottom; tileRow < tiles.top; ++tileRow) {
-        for (int tileColumn = tiles.left; tileColumn < tiles.right; ++tileColumn) {
-            uint8_t& hiddenBlocks = hiddenInTile_.at(tileColumn, tileRow);
-            RegionOpacity tileOpacity{Opacity::Empty, false, false};
-            if (hiddenBlocks < kTileBlocks) {
-                tileOpacity = opacityOfPart(Tiles::pixelsOf(tileColumn, tileRow).intersection(screen_));
-            }
-            const bool judgedWhole = tileOpacity.whole != Opacity::Mixed || !worthBlocks ||
-                                     (!tileOpacity.emptyParts && !tileOpacity.solidParts);
-            const PixelBox inTile = PixelBox{tileColumn * kBlocksPerTile, tileRow * kBlocksPerTile,
-                                             (tileColumn + 1) * kBlocksPerTile, (tileRow + 1) * kBlocksPerTile}
-                                        .intersection(blocks);
-            for (int row = inTile.bottom; row < inTile.top; ++row) {
-                for (int column = inTile.left; column < inTile.right; ++column) {
-                    const PixelBox block = Blocks::pixelsOf(column, row).intersection(screen_);
-                    uint8_t& hidden = hidden_.at(column, row);
-                    Opacity& opacity = opacity_.at(column, row);
-                    opacity = hidden ? Opacity::Empty : judgedWhole ? tileOpacity.whole : opacityOfPart(block).whole;
-                    if (opacity != Opacity::Solid) continue;
-                    solidArea += block.intersection(item.bounds).area();
-                    if (unclipped && covers(item.quad, block)) {
-                        hidden = 1;
-                        ++hiddenBlocks;
+    if (item.bounds.area() < kSmallestBlockwiseArea) {
+        const PixelBox tiles = Tiles::tilesUnder(item.bounds);
+        for (int tileRow = tiles.bottom; tileRow < tiles.top; ++tileRow) {
+            for (int tileColumn = tiles.left; tileColumn < tiles.right; ++tileColumn) {
+                const Opacity whole = hiddenInTile_.at(tileColumn, tileRow) < kBlocksPerTile * kBlocksPerTile
+                                          ? lookup(Tiles::pixelsOf(tileColumn, tileRow).intersection(screen_)).whole
+                                          : Opacity::Empty;
+                const PixelBox inTile = PixelBox{tileColumn * kBlocksPerTile, tileRow * kBlocksPerTile,
+                                                 (tileColumn + 1) * kBlocksPerTile, (tileRow + 1) * kBlocksPerTile}
+                                            .intersection(blocks);
+                for (int row = inTile.bottom; row < inTile.top; ++row) {
+                    for (int column = inTile.left; column < inTile.right; ++column) {
+                        opacity_.at(column, row) = hidden_.at(column, row) ? Opacity::Empty : whole;
                     }
                 }
+            }
+        }
+        return hideBehindSolid(item, blocks);
+    }
+    // Along a row or a column of blocks, where the item's solid blocks would hide what is behind them and how much of
+    // them it covers.
+    const auto coveredX = [&](const PixelBox& block) {
+        return item.quad[0].x <= block.left + kSlack && item.quad[2].x >= block.right - kSlack;
+    };
+    const auto coveredY = [&](const PixelBox& block) {
+        return item.quad[0].y <= block.bottom + kSlack && item.quad[2].y >= block.top - kSlack;
+    };
+    const bool unclipped = item.state.clip == 0;
+    columns_.clear();
+    std::pair<int, int> allColumns{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int column = blocks.left; column < blocks.right; ++column) {
+        const PixelBox block = Blocks::pixelsOf(column, 0).intersection(screen_);
+        const std::pair<int, int> texels = lookup.columnsOf(block.left, block.right);
+        const int width = std::min(block.right, item.bounds.right) - std::max(block.left, item.bounds.left);
+        columns_.push_back({lookup.cellsOf(texels), width, unclipped && coveredX(block)});
+        allColumns = {std::min(allColumns.first, texels.first), std::max(allColumns.second, texels.second)};
+    }
+    int solidArea = 0;
+    for (int row = blocks.bottom; row < blocks.top; ++row) {
+        const PixelBox rowBox = Blocks::pixelsOf(0, row).intersection(screen_);
+        const int height = std::min(rowBox.top, item.bounds.top) - std::max(rowBox.bottom, item.bounds.bottom);
+        const bool rowCovered = coveredY(rowBox);
+        bool folded = false;
+        Opacity* opacityInRow = &opacity_.at(blocks.left, row) - blocks.left;
+        uint8_t* hiddenInRow = &hidden_.at(blocks.left, row) - blocks.left;
+        for (int column = blocks.left; column < blocks.right; ++column) {
+            Opacity& opacity = opacityInRow[column];
+            uint8_t& hidden = hiddenInRow[column];
+            if (hidden) {
+                opacity = Opacity::Empty;
+                continue;
+            }
+            if (!folded) {
+                lookup.foldRow(allColumns, lookup.rowsOf(rowBox.bottom, rowBox.top));
+                folded = true;
+            }
+            const BlockColumn& blockColumn = columns_[column - blocks.left];
+            opacity = lookup.inRow(blockColumn.cells);
+            if (opacity != Opacity::Solid) continue;
+            solidArea += blockColumn.width * height;
+            if (blockColumn.covered && rowCovered) {
+                hidden = 1;
+                ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
+            }
+        }
+    }
+    return solidArea;
+}
+
+int OverdrawTrimmer::hideBehindSolid(const DrawItem& item, const PixelBox& blocks) {
+    const bool unclipped = item.state.clip == 0;
+    int solidArea = 0;
+    for (int row = blocks.bottom; row < blocks.top; ++row) {
+        for (int column = blocks.left; column < blocks.right; ++column) {
+            if (opacity_.at(column, row) != Opacity::Solid) continue;
+            const PixelBox block = Blocks::pixelsOf(column, row).intersection(screen_);
+            solidArea += block.intersection(item.bounds).area();
+            if (unclipped && covers(item.quad, block)) {
+                hidden_.at(column, row) = 1;
+                ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
             }
         }
     }

@@ -32,12 +32,19 @@ private:
     bool isHidden(const PixelBox& box);
     void cut(const DrawItem& item);
     int classifyBlocks(const DrawItem& item);
+    int hideBehindSolid(const DrawItem& item, const PixelBox& blocks);
 
     PixelBox screen_;
     TileGrid<uint8_t, kBlock> hidden_;
     /// How many blocks of each tile are hidden, so that whole tiles can be judged at once.
     TileGrid<uint8_t, kBlock * kBlocksPerTile> hiddenInTile_;
     TileGrid<Opacity, kBlock> opacity_;  ///< Of the item being cut.
+    struct BlockColumn {
+        OpacityMap::Columns cells;  ///< Of the item's picture.
+        int width;                  ///< Of the item within it.
+        bool covered;               ///< Whether the item's solid blocks here hide what is behind them.
+    };
+    std::vector<BlockColumn> columns_;
     std::vector<Piece> pieces_;
     std::vector<int> open_;  ///< The pieces that reach up to the row of blocks being cut, from left to right.
     std::vector<int> nextOpen_;
