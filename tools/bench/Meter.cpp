@@ -77,6 +77,14 @@ FrameCost Meter::timeDrawing(const std::function<void()>& draw) {
     return std::exchange(current_, interrupted);
 }
 
+void Meter::addToNextFrame(const FrameCost& cost) {
+    current_.logic += cost.logic;
+    current_.submitting += cost.submitting;
+    current_.rasterising += cost.rasterising;
+    current_.background += cost.background;
+    current_.elapsed += cost.elapsed;
+}
+
 double sum(std::span<const FrameCost> frames, const Figure& figure) {
     double total = 0;
     for (const FrameCost& frame : frames) total += figure(frame);

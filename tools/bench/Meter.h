@@ -37,6 +37,8 @@ public:
     const std::vector<FrameCost>& getFrames() const { return frames_; }
     /// Times something that is not a frame of the game as if it were one.
     FrameCost timeDrawing(const std::function<void()>& draw);
+    /// Books the times of `cost` to the next frame.
+    void addToNextFrame(const FrameCost& cost);
 
     void switchTo(playtest::Work work) override;
     void onFrameEnd() override;

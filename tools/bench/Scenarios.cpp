@@ -47,6 +47,7 @@ public:
         renderer.drawQuad(*texture_, texture_->getTexels(), {{}, viewport.visibleSize}, {}, {});
         renderer.endFrame();
         view_.present();
+        renderer.finish();
     }
 
 private:
@@ -79,8 +80,13 @@ void busyFight(Session& session) {
     Census census;
     Meter meter(session, [&] {
         census.countFrame();
-        // In between the game's frames, so that both suffer alike from whatever else the machine is doing.
-        if (meter.getFrames().size() % kFramesPerQuad == 0) quads.push_back(meter.timeDrawing(drawQuad));
+        // In between the game's frames, so that both suffer alike from whatever else the machine is doing. The game's
+        // last frame may still be rasterised, which the next frame would have waited for as it handed itself over:
+        // that wait is the next frame's, not the quad's.
+        if (meter.getFrames().size() % kFramesPerQuad == 0) {
+            meter.addToNextFrame(meter.timeDrawing([&session] { session.getView().getRenderer().finish(); }));
+            quads.push_back(meter.timeDrawing(drawQuad));
+        }
     });
     runLine(session, brawl);
 

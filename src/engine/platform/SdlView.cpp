@@ -139,11 +139,7 @@ bool SdlView::awaitPointer(int x, int y, bool pressed, double seconds) {
 }
 
 void SdlView::present() {
-    if (input_) {
-        SDL_GL_SwapWindow(window_);
-    } else {
-        glFinish();
-    }
+    if (input_) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace engine

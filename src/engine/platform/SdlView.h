@@ -33,7 +33,9 @@ public:
     Size getFramePixels() const override;
     Renderer& getRenderer() override { return *renderer_; }
     void pollEvents() override;
-    /// Offscreen, this waits until the frame is really drawn, so that a timed run measures the drawing.
+    /// Swaps the window's buffers. Offscreen there is nothing to show: the frame is rasterised while the game goes on,
+    /// and finished as the next one is handed to the driver, or at `Renderer::finish`, so a timed run still measures
+    /// the drawing.
     void present() override;
     /// For a driver that moves the system's pointer from another program: waits, for at most that long, until the
     /// pointer stands on that pixel of the window, counted from its top left corner, with its left button down or up as

@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/BatchingRenderer.h"
 #include "engine/render/GlProgram.h"
@@ -80,6 +81,7 @@ public:
     ~GlRenderer() override { glDeleteBuffers(1, &indexBuffer_); }
 
     Image capture() override;
+    void finish() override;
 
 private:
     std::unique_ptr<DeviceTexture> upload(const Image& image) override {
@@ -105,6 +107,8 @@ private:
     PixelBox area_;
     const GlProgram* program_ = nullptr;
     int drawCalls_ = 0;
+    /// The driver may still be rasterising the last frame.
+    bool inFlight_ = false;
 };
 
 GlRenderer::GlRenderer() {
@@ -125,6 +129,9 @@ GlRenderer::GlRenderer() {
 }
 
 int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
+    // Only one frame is in flight: the last one is finished before this one is handed over, which also keeps the
+    // time that the driver takes over it within the frames.
+    finish();
     area_ = area;
     program_ = nullptr;
     drawCalls_ = 0;
@@ -150,7 +157,14 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
         use(programFor(batch.state));
         draw(batch);
     }
+    // Starts the rasteriser now, so that it works while the game goes on with the next frame.
+    glFlush();
+    inFlight_ = true;
     return drawCalls_;
+}
+
+void GlRenderer::finish() {
+    if (std::exchange(inFlight_, false)) glFinish();
 }
 
 void GlRenderer::applyScissor(const PixelBox& box) {
@@ -219,6 +233,7 @@ Image GlRenderer::capture() {
     const int width = area_.right - area_.left;
     const int height = area_.top - area_.bottom;
     Image image(width, height);
+    inFlight_ = false;
     glReadPixels(area_.left, area_.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.row(0));
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(image.row(y), image.row(y) + width, image.row(height - 1 - y));

@@ -78,6 +78,11 @@ public:
     /// frame needs, such as posing their rigs.
     virtual bool discardsDrawing() const { return false; }
 
+    /// Waits until the driver has put every pixel of the last frame into the frame buffer. A frame is handed over as
+    /// it ends and finished, at the latest, as the next one is handed over, so that the driver may draw it while the
+    /// game works out the next.
+    virtual void finish() {}
+
     /// Figures of the last finished frame.
     virtual FrameStats getStats() const = 0;
     /// The last finished frame; call it before the view presents. Empty when nothing is really drawn.
