@@ -40,21 +40,18 @@ void Meter::switchTo(Work work) {
     const double thread = now.thread - before.thread;
     const double workers = now.workers - before.workers;
     // The rest of the process: the GL driver's threads, which are booked as they go to sleep, just after a frame is
-    // finished, and so mostly while the workers are waited for.
+    // finished. A frame is rasterised while the next one is worked out, so that may be at any time.
     const double driver = now.process - before.process - thread - workers;
+    current_.rasterising += driver;
     switch (std::exchange(work_, work)) {
         case Work::Driver: return;
-        case Work::Background:
-            current_.background += workers;
-            current_.rasterising += driver;
-            return;
+        case Work::Background: current_.background += workers; return;
         case Work::Logic:
             current_.logic += thread;
             current_.background += workers;
             break;
         case Work::Drawing:
             current_.submitting += thread;
-            current_.rasterising += driver;
             current_.background += workers;
             break;
     }
@@ -70,8 +67,8 @@ void Meter::onFrameEnd() {
 }
 
 FrameCost Meter::timeDrawing(const std::function<void()>& draw) {
+    switchTo(Work::Drawing);  // what the driver did until now is the frame's
     const FrameCost interrupted = std::exchange(current_, {});
-    switchTo(Work::Drawing);
     draw();
     switchTo(Work::Driver);
     return std::exchange(current_, interrupted);

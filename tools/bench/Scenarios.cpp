@@ -91,6 +91,12 @@ void busyFight(Session& session) {
     runLine(session, brawl);
 
     const std::vector<FrameCost>& frames = meter.getFrames();
+    // The frame after a quad finds the rasteriser idle and pays for the whole of the frame before, as no frame in play
+    // does, so it is left out of the spread. It stays in the means, where it costs a little more than it would in play.
+    std::vector<FrameCost> undisturbed;
+    for (size_t index = 0; index < frames.size(); ++index) {
+        if (index == 0 || index % kFramesPerQuad != 0) undisturbed.push_back(frames[index]);
+    }
     reportBusyness(census, frames.size());
     report("logic_ms", mean(frames, &FrameCost::logic) + mean(frames, &FrameCost::background));
     report("draw_calls", mean(frames, &FrameCost::drawCalls));
@@ -99,7 +105,8 @@ void busyFight(Session& session) {
         report(fmt::format("frame_ms{}", suffix), mean(frames, time));
         report(fmt::format("quad_ms{}", suffix), mean(quads, time));
         report(fmt::format("frame_vs_quad{}", suffix), mean(frames, time) / mean(quads, time));
-        report(fmt::format("p99_vs_median{}", suffix), percentile(frames, time, 99) / percentile(frames, time, 50));
+        report(fmt::format("p99_vs_median{}", suffix),
+               percentile(undisturbed, time, 99) / percentile(undisturbed, time, 50));
     };
     reportFrameTime("", &FrameCost::elapsed);
     reportFrameTime("_cpu", &FrameCost::processorTime);
