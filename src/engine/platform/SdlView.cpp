@@ -1,6 +1,5 @@
 #include "engine/platform/SdlView.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
