@@ -1,7 +1,10 @@
 #include "engine/render/GlRenderer.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <utility>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/BatchingRenderer.h"
 #include "engine/render/GlProgram.h"
@@ -40,17 +43,41 @@ Shader builtIn(const std::string& name, const std::string& body) {
     return {name, kVertexSource, kFragmentInputs + ("void main() {" + body + "}")};
 }
 
+/// How the context holds a white texture: in one channel read out to all four where it can say so, else in two.
+struct WhiteTexels {
+    GLint internalFormat;
+    GLenum format;
+    int channels;
+};
+
+WhiteTexels whiteTexelsOfContext() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const bool swizzles =
+        version && std::string_view(version).starts_with("OpenGL ES ") && std::string_view(version).substr(10) >= "3";
+    return swizzles ? WhiteTexels{GL_R8, GL_RED, 1} : WhiteTexels{GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, 2};
+}
+
 class GlTexture final : public DeviceTexture {
 public:
-    GlTexture(const Image& image, std::weak_ptr<void> context) : context_(std::move(context)) {
+    GlTexture(const Image& image, const WhiteTexels* white, std::weak_ptr<void> context)
+        : white_(white), context_(std::move(context)) {
         glGenTextures(1, &id_);
         bind();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.row(0));
+        if (!white_) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.row(0));
+            return;
+        }
+        if (white_->channels == 1) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, white_->internalFormat, image.getWidth(), image.getHeight(), 0, white_->format,
+                     GL_UNSIGNED_BYTE, coverage(image).data());
     }
 
     // Caches outlive the window, and by then their textures have gone with its context.
@@ -60,14 +87,32 @@ public:
 
     void write(int x, int y, const Image& image) override {
         bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.row(0));
+        if (white_) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), white_->format,
+                            GL_UNSIGNED_BYTE, coverage(image).data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.row(0));
+        }
     }
 
     void bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
 
 private:
+    /// The alpha of white pixels, in as many channels as the texture has.
+    std::vector<uint8_t> coverage(const Image& image) const {
+        std::vector<uint8_t> texels;
+        texels.reserve(static_cast<size_t>(image.getWidth()) * image.getHeight() * white_->channels);
+        for (int y = 0; y < image.getHeight(); ++y) {
+            for (const Color4* pixel = image.row(y); pixel != image.row(y) + image.getWidth(); ++pixel) {
+                texels.insert(texels.end(), white_->channels, pixel->a);
+            }
+        }
+        return texels;
+    }
+
     GLuint id_ = 0;
+    const WhiteTexels* white_;  ///< Null for one of all four channels.
     std::weak_ptr<void> context_;
 };
 
@@ -84,8 +129,8 @@ public:
     void finish() override;
 
 private:
-    std::unique_ptr<DeviceTexture> upload(const Image& image) override {
-        return std::make_unique<GlTexture>(image, context_);
+    std::unique_ptr<DeviceTexture> upload(const Image& image, TexelFormat format) override {
+        return std::make_unique<GlTexture>(image, format == TexelFormat::White ? &white_ : nullptr, context_);
     }
     int submit(const DrawList& list, const PixelBox& area) override;
 
@@ -96,6 +141,7 @@ private:
     void draw(const Batch& batch);
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
+    WhiteTexels white_ = whiteTexelsOfContext();
     GlProgram flat_{builtIn("flat", "gl_FragColor = vColor;")};
     GlProgram textured_{builtIn("textured", "gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;")};
     GlProgram alphaTest_{builtIn("alpha test",
@@ -125,6 +171,8 @@ GlRenderer::GlRenderer() {
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    // Rows of one or two channels are packed tight.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glClearColor(0, 0, 0, 1);
 }
 

@@ -25,7 +25,7 @@ bool TextureData::decode() {
 
 Texture::Texture(TextureData data, float density) : data_(std::move(data)), density_(density) {}
 
-Texture::Texture(Image image, float density) : density_(density) {
+Texture::Texture(Image image, float density, TexelFormat format) : density_(density), format_(format) {
     data_.size = {image.getWidth(), image.getHeight()};
     takePixels(data_, std::move(image));
 }
@@ -39,8 +39,8 @@ void Texture::prepare() {
     }
     if (!data_.encoded.empty()) data_.decode();
     const Image pixels = std::exchange(data_.pixels, {});
-    deviceTexture_ =
-        pixels.isEmpty() ? TextureDevice::current()->upload(Image(1, 1)) : TextureDevice::current()->upload(pixels);
+    TextureDevice& device = *TextureDevice::current();
+    deviceTexture_ = pixels.isEmpty() ? device.upload(Image(1, 1), format_) : device.upload(pixels, format_);
     deviceGeneration_ = TextureDevice::generation();
 }
 

@@ -13,6 +13,13 @@ namespace engine {
 class OpacityMap;
 class Texture;
 
+/// How a backend may hold a texture's pixels.
+enum class TexelFormat {
+    Rgba,
+    /// White all through, so that one channel of coverage gives the premultiplied pixel: text, for one.
+    White,
+};
+
 /// The graphics backend's copy of a texture.
 class DeviceTexture {
 public:
@@ -26,7 +33,8 @@ public:
     static TextureDevice* current() { return current_; }
     /// Counts the backends made so far. What was handed to an earlier one went with it.
     static int generation() { return generation_; }
-    virtual std::unique_ptr<DeviceTexture> upload(const Image& premultiplied) = 0;
+    /// Pixels handed over for a `White` texture, or written to one later, are to be white.
+    virtual std::unique_ptr<DeviceTexture> upload(const Image& premultiplied, TexelFormat format) = 0;
 
 protected:
     TextureDevice() {
@@ -59,7 +67,7 @@ class Texture : public Ref {
 public:
     Texture(TextureData data, float density);
     /// From pixels with straight alpha.
-    explicit Texture(Image image, float density = 1);
+    explicit Texture(Image image, float density = 1, TexelFormat format = TexelFormat::Rgba);
 
     const std::string& getName() const { return data_.name; }
     PixelSize getPixelSize() const { return data_.size; }
@@ -81,6 +89,7 @@ public:
 private:
     TextureData data_;
     float density_;
+    TexelFormat format_ = TexelFormat::Rgba;
     std::unique_ptr<DeviceTexture> deviceTexture_;
     int deviceGeneration_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphPages.h"
 
 namespace engine {
 namespace {
@@ -17,42 +18,10 @@ namespace {
 constexpr float kDensity = 2;
 constexpr float kLargestSize = 200;
 constexpr int kPageSide = 1024;
-constexpr int kPadding = 2;
 
 FT_F26Dot6 toFixedPixels(float points) {
     return std::lround(points * kDensity * 64);
 }
-
-/// Pages that glyphs are packed on, row after row, as they are first drawn.
-class GlyphPages {
-public:
-    GlyphPicture add(const Image& glyph) {
-        const int width = glyph.getWidth();
-        const int height = glyph.getHeight();
-        if (std::max(width, height) + 2 * kPadding > kPageSide) return {};
-        if (x_ + width + kPadding > kPageSide) startRow(rowEnd_);
-        if (pages_.empty() || y_ + height + kPadding > kPageSide) {
-            pages_.push_back(makeRef<Texture>(Image(kPageSide, kPageSide), kDensity));
-            startRow(kPadding);
-        }
-        pages_.back()->write(x_, y_, glyph);
-        const GlyphPicture picture{pages_.back(), {x_, y_, width, height}};
-        x_ += width + kPadding;
-        rowEnd_ = std::max(rowEnd_, y_ + height + kPadding);
-        return picture;
-    }
-
-private:
-    void startRow(int y) {
-        x_ = kPadding;
-        y_ = rowEnd_ = y;
-    }
-
-    std::vector<RefPtr<Texture>> pages_;
-    int x_ = 0;
-    int y_ = 0;
-    int rowEnd_ = 0;
-};
 
 Image toImage(const FT_Bitmap& bitmap) {
     Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
@@ -91,7 +60,7 @@ public:
     void renewPages() {
         if (generation_ == TextureDevice::generation()) return;
         generation_ = TextureDevice::generation();
-        pages_ = {};
+        pages_.clear();
     }
 
     GlyphPicture render(char32_t character, float size, float outline) {
@@ -136,7 +105,7 @@ private:
     std::string bytes_;
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
-    GlyphPages pages_;
+    GlyphPages pages_{{kPageSide, kPageSide}, kDensity, TexelFormat::White};
     int generation_ = 0;  ///< Of the backend that has the pages.
 };
 

@@ -1,0 +1,39 @@
+#include "engine/render/GlyphPages.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPadding = 2;
+
+}  // namespace
+
+GlyphPages::GlyphPages(PixelSize pageSize, float density, TexelFormat format)
+    : pageSize_(pageSize), density_(density), format_(format) {}
+
+GlyphPicture GlyphPages::add(const Image& glyph) {
+    const int width = glyph.getWidth();
+    const int height = glyph.getHeight();
+    if (width + 2 * kPadding > pageSize_.width || height + 2 * kPadding > pageSize_.height) return {};
+    if (x_ + width + kPadding > pageSize_.width) startRow(rowEnd_);
+    if (pages_.empty() || y_ + height + kPadding > pageSize_.height) {
+        pages_.push_back(makeRef<Texture>(Image(pageSize_.width, pageSize_.height), density_, format_));
+        startRow(kPadding);
+    }
+    pages_.back()->write(x_, y_, glyph);
+    const GlyphPicture picture{pages_.back(), {x_, y_, width, height}};
+    x_ += width + kPadding;
+    rowEnd_ = std::max(rowEnd_, y_ + height + kPadding);
+    return picture;
+}
+
+void GlyphPages::clear() {
+    pages_.clear();
+    startRow(0);
+}
+
+void GlyphPages::startRow(int y) {
+    x_ = kPadding;
+    y_ = rowEnd_ = y;
+}
+
+}  // namespace engine
