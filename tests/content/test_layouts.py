@@ -2,12 +2,15 @@
 
 import io
 import re
+import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 from unittest import mock
 from xml.etree import ElementTree
 
+import numpy as np
 from PIL import Image
 
 from content.fonts import FONTS
@@ -108,3 +111,20 @@ class BitmapFontTest(unittest.TestCase):
             left, top, right, bottom = cell.getchannel("A").getbbox()
             self.assertTrue(0 < left <= 2 and 0 < top <= 2 and right <= width + 1 and bottom <= height + 1)
             self.assertGreater(max(map(min, cell.getdata())), 220)  # White, to take a tint.
+
+    def test_a_large_page_comes_cut_up_as_the_game_reads_it(self):
+        characters = "".join(map(chr, range(0x4E00, 0x4E00 + 20))) + "ab"
+        for key, white in (("body", False), ("ink", True)):
+            with mock.patch.object(glyphs, "_GAME_GLYPH_PAGE", 0):
+                files = glyphs.build_bitmap_font(FONTS[key], characters)
+            name = FONTS[key].name
+            page = np.asarray(Image.open(io.BytesIO(files[f"fonts/{name}_0.png"])).convert("RGBA"))
+            pack = files[f"fonts/{name}_0.glyphs"]
+            rows = re.findall(r"x=(\d+) y=(\d+) width=(\d+) height=(\d+)", files[FONTS[key].path].decode())
+            count, is_white = struct.unpack_from("<IB", pack, 8)
+            self.assertEqual((pack[:8], count, is_white), (b"GLYPHS1\n", len(rows), white))
+            for entry in range(count):
+                x, y, width, height, offset, length = struct.unpack_from("<4H2I", pack, 16 + 16 * entry)
+                self.assertIn(tuple(map(str, (x, y, width, height))), rows)
+                unpacked = zlib.decompress(pack[offset : offset + length], -15)
+                self.assertEqual(unpacked, page[y : y + height, x : x + width].tobytes())

@@ -4,6 +4,8 @@ import functools
 import io
 import itertools
 import pickle
+import struct
+import zlib
 from dataclasses import dataclass
 from pathlib import Path
 from typing import NamedTuple
@@ -24,6 +26,9 @@ _OVERSAMPLING = 3  # Pillow strokes by whole pixels only, and its hinting bends 
 _BASELINE = 0.37  # Of the font size, below the middle of the line: centres an ideograph.
 _GAP = 2
 _BLOCK = 128
+# The game puts the glyphs of a page larger than its own glyph pages onto those as they are first drawn, unpacking
+# them one by one from the page's .glyphs file.
+_GAME_GLYPH_PAGE = 1024 * 512
 
 
 class Coverage(NamedTuple):
@@ -177,7 +182,31 @@ def build_bitmap_font(font, characters):
     ]
     files = {f"fonts/{name}.fnt": "\n".join([*lines, ""]).encode() for name in (font.name, *font.aliases)}
     files.update({f"fonts/{name}": raster.png(image) for name, image in pages.items()})
+    for page, name in enumerate(pages):
+        if pages[name].width * pages[name].height > _GAME_GLYPH_PAGE:
+            boxes = [(x, y, *glyph.face.size) for on, x, y, glyph in placed if on == page]
+            files[f"fonts/{Path(name).stem}.glyphs"] = pack_glyphs(files[f"fonts/{name}"], boxes)
     return {**files, INDEX: {"densities": {f"fonts/{name}": DENSITY for name in pages}}}
+
+
+def pack_glyphs(page_png, boxes):
+    """The glyphs of a page as the game reads them: each box's pixels as the PNG holds them, in RGBA rows, deflated
+    on its own. A page white all through says so, for the game to hold its glyphs in one channel.
+
+    Little-endian: "GLYPHS1\\n", the count, a byte for white and three of padding, then for each glyph x, y, width
+    and height in 16 bits and the offset from the start and length of its data in 32."""
+    pixels = np.asarray(Image.open(io.BytesIO(page_png)).convert("RGBA"))
+    white = bool((pixels[..., :3][pixels[..., 3] > 0] == 255).all())
+    blobs = []
+    for x, y, width, height in boxes:
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        blobs.append(packer.compress(pixels[y : y + height, x : x + width].tobytes()) + packer.flush())
+    offset = 16 + 16 * len(boxes)
+    entries = []
+    for box, blob in zip(boxes, blobs):
+        entries.append(struct.pack("<4H2I", *box, offset, len(blob)))
+        offset += len(blob)
+    return b"".join([b"GLYPHS1\n", struct.pack("<IB3x", len(boxes), white), *entries, *blobs])
 
 
 def build_true_type(path, face, characters):

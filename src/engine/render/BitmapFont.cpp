@@ -1,12 +1,17 @@
 #include <charconv>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
+#include <libdeflate.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/io/AssetIndex.h"
 #include "engine/io/Files.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphPages.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 
@@ -59,25 +64,161 @@ protected:
     struct Glyph {
         GlyphPicture picture;
         float advance = 0;
+        int page = 0;
+        int cut = -1;  ///< Its number among the glyphs of a page that is cut up, if it is on one.
     };
 
-    std::string name_;
-    float lineHeight_ = 0;
-    std::map<int, RefPtr<Texture>> pages_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-
-private:
     // Only a warning: players type, and other players' names arrive, in characters that no font of ours has.
     const Glyph& find(char32_t character) {
         const auto [entry, isNew] = glyphs_.try_emplace(character);
         if (isNew) logWarning("{}: no glyph for \"{}\"", name_, utf8::encode(character));
         return entry->second;
     }
+
+    std::string name_;
+    float lineHeight_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+/// The glyph pages of fonts whose pages come cut up. Most screens show a few dozen of a font's thousand and more
+/// glyphs.
+constexpr PixelSize kGlyphPageSize{1024, 512};
+
+/// A font page that comes cut up in a .glyphs file beside it, each glyph deflated on its own, so that only the glyphs
+/// drawn are unpacked and put on glyph pages.
+class CutPage {
+public:
+    CutPage(std::string path, float density) : path_(std::move(path)), density_(density) {}
+
+    /// Its number, for `picture`.
+    int add(int x, int y, int width, int height) {
+        boxes_.push_back({x, y, width, height});
+        return static_cast<int>(boxes_.size()) - 1;
+    }
+
+    /// Null texture when there is nothing to draw: no backend, an empty glyph or a damaged file.
+    GlyphPicture picture(int glyph, const Rect& box) {
+        if (!TextureDevice::current() || !isRead()) return {};
+        if (generation_ != TextureDevice::generation()) {
+            // The glyphs were put on pages of a backend that has gone.
+            generation_ = TextureDevice::generation();
+            placed_.assign(boxes_.size(), {});
+            pages_->clear();
+        }
+        GlyphPicture& placed = placed_[glyph];
+        if (!placed.texture) {
+            const Image image = unpack(boxes_[glyph]);
+            if (!image.isEmpty()) placed = pages_->add(image);
+        }
+        return {placed.texture, placed.texels, box};
+    }
+
+private:
+    struct Box {
+        int x, y, width, height;
+        auto operator<=>(const Box&) const = default;
+    };
+
+    bool isRead() {
+        if (!tried_) read();
+        return pages_.has_value();
+    }
+
+    void read() {
+        tried_ = true;
+        std::optional<std::string> bytes = Files::read(path_);
+        if (!bytes) return;
+        file_ = std::move(*bytes);
+        constexpr std::string_view kMagic = "GLYPHS1\n";
+        constexpr size_t kHeader = 16;
+        constexpr size_t kEntry = 16;
+        const auto number = [this](size_t at, size_t size) {
+            uint32_t value = 0;
+            for (size_t byte = 0; byte < size; ++byte)
+                value |= uint32_t{static_cast<uint8_t>(file_[at + byte])} << (8 * byte);
+            return value;
+        };
+        const uint32_t count = file_.size() >= kHeader ? number(kMagic.size(), 4) : 0;
+        if (file_.size() < kHeader || !file_.starts_with(kMagic) || (file_.size() - kHeader) / kEntry < count) {
+            logError("{}: not a file of glyphs", path_);
+            file_ = {};
+            return;
+        }
+        for (size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
+            const Box box{static_cast<int>(number(entry, 2)), static_cast<int>(number(entry + 2, 2)),
+                          static_cast<int>(number(entry + 4, 2)), static_cast<int>(number(entry + 6, 2))};
+            const uint32_t offset = number(entry + 8, 4);
+            const uint32_t length = number(entry + 12, 4);
+            if (offset > file_.size() || length > file_.size() - offset) {
+                logError("{}: a glyph lies outside the file", path_);
+                file_ = {};
+                return;
+            }
+            packed_[box] = std::string_view(file_).substr(offset, length);
+        }
+        white_ = file_[kMagic.size() + 4] != 0;
+        pages_.emplace(kGlyphPageSize, density_, white_ ? TexelFormat::White : TexelFormat::Rgba);
+    }
+
+    /// Empty, with a logged error, for a glyph that the file lacks or holds damaged.
+    Image unpack(const Box& box) {
+        if (box.width <= 0 || box.height <= 0) return {};
+        const auto found = packed_.find(box);
+        if (found == packed_.end()) {
+            logError("{}: no glyph of {} x {} at {}, {}", path_, box.width, box.height, box.x, box.y);
+            return {};
+        }
+        Image image(box.width, box.height);
+        const size_t size = static_cast<size_t>(box.width) * box.height * sizeof(Color4);
+        size_t unpacked = 0;
+        if (image.isEmpty() ||
+            libdeflate_deflate_decompress(inflater_.get(), found->second.data(), found->second.size(), image.row(0),
+                                          size, &unpacked) != LIBDEFLATE_SUCCESS ||
+            unpacked != size) {
+            logError("{}: the glyph at {}, {} is damaged", path_, box.x, box.y);
+            return {};
+        }
+        image.premultiplyAlpha();
+        if (white_ && !isWhite(image)) logError("{}: the glyph at {}, {} is not white", path_, box.x, box.y);
+        return image;
+    }
+
+    static bool isWhite(const Image& image) {
+        for (int y = 0; y < image.getHeight(); ++y) {
+            if (!std::all_of(image.row(y), image.row(y) + image.getWidth(), [](Color4 pixel) {
+                    return pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a;
+                })) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    struct FreeInflater {
+        void operator()(libdeflate_decompressor* inflater) const { libdeflate_free_decompressor(inflater); }
+    };
+
+    std::string path_;
+    float density_;
+    std::vector<Box> boxes_;
+    std::string file_;
+    std::map<Box, std::string_view> packed_;  ///< Into the file: deflated RGBA rows with straight alpha.
+    std::unique_ptr<libdeflate_decompressor, FreeInflater> inflater_{libdeflate_alloc_decompressor()};
+    std::vector<GlyphPicture> placed_;
+    std::optional<GlyphPages> pages_;  ///< Once the file has been read.
+    bool white_ = false;
+    bool tried_ = false;
+    int generation_ = 0;  ///< Of the backend that has the glyph pages.
 };
 
 class BitmapFont final : public PictureFont {
 public:
     using PictureFont::PictureFont;
+
+    GlyphPicture getPicture(char32_t character) override {
+        const Glyph& glyph = find(character);
+        return glyph.cut < 0 ? glyph.picture : cutPages_.at(glyph.page).picture(glyph.cut, glyph.picture.box);
+    }
 
     bool load() {
         const std::optional<std::string> text = Files::read(name_);
@@ -95,7 +236,7 @@ public:
             logError("{}: the font is incomplete", name_);
             return false;
         }
-        lineHeight_ = linePixels_ / pages_.begin()->second->getDensity();
+        lineHeight_ = linePixels_ / pages_.begin()->second.density;
         return true;
     }
 
@@ -112,22 +253,44 @@ private:
         const int id = line.number("id");
         const std::string file = line.quoted("file");
         if (!line.isComplete() || pages_.contains(id)) return false;
-        const std::string folder = name_.substr(0, name_.rfind('/') + 1);
-        pages_[id] = TextureCache::instance().load(folder + file);
-        return pages_[id];
+        const std::string path = name_.substr(0, name_.rfind('/') + 1) + file;
+        Page& page = pages_[id];
+        page.density = AssetIndex::getDensity(path);
+        if (const std::string cut = path.substr(0, path.rfind('.')) + ".glyphs"; Files::exists(cut)) {
+            cutPages_.try_emplace(id, cut, page.density);
+            return true;
+        }
+        page.whole = TextureCache::instance().load(path);
+        return page.whole;
     }
 
     bool readGlyph(FontLine& line) {
-        const auto page = pages_.find(line.number("page"));
+        const int pageID = line.number("page");
+        const auto page = pages_.find(pageID);
         if (page == pages_.end()) return false;
-        const float density = page->second->getDensity();
-        const Rect texels(line.number("x"), line.number("y"), line.number("width"), line.number("height"));
+        const float density = page->second.density;
+        const int x = line.number("x");
+        const int y = line.number("y");
+        const int width = line.number("width");
+        const int height = line.number("height");
+        const Rect texels(x, y, width, height);
         const Vec2 corner(line.number("xoffset"), -texels.size.height - line.number("yoffset"));
-        glyphs_[line.number("id")] = {{page->second, texels, {corner / density, texels.size / density}},
-                                      line.number("xadvance") / density};
+        Glyph glyph{{page->second.whole, texels, {corner / density, texels.size / density}},
+                    line.number("xadvance") / density,
+                    pageID};
+        if (const auto cut = cutPages_.find(pageID); cut != cutPages_.end())
+            glyph.cut = cut->second.add(x, y, width, height);
+        glyphs_[line.number("id")] = glyph;
         return line.isComplete();
     }
 
+    struct Page {
+        RefPtr<Texture> whole;  ///< Unless it is cut up.
+        float density = 1;
+    };
+
+    std::map<int, Page> pages_;
+    std::map<int, CutPage> cutPages_;
     int linePixels_ = 0;
     int promisedGlyphs_ = 0;
 };

@@ -42,6 +42,36 @@ std::string fontOf(std::u32string_view characters) {
     return text;
 }
 
+/// A page cut up as the content builder cuts one: each glyph's RGBA rows, deflated on their own (here in stored
+/// blocks).
+std::string glyphFileOf(const Image& page, const std::vector<Rect>& boxes, bool white) {
+    const auto put = [](std::string& to, uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) to += static_cast<char>(value >> (8 * byte));
+    };
+    std::string header = "GLYPHS1\n";
+    put(header, static_cast<uint32_t>(boxes.size()), 4);
+    put(header, white, 4);
+    std::string blobs;
+    for (const Rect& box : boxes) {
+        std::string rows;
+        for (int y = 0; y < box.size.height; ++y) {
+            const Color4* from = page.row(static_cast<int>(box.origin.y) + y) + static_cast<int>(box.origin.x);
+            rows.append(reinterpret_cast<const char*>(from), static_cast<size_t>(box.size.width) * sizeof(Color4));
+        }
+        const size_t offset = 8 + 8 + 16 * boxes.size() + blobs.size();
+        blobs += '\x01';
+        put(blobs, static_cast<uint32_t>(rows.size()), 2);
+        put(blobs, static_cast<uint32_t>(~rows.size()), 2);
+        blobs += rows;
+        for (const float side : {box.origin.x, box.origin.y, box.size.width, box.size.height}) {
+            put(header, static_cast<uint32_t>(side), 2);
+        }
+        put(header, static_cast<uint32_t>(offset), 4);
+        put(header, static_cast<uint32_t>(blobs.size() - (offset - 16 - 16 * boxes.size())), 4);
+    }
+    return header + blobs;
+}
+
 class AssetLoadingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -218,6 +248,65 @@ TEST_F(AssetLoadingTest, LabelsAlignTintAndCastShadows) {
     Font* digits = Font::atlas("page.png", {4, 4}, '0');
     EXPECT_EQ(Label::create(digits, "107")->getContentSize(), Size(12, 4));
     EXPECT_EQ(digits->getPicture('5').texels, Rect(8, 8, 8, 8));
+}
+
+TEST_F(AssetLoadingTest, AFontPageThatComesCutUpDrawsAsTheWholePageDoes) {
+    // One glyph of colours over a soft edge, and one white through and through, which the backend holds in one channel.
+    for (const bool white : {false, true}) {
+        Image page(40, 20);
+        for (int y = 0; y < 14; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const auto alpha = static_cast<uint8_t>(std::min(255, 40 * std::min({x + 1, y + 1, 8 - x, 14 - y})));
+                page.row(y + 2)[x + 2] = white ? Color4(255, 255, 255, alpha) : Color4(250, 60 + 10 * y, 20, alpha);
+                page.row(y + 3)[x + 20] = {255, 255, 255, static_cast<uint8_t>(alpha / 2 + 1)};
+            }
+        }
+        const std::vector<Rect> boxes{{2, 2, 8, 14}, {20, 3, 8, 14}};
+        const std::string name = white ? "white" : "tinted";
+        page.savePng(dir.path() + "/" + name + ".png");
+        const auto fontFile = [&](const std::string& file) {
+            return fmt::format(
+                "common lineHeight=40 base=30\npage id=0 file=\"{}.png\"\nchars count=2\n"
+                "char id=97 x=2 y=2 width=8 height=14 xoffset=1 yoffset=2 xadvance=20 page=0\n"
+                "char id=98 x=20 y=3 width=8 height=14 xoffset=1 yoffset=2 xadvance=20 page=0\n",
+                file);
+        };
+        dir.write(name + "-whole.fnt", fontFile(name));
+        dir.write(name + "-cut.png", *Files::read(dir.path() + "/" + name + ".png"));
+        dir.write(name + "-cut.glyphs", glyphFileOf(page, boxes, white));
+        dir.write(name + "-cut.fnt", fontFile(name + "-cut"));
+
+        // At sundry fractions of a pixel, so that the edges of the glyphs are sampled between texels.
+        std::vector<Color4> pixels[2];
+        for (const bool cut : {false, true}) {
+            Canvas canvas({64, 96});
+            RefPtr<Node> root = make<Node>();
+            for (int row = 0; row < 4; ++row) {
+                Label* label = Label::create(Font::bitmap(name + (cut ? "-cut.fnt" : "-whole.fnt")), "abba");
+                label->setAnchorPoint({});
+                label->setScale(0.75f);
+                label->setPosition({1.1f + 0.27f * row, 2.4f + 23.13f * row});
+                root->addChild(label);
+            }
+            canvas.draw(root);
+            for (int y = 0; y < 96; ++y) {
+                for (int x = 0; x < 64; ++x) pixels[cut].push_back(canvas.at(x, y));
+            }
+            EXPECT_EQ(canvas.stats().drawCalls, 1) << name;
+        }
+        EXPECT_FALSE(textures.contains(name + "-cut.png")) << name;
+        EXPECT_EQ(pixels[0], pixels[1]) << name;
+        EXPECT_GT(std::ranges::count_if(pixels[1], [](Color4 pixel) { return pixel.a > 0; }), 100) << name;
+    }
+
+    // A damaged file of glyphs is named, and its glyphs are not drawn.
+    dir.write("tinted-cut.glyphs", "GLYPHS1\n\xff\xff");
+    dir.write("damaged.fnt", fontOf(U"a").replace(fontOf(U"a").find("page.png"), 8, "tinted-cut.png"));
+    ErrorRecorder errors;
+    Canvas canvas;
+    canvas.draw(Label::create(Font::bitmap("damaged.fnt"), "a"));
+    EXPECT_TRUE(errors.contains("tinted-cut.glyphs: not a file of glyphs"));
+    EXPECT_EQ(canvas.stats().drawCalls, 0);
 }
 
 TEST_F(AssetLoadingTest, TrueTypeDrawsChineseInsideItsOutline) {
