@@ -62,6 +62,19 @@ public:
         return false;
     }
 
+    bool readAt(size_t offset, size_t length, std::string& bytes) const {
+        bytes.resize(length);
+        size_t done = 0;
+        while (fd_ >= 0 && done < length) {
+            const ssize_t count = ::pread(fd_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+            if (count == 0) break;
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) done += count;
+        }
+        bytes.resize(done);
+        return fd_ >= 0;
+    }
+
     bool writeAndSync(std::string_view bytes) const {
         while (fd_ >= 0 && !bytes.empty()) {
             const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
@@ -124,6 +137,14 @@ std::optional<std::string> Files::read(std::string_view path) {
     const Descriptor file(fullPath(path), O_RDONLY);
     std::string bytes;
     if (file.readAll(bytes)) return bytes;
+    logError("cannot read {}: {}", path, lastError());
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::readPart(std::string_view path, size_t offset, size_t length) {
+    const Descriptor file(fullPath(path), O_RDONLY);
+    std::string bytes;
+    if (file.readAt(offset, length, bytes)) return bytes;
     logError("cannot read {}: {}", path, lastError());
     return std::nullopt;
 }

@@ -25,6 +25,8 @@ public:
     static bool exists(std::string_view path);
     /// Logs an error that names the file when it cannot be read.
     static std::optional<std::string> read(std::string_view path);
+    /// Up to `length` bytes from `offset` on, fewer where the file ends. Logs an error as `read` does.
+    static std::optional<std::string> readPart(std::string_view path, size_t offset, size_t length);
     /// Replaces the file whole or not at all, and logs a failure.
     static bool writeAtomically(const std::string& fullPath, std::string_view bytes);
 };

@@ -124,39 +124,34 @@ private:
         return pages_.has_value();
     }
 
+    /// Reads the list of glyphs; each glyph's data is read when it is first drawn.
     void read() {
         tried_ = true;
-        std::optional<std::string> bytes = Files::read(path_);
-        if (!bytes) return;
-        file_ = std::move(*bytes);
         constexpr std::string_view kMagic = "GLYPHS1\n";
         constexpr size_t kHeader = 16;
         constexpr size_t kEntry = 16;
-        const auto number = [this](size_t at, size_t size) {
+        const auto number = [](std::string_view bytes, size_t at, size_t size) {
             uint32_t value = 0;
             for (size_t byte = 0; byte < size; ++byte)
-                value |= uint32_t{static_cast<uint8_t>(file_[at + byte])} << (8 * byte);
+                value |= uint32_t{static_cast<uint8_t>(bytes[at + byte])} << (8 * byte);
             return value;
         };
-        const uint32_t count = file_.size() >= kHeader ? number(kMagic.size(), 4) : 0;
-        if (file_.size() < kHeader || !file_.starts_with(kMagic) || (file_.size() - kHeader) / kEntry < count) {
+        const std::optional<std::string> header = Files::readPart(path_, 0, kHeader);
+        if (!header) return;
+        const uint32_t count = header->size() == kHeader ? number(*header, kMagic.size(), 4) : 0;
+        const std::optional<std::string> entries =
+            header->starts_with(kMagic) ? Files::readPart(path_, kHeader, size_t{count} * kEntry) : std::nullopt;
+        if (!header->starts_with(kMagic) || header->size() < kHeader || !entries || entries->size() != count * kEntry) {
             logError("{}: not a file of glyphs", path_);
-            file_ = {};
             return;
         }
-        for (size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
-            const Box box{static_cast<int>(number(entry, 2)), static_cast<int>(number(entry + 2, 2)),
-                          static_cast<int>(number(entry + 4, 2)), static_cast<int>(number(entry + 6, 2))};
-            const uint32_t offset = number(entry + 8, 4);
-            const uint32_t length = number(entry + 12, 4);
-            if (offset > file_.size() || length > file_.size() - offset) {
-                logError("{}: a glyph lies outside the file", path_);
-                file_ = {};
-                return;
-            }
-            packed_[box] = std::string_view(file_).substr(offset, length);
+        for (size_t entry = 0; entry < entries->size(); entry += kEntry) {
+            const Box box{
+                static_cast<int>(number(*entries, entry, 2)), static_cast<int>(number(*entries, entry + 2, 2)),
+                static_cast<int>(number(*entries, entry + 4, 2)), static_cast<int>(number(*entries, entry + 6, 2))};
+            packed_[box] = {number(*entries, entry + 8, 4), number(*entries, entry + 12, 4)};
         }
-        white_ = file_[kMagic.size() + 4] != 0;
+        white_ = (*header)[kMagic.size() + 4] != 0;
         pages_.emplace(kGlyphPageSize, density_, white_ ? TexelFormat::White : TexelFormat::Rgba);
     }
 
@@ -168,12 +163,14 @@ private:
             logError("{}: no glyph of {} x {} at {}, {}", path_, box.width, box.height, box.x, box.y);
             return {};
         }
+        const auto [offset, length] = found->second;
+        const std::optional<std::string> packed = Files::readPart(path_, offset, length);
         Image image(box.width, box.height);
         const size_t size = static_cast<size_t>(box.width) * box.height * sizeof(Color4);
         size_t unpacked = 0;
-        if (image.isEmpty() ||
-            libdeflate_deflate_decompress(inflater_.get(), found->second.data(), found->second.size(), image.row(0),
-                                          size, &unpacked) != LIBDEFLATE_SUCCESS ||
+        if (!packed || packed->size() != length ||
+            libdeflate_deflate_decompress(inflater_.get(), packed->data(), packed->size(), image.row(0), size,
+                                          &unpacked) != LIBDEFLATE_SUCCESS ||
             unpacked != size) {
             logError("{}: the glyph at {}, {} is damaged", path_, box.x, box.y);
             return {};
@@ -201,8 +198,11 @@ private:
     std::string path_;
     float density_;
     std::vector<Box> boxes_;
-    std::string file_;
-    std::map<Box, std::string_view> packed_;  ///< Into the file: deflated RGBA rows with straight alpha.
+    struct Part {
+        uint32_t offset;
+        uint32_t length;
+    };
+    std::map<Box, Part> packed_;  ///< Where the file holds each glyph: deflated RGBA rows with straight alpha.
     std::unique_ptr<libdeflate_decompressor, FreeInflater> inflater_{libdeflate_alloc_decompressor()};
     std::vector<GlyphPicture> placed_;
     std::optional<GlyphPages> pages_;  ///< Once the file has been read.
