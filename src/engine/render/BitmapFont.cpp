@@ -102,8 +102,11 @@ public:
         if (generation_ != TextureDevice::generation()) {
             // The glyphs were put on pages of a backend that has gone.
             generation_ = TextureDevice::generation();
-            placed_.assign(boxes_.size(), {});
             pages_->clear();
+        }
+        if (round_ != pages_->getRound()) {
+            round_ = pages_->getRound();
+            placed_.assign(boxes_.size(), {});
         }
         GlyphPicture& placed = placed_[glyph];
         if (!placed.texture) {
@@ -206,6 +209,7 @@ private:
     std::unique_ptr<libdeflate_decompressor, FreeInflater> inflater_{libdeflate_alloc_decompressor()};
     std::vector<GlyphPicture> placed_;
     std::optional<GlyphPages> pages_;  ///< Once the file has been read.
+    int round_ = -1;                   ///< Of the glyph pages that `placed_` lie on.
     bool white_ = false;
     bool tried_ = false;
     int generation_ = 0;  ///< Of the backend that has the glyph pages.

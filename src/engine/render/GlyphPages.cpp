@@ -1,14 +1,32 @@
 #include "engine/render/GlyphPages.h"
 
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
 constexpr int kPadding = 2;
 
+/// Never destroyed: fonts live in caches that may be destroyed after it would be.
+std::unordered_set<GlyphPages*>& everyGlyphPages() {
+    static auto* pages = new std::unordered_set<GlyphPages*>;
+    return *pages;
+}
+
 }  // namespace
 
 GlyphPages::GlyphPages(PixelSize pageSize, float density, TexelFormat format)
-    : pageSize_(pageSize), density_(density), format_(format) {}
+    : pageSize_(pageSize), density_(density), format_(format) {
+    everyGlyphPages().insert(this);
+}
+
+GlyphPages::~GlyphPages() {
+    everyGlyphPages().erase(this);
+}
+
+void GlyphPages::clearAll() {
+    for (GlyphPages* pages : everyGlyphPages()) pages->clear();
+}
 
 GlyphPicture GlyphPages::add(const Image& glyph) {
     const int width = glyph.getWidth();
@@ -29,6 +47,7 @@ GlyphPicture GlyphPages::add(const Image& glyph) {
 void GlyphPages::clear() {
     pages_.clear();
     startRow(0);
+    ++round_;
 }
 
 void GlyphPages::startRow(int y) {

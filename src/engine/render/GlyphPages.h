@@ -6,19 +6,29 @@
 
 namespace engine {
 
-/// Pages that glyphs are packed on, row after row, as they are first drawn. A glyph keeps its place until `clear`, so
-/// the pictures handed out stay good; each glyph has clear texels around it.
+/// Pages that glyphs are packed on, row after row, as they are first drawn. A glyph keeps its place until the pages
+/// are cleared, so the pictures handed out stay good until `getRound` changes; each glyph has clear texels around it.
 class GlyphPages {
 public:
     GlyphPages(PixelSize pageSize, float density, TexelFormat format);
+    GlyphPages(const GlyphPages&) = delete;
+    GlyphPages& operator=(const GlyphPages&) = delete;
+    ~GlyphPages();
+
+    /// Clears the pages of every font, so that a new scene holds only the glyphs that it draws. Call it between frames.
+    static void clearAll();
 
     /// The glyph's place on a page, with no texture when it is larger than a page. Its box is left to the caller.
     GlyphPicture add(const Image& premultiplied);
     /// Lets go of the pages.
     void clear();
+    /// Changes whenever the pages are cleared.
+    int getRound() const { return round_; }
 
 private:
     void startRow(int y);
+
+    int round_ = 0;
 
     PixelSize pageSize_;
     float density_;

@@ -7,6 +7,7 @@
 #include "engine/core/Worker.h"
 #include "engine/io/AssetIndex.h"
 #include "engine/io/Files.h"
+#include "engine/render/GlyphPages.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ bool TextureCache::contains(const std::string& path) const {
 }
 
 void TextureCache::purgeUnused() {
+    GlyphPages::clearAll();
     SpriteFrameCache::instance().purgeUnused();
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

@@ -25,7 +25,8 @@ public:
     static Texture* createFromBytes(std::string_view bytes, const std::string& name);
 
     bool contains(const std::string& path) const;
-    /// Frees every picture and sheet that no node uses. A texture held elsewhere keeps its frames.
+    /// Frees every picture and sheet that no node uses, and the fonts' glyph pages, which labels fill again with what
+    /// they draw. A texture held elsewhere keeps its frames.
     void purgeUnused();
 
 private:

@@ -57,6 +57,8 @@ public:
     }
 
     /// Starts on fresh pages for a new backend, once for all the sizes.
+    int pagesRound() const { return pages_.getRound(); }
+
     void renewPages() {
         if (generation_ == TextureDevice::generation()) return;
         generation_ = TextureDevice::generation();
@@ -125,6 +127,10 @@ public:
             pictures_.clear();
             typeface_->renewPages();
         }
+        if (round_ != typeface_->pagesRound()) {
+            round_ = typeface_->pagesRound();
+            pictures_.clear();
+        }
         const auto [entry, isNew] = pictures_[width].try_emplace(character);
         if (isNew) entry->second = typeface_->render(character, size_, std::min(width, size_));
         return entry->second;
@@ -135,6 +141,7 @@ private:
     float size_;
     std::map<float, std::unordered_map<char32_t, GlyphPicture>> pictures_;  ///< By outline width.
     int generation_ = 0;                                                    ///< Of the backend that has the pictures.
+    int round_ = -1;  ///< Of the typeface's pages that the pictures lie on.
 };
 
 std::shared_ptr<Typeface> loadTypeface(const std::string& path) {

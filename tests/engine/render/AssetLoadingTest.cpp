@@ -289,6 +289,13 @@ TEST_F(AssetLoadingTest, AFontPageThatComesCutUpDrawsAsTheWholePageDoes) {
                 root->addChild(label);
             }
             canvas.draw(root);
+            if (cut) {
+                // A purge lets go of the glyph pages, and the glyphs drawn next go on fresh ones.
+                const RefPtr<Texture> page = Font::bitmap(name + "-cut.fnt")->getPicture('a').texture;
+                textures.purgeUnused();
+                EXPECT_EQ(page->getReferenceCount(), 1) << name;
+                canvas.draw(root);
+            }
             for (int y = 0; y < 96; ++y) {
                 for (int x = 0; x < 64; ++x) pixels[cut].push_back(canvas.at(x, y));
             }
