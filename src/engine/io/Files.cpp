@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -63,7 +65,11 @@ public:
     }
 
     bool readAt(size_t offset, size_t length, std::string& bytes) const {
-        bytes.resize(length);
+        struct stat status {};
+        if (fd_ < 0 || ::fstat(fd_, &status) != 0) return false;
+        const auto size = static_cast<size_t>(status.st_size);
+        bytes.resize(std::min(length, size - std::min(offset, size)));
+        length = bytes.size();
         size_t done = 0;
         while (fd_ >= 0 && done < length) {
             const ssize_t count = ::pread(fd_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));

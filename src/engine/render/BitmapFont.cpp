@@ -142,9 +142,11 @@ private:
         const std::optional<std::string> header = Files::readPart(path_, 0, kHeader);
         if (!header) return;
         const uint32_t count = header->size() == kHeader ? number(*header, kMagic.size(), 4) : 0;
-        const std::optional<std::string> entries =
-            header->starts_with(kMagic) ? Files::readPart(path_, kHeader, size_t{count} * kEntry) : std::nullopt;
-        if (!header->starts_with(kMagic) || header->size() < kHeader || !entries || entries->size() != count * kEntry) {
+        const std::optional<std::string> entries = header->starts_with(kMagic) && count <= boxes_.size()
+                                                       ? Files::readPart(path_, kHeader, size_t{count} * kEntry)
+                                                       : std::nullopt;
+        if (!header->starts_with(kMagic) || header->size() < kHeader || count > boxes_.size() || !entries ||
+            entries->size() != count * kEntry) {
             logError("{}: not a file of glyphs", path_);
             return;
         }

@@ -307,13 +307,26 @@ TEST_F(AssetLoadingTest, AFontPageThatComesCutUpDrawsAsTheWholePageDoes) {
     }
 
     // A damaged file of glyphs is named, and its glyphs are not drawn.
-    dir.write("tinted-cut.glyphs", "GLYPHS1\n\xff\xff");
-    dir.write("damaged.fnt", fontOf(U"a").replace(fontOf(U"a").find("page.png"), 8, "tinted-cut.png"));
-    ErrorRecorder errors;
-    Canvas canvas;
-    canvas.draw(Label::create(Font::bitmap("damaged.fnt"), "a"));
-    EXPECT_TRUE(errors.contains("tinted-cut.glyphs: not a file of glyphs"));
-    EXPECT_EQ(canvas.stats().drawCalls, 0);
+    using namespace std::string_literals;
+    const std::string oneGlyph = glyphFileOf(Image(16, 16, colors::kWhite), {{0, 0, 16, 16}}, false);
+    const std::string damaged[] = {
+        "GLYPHS1\n\xff\xff",
+        std::string(oneGlyph).replace(8, 4, "\xff\xff\xff\xff"),   // more glyphs than the font has
+        std::string(oneGlyph).replace(28, 4, "\xff\xff\xff\x7f"),  // data beyond the end
+        std::string(oneGlyph).replace(16, 2, "\x01\0"),            // none at the glyph's place
+        oneGlyph.substr(0, oneGlyph.size() - 1),                   // cut short
+    };
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        const std::string name = fmt::format("damaged{}", ++number);
+        dir.write(name + ".glyphs", bytes);
+        dir.write(name + ".fnt", fontOf(U"a").replace(fontOf(U"a").find("page.png"), 8, name + ".png"));
+        ErrorRecorder errors;
+        Canvas canvas;
+        canvas.draw(Label::create(Font::bitmap(name + ".fnt"), "a"));
+        EXPECT_TRUE(errors.contains(name + ".glyphs")) << name;
+        EXPECT_EQ(canvas.stats().drawCalls, 0) << name;
+    }
 }
 
 TEST_F(AssetLoadingTest, TrueTypeDrawsChineseInsideItsOutline) {
