@@ -69,7 +69,7 @@ void SkeletonPose::sample(const Data::Animation* animation, float time, float we
         if (!sameAnimation || before->weight < 1) channels_ = animation->stillPose;
         for (size_t index = 0; index < animation->timelines.size(); ++index) {
             const Data::Timeline& timeline = animation->timelines[index];
-            channels_[timeline.channel] = timeline.valueAt(time, nextKeys_[index]);
+            channels_[timeline.channel] = animation->valueAt(timeline, time, nextKeys_[index]);
         }
     } else {
         channels_ = data_.setupPose;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -53,7 +54,7 @@ private:
     std::vector<float> placedFrom_;
     std::vector<char> boneMoved_;
     /// For each timeline of the animation last sampled, where the search for its next key starts.
-    std::vector<size_t> nextKeys_;
+    std::vector<std::uint32_t> nextKeys_;
     bool placed_ = false;
     std::optional<Moment> sampled_;
 };
