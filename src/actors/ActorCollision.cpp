@@ -207,6 +207,11 @@ void ActorBase::testFloor(KZMapLine& line, LineContact& contact) const {
     const float bottom = step.x != 0 ? CurrentPosition_.y - reach : std::min(PreviousPosition_.y, CurrentPosition_.y);
 
     const float x = CurrentPosition_.x;
+    // An upright probe misses every line that ends well to one side of it, and most of the map's lines do. A point
+    // of margin is far more than the crossing's rounding could ever make up, so it would find nothing either.
+    const float left = std::min(line.getPointOne().x, line.getPointTwo().x);
+    const float right = std::max(line.getPointOne().x, line.getPointTwo().x);
+    if (x < left - 1 || x > right + 1) return;
     const auto point = crossing({x, top + kFloorProbeSlack}, {x, bottom - kFloorProbeSlack}, line);
     if (!point || point->y <= contact.floorPoint.y) return;
     contact.floor = &line;

@@ -19,10 +19,15 @@ const std::vector<ActorBase*>& ActorRoster::of(const Node* layer) {
     return actors_;
 }
 
+// Children of one class tend to come in runs, a crowd of one foe among them, so the class just settled is asked first.
 bool ActorRoster::isActor(const Node& node) {
-    const auto [known, isNew] = actorClasses_.try_emplace(&typeid(node), false);
+    const std::type_info* const nodeClass = &typeid(node);
+    if (nodeClass == lastClass_) return lastIsActor_;
+    const auto [known, isNew] = actorClasses_.try_emplace(nodeClass, false);
     if (isNew) known->second = dynamic_cast<const ActorBase*>(&node) != nullptr;
-    return known->second;
+    lastClass_ = nodeClass;
+    lastIsActor_ = known->second;
+    return lastIsActor_;
 }
 
 }  // namespace zeko

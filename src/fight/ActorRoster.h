@@ -27,6 +27,8 @@ private:
     uint64_t version_ = 0;
     std::vector<ActorBase*> actors_;
     std::unordered_map<const std::type_info*, bool> actorClasses_;
+    const std::type_info* lastClass_ = nullptr;
+    bool lastIsActor_ = false;
 };
 
 }  // namespace zeko

@@ -9,7 +9,8 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil = nullptr);
 
-    explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) {}
+    /// The stencil is no child, so a walk that only prepares must come by to reach it.
+    explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) { prepareEveryFrame(); }
 
     /// The stencil is placed like a child but is not one: it runs no actions.
     Node* getStencil() const { return stencil_.get(); }

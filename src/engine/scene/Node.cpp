@@ -112,7 +112,10 @@ void Node::setLocalZOrder(int z) {
     if (std::exchange(localZ_, z) == z) return;
     arrival_ = ++lastArrival;
     reordered_ = true;
-    if (parent_) parent_->childrenUnsorted_ = true;
+    if (parent_) {
+        parent_->childrenUnsorted_ = true;
+        parent_->requestPreparing();
+    }
 }
 
 // ---- Tree ----
@@ -142,6 +145,7 @@ void Node::attachChild(Node* child) {
     children_.emplace_back(child);
     childrenVersion_ = ++lastChildrenVersion;
     childrenUnsorted_ = true;
+    requestPreparing();
     child->parent_ = this;
     child->arrival_ = ++lastArrival;
     child->reordered_ = true;
@@ -325,19 +329,40 @@ void Node::removeListener(ListenerId id) {
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!visible_) return;
     // Where nothing is kept, nothing needs to know where it would have been drawn.
-    drawTree(renderer, renderer.discardsDrawing() ? parentToWorld : parentToWorld * getNodeToParent());
+    if (renderer.discardsDrawing()) return prepareTree(renderer, parentToWorld);
+    drawTree(renderer, parentToWorld * getNodeToParent());
+}
+
+void Node::requestPreparing() {
+    for (Node* node = this; node && !node->preparePending_; node = node->parent_) node->preparePending_ = true;
+}
+
+// A walk that draws nothing only sorts children and prepares what asked for it, so it leaves out every subtree where
+// nothing has asked since it last came by. A hidden subtree keeps waiting, and so do its ancestors.
+void Node::prepareTree(Renderer& renderer, const Affine& toWorld) {
+    if (!std::exchange(preparePending_, false)) return;
+    sortChildren();
+    bool pending = preparedEveryFrame_;
+    const auto prepare = [&](Node& child) {
+        if (!child.preparePending_) return;
+        child.visit(renderer, toWorld);
+        pending = pending || child.preparePending_;
+    };
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) prepare(*children_[i]);
+    prepareToDraw();
+    for (; i < children_.size(); ++i) prepare(*children_[i]);
+    // Whatever asked again during the walk has set the flag already.
+    preparePending_ = preparePending_ || pending;
 }
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
+    if (renderer.discardsDrawing()) return prepareTree(renderer, toWorld);
     sortChildren();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, toWorld);
     renderer.setGlobalZ(globalZ_);
-    if (renderer.discardsDrawing()) {
-        prepareToDraw();
-    } else {
-        draw(renderer, toWorld);
-    }
+    draw(renderer, toWorld);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
 

@@ -183,7 +183,7 @@ public:
     /// Draws this node alone, in its own space.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
     /// Takes the place of `draw` when the renderer keeps nothing: what drawing needs that every frame should pay for,
-    /// whether or not it is shown, such as a rig's pose.
+    /// whether or not it is shown, such as a rig's pose. Such a walk goes only where `requestPreparing` asked it to.
     virtual void prepareToDraw() {}
     /// The words that this node shows, for tools.
     virtual std::string getShownText() const { return {}; }
@@ -193,6 +193,11 @@ protected:
     virtual void attachChild(Node* child);
     /// The children behind, `draw`, then the children in front: the body of `visit`, for overrides that wrap it.
     void drawTree(Renderer& renderer, const Affine& toWorld);
+    /// Has the next walk into a renderer that keeps nothing come down to this node and call `prepareToDraw`. Asked
+    /// during that call, it has the walk after that come again.
+    void requestPreparing();
+    /// For a node whose `visit` has work to do in every frame: the walk comes down to it always.
+    void prepareEveryFrame() { preparedEveryFrame_ = true; }
 
 private:
     friend class InputDispatcher;
@@ -208,6 +213,7 @@ private:
     ListenerId addListener(Listener listener);
     void forEachChild(void (*call)(Node&));
     void refreshDisplayedColor();
+    void prepareTree(Renderer& renderer, const Affine& toWorld);
 
     Vec2 position_;
     Vec2 anchor_;
@@ -232,6 +238,9 @@ private:
     bool childrenUnsorted_ = false;
     /// Its z or arrival has changed since its parent last sorted its children.
     bool reordered_ = false;
+    /// This node or one below it waits for the walk that only prepares; its ancestors then wait too.
+    bool preparePending_ = true;
+    bool preparedEveryFrame_ = false;
     int localZ_ = 0;
     float globalZ_ = 0;
     uint64_t arrival_ = 0;

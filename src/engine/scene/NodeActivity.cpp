@@ -52,8 +52,10 @@ void NodeActivity::enlist() {
 }
 
 bool NodeActivity::sweep() {
-    std::erase_if(runs_, [](const Run& run) { return run.stopped; });
-    std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
+    if (std::exchange(somethingStopped_, false)) {
+        std::erase_if(runs_, [](const Run& run) { return run.stopped; });
+        std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
+    }
     return updating_ || !runs_.empty() || !timers_.empty();
 }
 
@@ -71,21 +73,23 @@ void NodeActivity::advanceActions(float dt) {
         const auto elapsed = static_cast<float>(runs_[i].elapsed += dt);
         const bool ends = elapsed + kTimeTolerance >= action.getDuration();
         action.seek(node_, ends ? action.getDuration() : elapsed);
-        if (ends) runs_[i].stopped = true;
+        if (ends) runs_[i].stopped = somethingStopped_ = true;
     }
 }
 
 void NodeActivity::stopAction(const Action* action) {
-    for (Run& run : runs_) run.stopped |= run.action.get() == action;
+    for (Run& run : runs_) {
+        if (run.action.get() == action) run.stopped = somethingStopped_ = true;
+    }
 }
 
 void NodeActivity::stopActionByTag(int tag) {
     const auto run = std::ranges::find_if(runs_, [tag](const Run& run) { return !run.stopped && run.tag == tag; });
-    if (run != runs_.end()) run->stopped = true;
+    if (run != runs_.end()) run->stopped = somethingStopped_ = true;
 }
 
 void NodeActivity::stopAllActions() {
-    for (Run& run : runs_) run.stopped = true;
+    for (Run& run : runs_) run.stopped = somethingStopped_ = true;
 }
 
 int NodeActivity::countActions() const {
@@ -116,12 +120,13 @@ void NodeActivity::advanceTimers(float dt) {
         timer.elapsed += dt;
         if (timer.elapsed + kTimeTolerance < timer.interval) continue;
         timer.stopped = !timer.repeats;
+        somethingStopped_ = somethingStopped_ || timer.stopped;
         timer.callback(std::exchange(timer.elapsed, 0));
     }
 }
 
 void NodeActivity::unschedule(std::string_view key) {
-    if (Timer* timer = findTimer(key)) timer->stopped = true;
+    if (Timer* timer = findTimer(key)) timer->stopped = somethingStopped_ = true;
 }
 
 bool NodeActivity::isScheduled(std::string_view key) const {
@@ -129,7 +134,7 @@ bool NodeActivity::isScheduled(std::string_view key) const {
 }
 
 void NodeActivity::unscheduleAll() {
-    for (const auto& timer : timers_) timer->stopped = true;
+    for (const auto& timer : timers_) timer->stopped = somethingStopped_ = true;
     updating_ = false;
 }
 

@@ -66,6 +66,8 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;  // by pointer: a callback may add timers while it runs
     bool updating_ = false;
     bool enlisted_ = false;
+    /// Some run or timer has been marked since the last sweep, which otherwise has nothing to drop.
+    bool somethingStopped_ = false;
 };
 
 }  // namespace engine

@@ -68,7 +68,7 @@ void RigNode::setTrackTime(double time) {
     const auto& events = animation().events;
     const auto next = std::ranges::lower_bound(events, trackTime_ - passStart(), {}, &SkeletonData::Event::time);
     nextEvent_ = next - events.begin();
-    poseIsStale_ = true;
+    markPoseStale();
     ++restarts_;
 }
 
@@ -85,7 +85,7 @@ bool RigNode::advanceTo(double time) {
         const double due = passStart() + (isEvent ? events[nextEvent_].time : animation().duration);
         if (due > time) break;
         trackTime_ = due;
-        poseIsStale_ = true;
+        markPoseStale();
         if (isEvent) {
             notify(eventListener_, events[nextEvent_++].name);
         } else {
@@ -96,7 +96,7 @@ bool RigNode::advanceTo(double time) {
         if (restarts_ != run) return false;
     }
     trackTime_ = time;
-    poseIsStale_ = true;
+    markPoseStale();
     return true;
 }
 
@@ -117,8 +117,17 @@ bool RigNode::isShown() const {
     return texture_ && getDisplayedColor().a > 0;
 }
 
+void RigNode::markPoseStale() {
+    poseIsStale_ = true;
+    requestPreparing();
+}
+
 void RigNode::prepareToDraw() {
-    if (isShown()) getPose();
+    if (isShown()) {
+        getPose();
+    } else if (poseIsStale_) {
+        requestPreparing();  // for when it shows again
+    }
 }
 
 void RigNode::draw(Renderer& renderer, const Affine& toWorld) {

@@ -74,6 +74,7 @@ protected:
 private:
     /// Whether drawing would show anything of it.
     bool isShown() const;
+    void markPoseStale();
     const SkeletonData::Animation& animation() const { return data_->animations[current_]; }
     double passStart() const { return passes_ * static_cast<double>(animation().duration); }
 

@@ -66,13 +66,11 @@ struct SkeletonData {
         Ease ease = Ease::Linear;
     };
 
+    /// Its keys lie in its animation's row of keys: never none, in time order.
     struct Timeline {
         int channel = 0;
-        std::vector<Key> keys;  ///< Never empty; in time order.
-
-        /// `next` is the index of the first key after the last moment asked for, or anything below it: the search
-        /// starts there and leaves it at the key after `time`, so that a pose moving forward finds its keys at once.
-        float valueAt(float time, size_t& next) const;
+        std::uint32_t firstKey = 0;
+        std::uint32_t keyCount = 0;
     };
 
     struct Event {
@@ -88,7 +86,14 @@ struct SkeletonData {
         std::vector<float> stillPose;
         /// The timelines whose values change, no two on one channel.
         std::vector<Timeline> timelines;
+        /// The keys of every timeline, one timeline after another.
+        std::vector<Key> keys;
         std::vector<Event> events;  ///< In time order.
+
+        /// `next` is the index, among the timeline's keys, of the first key after the last moment asked for, or
+        /// anything below it: the search starts there and leaves it at the key after `time`, so that a pose moving
+        /// forward finds its keys at once.
+        float valueAt(const Timeline& timeline, float time, std::uint32_t& next) const;
     };
 
     /// Reads both files; safe on any thread. Null, with an error logged, when one is missing or malformed.
@@ -147,17 +152,21 @@ inline float eased(SkeletonData::Ease ease, float t) {
 
 }  // namespace skeleton_detail
 
-inline float SkeletonData::Timeline::valueAt(float time, size_t& next) const {
-    next = std::min(next, keys.size());
-    if (next > 0 && keys[next - 1].time > time) {
-        next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+inline float SkeletonData::Animation::valueAt(const Timeline& timeline, float time, std::uint32_t& next) const {
+    const Key* const row = keys.data() + timeline.firstKey;
+    const std::uint32_t count = timeline.keyCount;
+    std::uint32_t after = std::min(next, count);
+    if (after > 0 && row[after - 1].time > time) {
+        const auto later = [](float moment, const Key& key) { return moment < key.time; };
+        after = static_cast<std::uint32_t>(std::upper_bound(row, row + count, time, later) - row);
     } else {
-        while (next < keys.size() && keys[next].time <= time) ++next;
+        while (after < count && row[after].time <= time) ++after;
     }
-    if (next == 0) return keys.front().value;
-    const Key& previous = keys[next - 1];
-    if (next == keys.size()) return previous.value;
-    const Key& following = keys[next];
+    next = after;
+    if (after == 0) return row[0].value;
+    const Key& previous = row[after - 1];
+    if (after == count) return previous.value;
+    const Key& following = row[after];
     const float progress = (time - previous.time) / (following.time - previous.time);
     return previous.value + (following.value - previous.value) * skeleton_detail::eased(following.ease, progress);
 }

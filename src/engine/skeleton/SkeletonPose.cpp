@@ -29,6 +29,7 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
       bones_(data.bones.size()),
       placedFrom_(data.bones.size() * Data::kBoneChannels),
       boneMoved_(data.bones.size()),
+      turns_(data.bones.size()),
       nextKeys_(mostTimelines(data)) {
     wear(Data::kNone);
 }
@@ -69,7 +70,7 @@ void SkeletonPose::sample(const Data::Animation* animation, float time, float we
         if (!sameAnimation || before->weight < 1) channels_ = animation->stillPose;
         for (size_t index = 0; index < animation->timelines.size(); ++index) {
             const Data::Timeline& timeline = animation->timelines[index];
-            channels_[timeline.channel] = timeline.valueAt(time, nextKeys_[index]);
+            channels_[timeline.channel] = animation->valueAt(timeline, time, nextKeys_[index]);
         }
     } else {
         channels_ = data_.setupPose;
@@ -107,9 +108,18 @@ void SkeletonPose::placeBones() {
         const size_t bytes = Data::kBoneChannels * sizeof(float);
         boneMoved_[index] = first || parentMoved || std::memcmp(local, before, bytes) != 0;
         if (!boneMoved_[index]) continue;
+        // Most moves leave the turn as it was, and the turn is what costs: its cosine and sine are kept.
+        Turn& turn = turns_[index];
+        if (first || std::memcmp(&local[Data::kRotation], &before[Data::kRotation], sizeof(float)) != 0) {
+            const Affine unit = Affine::placement({}, local[Data::kRotation], 1, 1);
+            turn = {unit.a, unit.c};
+        }
         std::memcpy(before, local, bytes);
-        const Affine toParent = Affine::placement({local[Data::kX], local[Data::kY]}, local[Data::kRotation],
-                                                  local[Data::kScaleX], local[Data::kScaleY]);
+        const float scaleX = local[Data::kScaleX];
+        const float scaleY = local[Data::kScaleY];
+        // What `Affine::placement` gives, from the kept cosine and sine.
+        const Affine toParent{turn.cos * scaleX, -turn.sin * scaleX, turn.sin * scaleY,
+                              turn.cos * scaleY, local[Data::kX],    local[Data::kY]};
         bones_[index] = parent == Data::kNone ? toParent : bones_[parent] * toParent;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,8 +53,14 @@ private:
     /// The bone channels that `bones_` were placed from, to place again only the bones that have moved.
     std::vector<float> placedFrom_;
     std::vector<char> boneMoved_;
+    /// The cosine and sine of each bone's turn when it was last placed.
+    struct Turn {
+        float cos = 1;
+        float sin = 0;
+    };
+    std::vector<Turn> turns_;
     /// For each timeline of the animation last sampled, where the search for its next key starts.
-    std::vector<size_t> nextKeys_;
+    std::vector<std::uint32_t> nextKeys_;
     bool placed_ = false;
     std::optional<Moment> sampled_;
 };

@@ -88,11 +88,18 @@ public:
         for (Data::Skin& skin : data_.skins) skin.attachments.resize(data_.placeholders.size(), Data::kNone);
         int index = 0;
         for (const Json& slot : root.at("slots")) linkSlot(index++, slot);
-        for (const Json& animation : root.at("animations")) readAnimation(animation);
-        for (Data::Animation& animation : data_.animations) settle(animation);
+        std::vector<std::vector<KeyedTimeline>> timelines;
+        for (const Json& animation : root.at("animations")) timelines.push_back(readAnimation(animation));
+        for (size_t index = 0; index < timelines.size(); ++index) settle(data_.animations[index], timelines[index]);
     }
 
 private:
+    /// A timeline as the file has it, before the keys of all that move are put in one row.
+    struct KeyedTimeline {
+        int channel = 0;
+        std::vector<Data::Key> keys;
+    };
+
     int bone(const std::string& name) const { return known(data_.findBone(name), "bone", name); }
     int slot(const std::string& name) const { return known(data_.findSlot(name), "slot", name); }
 
@@ -156,8 +163,9 @@ private:
         return {readRect(json.at("box")), region->second};
     }
 
-    void readAnimation(const Json& json) {
+    std::vector<KeyedTimeline> readAnimation(const Json& json) {
         Data::Animation& animation = data_.animations.emplace_back();
+        std::vector<KeyedTimeline> read;
         animation.name = json.at("name").get<std::string>();
         animation.duration = readNumber(json.at("duration"));
         animation.loop = json.value("loop", false);
@@ -166,14 +174,14 @@ private:
         for (const auto& [name, timelines] : optional(json, "bones").items()) {
             for (const auto& [channelName, keys] : timelines.items()) {
                 const auto channel = Data::BoneChannel(indexIn(kBoneChannelNames, "channel", channelName));
-                animation.timelines.push_back({data_.boneChannel(bone(name), channel), readKeys(keys)});
+                read.push_back({data_.boneChannel(bone(name), channel), readKeys(keys)});
             }
         }
         for (const auto& [name, timelines] : optional(json, "slots").items()) {
             for (const auto& [channelName, keys] : timelines.items()) {
                 const auto channel = Data::SlotChannel(indexIn(kSlotChannelNames, "channel", channelName));
                 const int shownBy = channel == Data::kShown ? slot(name) : Data::kNone;
-                animation.timelines.push_back({data_.slotChannel(slot(name), channel), readKeys(keys, shownBy)});
+                read.push_back({data_.slotChannel(slot(name), channel), readKeys(keys, shownBy)});
             }
         }
         for (const Json& event : optional(json, "events")) {
@@ -182,15 +190,16 @@ private:
             animation.events.push_back({time, event.at(1).get<std::string>()});
         }
         std::ranges::stable_sort(animation.events, {}, &Data::Event::time);
+        return read;
     }
 
     // Of the timelines on one channel, the last is the one that counts. One that holds a single value is the same at
     // every moment, so it goes into the still pose once rather than being looked up at every sample.
-    void settle(Data::Animation& animation) const {
+    void settle(Data::Animation& animation, std::vector<KeyedTimeline>& timelines) const {
         animation.stillPose = data_.setupPose;
-        std::vector<Data::Timeline> moving;
-        for (Data::Timeline& timeline : animation.timelines) {
-            std::erase_if(moving, [&](const Data::Timeline& earlier) { return earlier.channel == timeline.channel; });
+        std::vector<KeyedTimeline> moving;
+        for (KeyedTimeline& timeline : timelines) {
+            std::erase_if(moving, [&](const KeyedTimeline& earlier) { return earlier.channel == timeline.channel; });
             const float first = timeline.keys.front().value;
             if (std::ranges::all_of(timeline.keys, [first](const Data::Key& key) { return key.value == first; })) {
                 animation.stillPose[timeline.channel] = first;
@@ -198,7 +207,12 @@ private:
                 moving.push_back(std::move(timeline));
             }
         }
-        animation.timelines = std::move(moving);
+        // Sampling goes through them all in a row.
+        for (const KeyedTimeline& timeline : moving) {
+            animation.timelines.push_back({timeline.channel, static_cast<uint32_t>(animation.keys.size()),
+                                           static_cast<uint32_t>(timeline.keys.size())});
+            animation.keys.insert(animation.keys.end(), timeline.keys.begin(), timeline.keys.end());
+        }
     }
 
     // A key is [time, value] or [time, value, ease]. The values of a slot's "shown" channel are attachment names.

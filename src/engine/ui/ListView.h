@@ -15,6 +15,8 @@ public:
     static constexpr const char* kKind = "list view";
 
     static ListView* create(Size size = {});
+    /// Items may change size at any time, so every frame looks them over.
+    ListView() { prepareEveryFrame(); }
 
     void setDirection(Direction direction) override;
     void setGravity(Gravity gravity);

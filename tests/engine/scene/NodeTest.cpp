@@ -56,6 +56,60 @@ TEST(NodeTest, ACrowdThatKeepsChangingPlacesIsAlwaysDrawnInOrder) {
     }
 }
 
+// An undrawn frame goes only down to where something changed, and a change in a hidden subtree waits for it to show.
+TEST(NodeTest, AnUndrawnFrameSortsWhatChangedWhereverItLies) {
+    Stage stage;
+    std::string canvas;
+    const auto add = [&](Node* parent, char mark, int z = 0) {
+        auto* node = make<Painter>(canvas, mark);
+        parent->addChild(node, z, mark);
+        return node;
+    };
+    Painter* shown = add(stage.scene, 'S');
+    Painter* middle = add(shown, 'M');
+    for (const char mark : {'x', 'y', 'z'}) add(middle, mark);
+    Painter* hidden = add(stage.scene, 'H');
+    for (const char mark : {'p', 'q'}) add(hidden, mark);
+    stage.step();
+    hidden->setVisible(false);
+    const auto order = [](const Node* parent) {
+        std::string tags;
+        for (const auto& child : parent->getChildren()) tags += static_cast<char>(child->getTag());
+        return tags;
+    };
+
+    canvas.clear();
+    stage.step();
+    EXPECT_EQ(canvas, "");  // nothing changed
+
+    middle->getChildByTag('x')->setLocalZOrder(1);
+    hidden->getChildByTag('p')->setLocalZOrder(1);
+    stage.step();
+    EXPECT_EQ(order(middle), "yzx");
+    EXPECT_EQ(canvas, "SM");
+    EXPECT_EQ(order(hidden), "pq");
+
+    canvas.clear();
+    stage.step();
+    EXPECT_EQ(canvas, "");
+    hidden->setVisible(true);
+    stage.step();
+    EXPECT_EQ(order(hidden), "qp");
+    EXPECT_EQ(canvas, "H");
+
+    // A subtree that was walked before and moves to another parent is walked again once something in it changes.
+    middle->retain();
+    middle->removeFromParent();
+    hidden->addChild(middle);
+    middle->release();
+    canvas.clear();
+    stage.step();
+    EXPECT_EQ(canvas, "H");
+    middle->getChildByTag('y')->setLocalZOrder(2);
+    stage.step();
+    EXPECT_EQ(order(middle), "zxy");
+}
+
 TEST(NodeTest, ChildrenVersionChangesWithTheChildrenAndTheirOrderAlone) {
     Stage stage;
     auto* parent = make<Node>();
