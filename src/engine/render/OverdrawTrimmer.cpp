@@ -107,12 +107,15 @@ private:
     OpacityMap::Band band_;
 };
 
-/// Whether an edge runs so close to pixel centres that the rasteriser's rounding decides whether they are inside. It
-/// rounds the corners of each triangle from the first one on, and so may decide otherwise for a piece.
-bool hasEdgeOnPixelCentres(const Quad& quad) {
+/// The pixels that an upright item may colour. The rasteriser snaps corners to a fine grid, so an edge a hair short of
+/// a pixel centre may still take that pixel in; pieces that reach it keep the quad's own edge and so decide alike.
+PixelBox reachOf(const DrawItem& item, const PixelBox& screen) {
     constexpr float kNear = 1.f / 128;
-    return std::ranges::any_of(std::array{quad[0].x, quad[2].x, quad[0].y, quad[2].y},
-                               [](float edge) { return std::abs(edge - std::floor(edge) - 0.5f) < kNear; });
+    const auto near = [](float edge) { return std::abs(edge - std::floor(edge) - 0.5f) < kNear ? 1 : 0; };
+    const PixelBox& bounds = item.bounds;
+    return PixelBox{bounds.left - near(item.quad[0].x), bounds.bottom - near(item.quad[0].y),
+                    bounds.right + near(item.quad[2].x), bounds.top + near(item.quad[2].y)}
+        .intersection(screen);
 }
 
 /// Whether every pixel centre of the box is safely inside an upright quad.
@@ -237,7 +240,9 @@ int OverdrawTrimmer::hideBehindSolid(const DrawItem& item, const PixelBox& block
     return solidArea;
 }
 
-void OverdrawTrimmer::cut(const DrawItem& item) {
+void OverdrawTrimmer::cut(const DrawItem& whole) {
+    DrawItem item = whole;
+    item.bounds = reachOf(whole, screen_);
     const bool separateSolid = classifyBlocks(item) >= screen_.area() / kUnblendedScreenShare;
     const auto kindAt = [&](int column, int row) {
         const Opacity opacity = opacity_.at(column, row);
@@ -281,14 +286,16 @@ void OverdrawTrimmer::cut(const DrawItem& item) {
     }
     const int savedArea = item.bounds.area() - keptArea;
     const bool worthPieces = anySolid || savedArea >= static_cast<int>(pieces_.size() - 1) * kPixelsPerPiece;
-    if (!pieces_.empty() && (!worthPieces || hasEdgeOnPixelCentres(item.quad))) {
-        kept_.push_back(item);
+    if (!pieces_.empty() && !worthPieces) {
+        kept_.push_back(whole);
         return;
     }
     for (const Piece& piece : pieces_) {
         DrawItem& part = kept_.emplace_back(item);
         part.quad = slice(item.quad, piece.box);
-        part.bounds = piece.box;
+        // The pixels counted are those whose centres are inside, as for the whole item.
+        const PixelBox inside = piece.box.intersection(whole.bounds);
+        part.bounds = inside.isEmpty() ? piece.box : inside;
         part.state.blended = !piece.solid;
     }
 }

@@ -30,7 +30,7 @@ private:
     };
 
     bool isHidden(const PixelBox& box);
-    void cut(const DrawItem& item);
+    void cut(const DrawItem& whole);
     int classifyBlocks(const DrawItem& item);
     int hideBehindSolid(const DrawItem& item, const PixelBox& blocks);
 

@@ -168,6 +168,27 @@ TEST_F(RendererTest, SmallSolidPicturesSideBySideHideWhatIsBehindThem) {
     EXPECT_LT(trimmed, 1.8);
 }
 
+TEST_F(RendererTest, PicturesWhoseEdgesLieOnPixelCentresAreCutAlike) {
+    // Bars with clear sides, each edge a hair to either side of a pixel centre, where the rasteriser's rounding
+    // decides; the stones over them and their clear sides get them cut.
+    add(Sprite::create(paintFrame(256, 256, [](int x, int y) { return Color4(x, y, 90, 255); })));
+    const auto bar = [](int x, int y) { return x < 12 || x > 28 ? kClear : Color4(250, 6 * x, 3 * y, 255); };
+    const auto stone = [](int x, int y) {
+        return Color4(40, static_cast<uint8_t>(5 * x), static_cast<uint8_t>(5 * y), 255);
+    };
+    int column = 0;
+    for (const float hair : {1.f / 1000, -1.f / 1000, 1.f / 300, -1.f / 300}) {
+        for (const int height : {81, 80}) {
+            const float x = 8.5f + 30 * column++;
+            add(Sprite::create(paintFrame(41, height, bar)), {x + hair, 20.5f + hair});
+            add(Sprite::create(paintFrame(41, height, bar)), {x - hair, 140.5f - hair})->setFlippedY(true);
+            add(Sprite::create(paintFrame(16, 40, stone)), {x + 16, 60});
+        }
+    }
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    EXPECT_LT(trimmed, whole - 0.2);
+}
+
 TEST_F(RendererTest, SpotlightShowsThroughAnInvertedStencilAndByGlobalZ) {
     add(ColorLayer::create(colors::kWhite, {256, 256}));
     add(Sprite::create(plainFrame(16, colors::kRed)), {200, 200})->setGlobalZOrder(100);
