@@ -368,27 +368,42 @@ void OverdrawTrimmer::cutTurned(const DrawItem& item) {
     const OpacityMap* map = texture ? texture->getOpacityMap() : nullptr;
     const bool solidPaint = quad[0].color.a == 255;
     const PixelSize texels = texture ? texture->getPixelSize() : PixelSize{};
+    // Each edge as a bound on x along a row: sense * (ex * (y - from.y) - ey * (x - from.x)) >= margin.
+    struct Edge {
+        double ex, ey, fromX, fromY, margin, slope;
+    };
+    std::array<Edge, 4> edges;
+    for (int edge = 0; edge < outerCount; ++edge) {
+        const Vertex& from = quad[edge];
+        const Vertex& to = quad[(edge + 1) % outerCount];
+        const double ex = to.x - from.x;
+        const double ey = to.y - from.y;
+        edges[edge] = {ex, ey, from.x, from.y, kHoleMargin * std::hypot(ex, ey), -sense * ey};
+    }
+    // The texels that a block shows lie within its first corner's and these reaches from there, in texels.
+    const double uStep = plane->ux * texels.width * kBlock;
+    const double vStep = plane->vx * texels.height * kBlock;
+    const double uUp = plane->uy * texels.width * kBlock;
+    const double vUp = plane->vy * texels.height * kBlock;
+    const double uLow = std::min(0.0, uStep) + std::min(0.0, uUp);
+    const double uHigh = std::max(0.0, uStep) + std::max(0.0, uUp);
+    const double vLow = std::min(0.0, vStep) + std::min(0.0, vUp);
+    const double vHigh = std::max(0.0, vStep) + std::max(0.0, vUp);
     bool anySolid = false;
+    int gone = 0;
     for (int row = blocks.bottom; row < blocks.top; ++row) {
         // The blocks of the row whose corners are all well inside: on the inner side of every edge.
         const double bottom = row * kBlock;
-        const double top = bottom + kBlock;
         double low = blocks.left * kBlock;
         double high = blocks.right * kBlock;
         for (int edge = 0; edge < outerCount; ++edge) {
-            const Vertex& from = quad[edge];
-            const Vertex& to = quad[(edge + 1) % outerCount];
-            const double ex = to.x - from.x;
-            const double ey = to.y - from.y;
-            const double margin = kHoleMargin * std::hypot(ex, ey);
-            // sense * (ex * (y - from.y) - ey * (x - from.x)) >= margin, at both ends of the row.
-            const double slope = -sense * ey;
-            for (const double y : {bottom, top}) {
-                const double rest = sense * (ex * (y - from.y) + ey * from.x) - margin;
-                if (slope > 0) {
-                    low = std::max(low, -rest / slope);
-                } else if (slope < 0) {
-                    high = std::min(high, -rest / slope);
+            const Edge& bound = edges[edge];
+            for (const double y : {bottom, bottom + kBlock}) {
+                const double rest = sense * (bound.ex * (y - bound.fromY) + bound.ey * bound.fromX) - bound.margin;
+                if (bound.slope > 0) {
+                    low = std::max(low, -rest / bound.slope);
+                } else if (bound.slope < 0) {
+                    high = std::min(high, -rest / bound.slope);
                 } else if (rest < 0) {
                     high = low;
                 }
@@ -397,42 +412,34 @@ void OverdrawTrimmer::cutTurned(const DrawItem& item) {
         const int first = std::max(blocks.left, static_cast<int>(std::ceil(low / kBlock)));
         const int last = std::min(blocks.right, static_cast<int>(std::floor(high / kBlock)));
         uint8_t* states = &turnedBlocks_[static_cast<size_t>(row - blocks.bottom) * width] - blocks.left;
-        for (int column = first; column < last; ++column) {
-            if (hidden_.at(column, row)) {
+        const uint8_t* hiddenInRow = &hidden_.at(0, row);
+        double u = plane->u(first * kBlock, bottom) * texels.width;
+        double v = plane->v(first * kBlock, bottom) * texels.height;
+        for (int column = first; column < last; ++column, u += uStep, v += vStep) {
+            if (hiddenInRow[column]) {
                 states[column] = kGone;
+                ++gone;
                 continue;
             }
             Opacity opacity = !texture && solidPaint ? Opacity::Solid : Opacity::Mixed;
             if (map) {
-                double left = std::numeric_limits<double>::max();
-                double right = std::numeric_limits<double>::lowest();
-                double upper = left;
-                double lower = right;
-                for (const double x : {column * kBlock, (column + 1) * kBlock}) {
-                    for (const double y : {bottom, top}) {
-                        const double u = plane->u(x, y) * texels.width;
-                        const double v = plane->v(x, y) * texels.height;
-                        left = std::min(left, u);
-                        right = std::max(right, u);
-                        upper = std::min(upper, v);
-                        lower = std::max(lower, v);
-                    }
-                }
-                opacity =
-                    map->classify(static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(upper)) - 1,
-                                  static_cast<int>(std::floor(right)) + 1, static_cast<int>(std::floor(lower)) + 1)
-                        .whole;
+                opacity = map->classify(static_cast<int>(std::floor(u + uLow)) - 1,
+                                        static_cast<int>(std::floor(v + vLow)) - 1,
+                                        static_cast<int>(std::floor(u + uHigh)) + 1,
+                                        static_cast<int>(std::floor(v + vHigh)) + 1)
+                              .whole;
                 if (opacity == Opacity::Solid && !solidPaint) opacity = Opacity::Mixed;
             }
             states[column] = opacity == Opacity::Empty ? kGone : opacity == Opacity::Solid ? kSolid : kShown;
             anySolid = anySolid || opacity == Opacity::Solid;
+            gone += opacity == Opacity::Empty;
         }
     }
 
     // The largest box of gone blocks, row by row from how far the gone blocks reach down from each.
     heights_.assign(static_cast<size_t>(width) + 1, 0);
     PixelBox best;
-    for (int row = blocks.bottom; row < blocks.top; ++row) {
+    for (int row = blocks.bottom; row < blocks.top && gone * kBlock * kBlock >= kSmallestTurnedHole; ++row) {
         const uint8_t* states = &turnedBlocks_[static_cast<size_t>(row - blocks.bottom) * width];
         for (int column = 0; column < width; ++column)
             heights_[column] = states[column] == kGone ? heights_[column] + 1 : 0;
