@@ -272,7 +272,7 @@ bool OverdrawTrimmer::surround(const Quad& shape, const PixelBox& hole, std::vec
     struct Triangle {
         std::array<int, 3> corners;
     };
-    std::array<Triangle, 7> triangles;
+    std::array<Triangle, 8> triangles;  // One for each corner of the shape and of the hole.
     int count = 0;
     const auto point = [&](int corner) { return corner < 4 ? outer[corner] : inner[corner - 4]; };
     int outerSteps = 0;
