@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/SdlView.h"
+#include "engine/render/BatchingRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -40,6 +41,9 @@ public:
     /// Of the last drawing, y up.
     engine::Color4 at(int x, int y) const { return picture_.at(x, picture_.getHeight() - 1 - y); }
     engine::FrameStats stats() const { return view_->getRenderer().getStats(); }
+    void setTrimming(bool trimming) {
+        dynamic_cast<engine::BatchingRenderer&>(view_->getRenderer()).setTrimming(trimming);
+    }
 
 private:
     std::unique_ptr<engine::SdlView> view_;

@@ -60,7 +60,7 @@ void BatchingRenderer::endFrame() {
     if (!std::ranges::is_sorted(items_, {}, &DrawItem::globalZ)) {
         std::ranges::stable_sort(items_, {}, &DrawItem::globalZ);
     }
-    trimmer_.trim(items_, screen_);
+    if (trimming_) trimmer_.trim(items_, screen_);
     gatherBatches();
 
     stats_ = {.screenPixels = static_cast<double>(screen_.area())};

@@ -30,6 +30,8 @@ public:
     void popClip() override;
 
     FrameStats getStats() const override { return stats_; }
+    /// Off, every quad is drawn whole, as the trimmed frame must look.
+    void setTrimming(bool trimming) { trimming_ = trimming; }
 
 protected:
     /// Puts the frame into `area` of the window, and answers the number of draw calls that took.
@@ -52,6 +54,7 @@ private:
     std::vector<int> clipStack_;
     std::optional<Mask> openMask_;
     OverdrawTrimmer trimmer_;
+    bool trimming_ = true;
     /// What each tile of the screen holds of the batches so far: a batch that covers it all, and later ones that
     /// cover parts of it, in a list through `partsInTiles_`.
     struct TileCover {

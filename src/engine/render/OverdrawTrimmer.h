@@ -14,6 +14,13 @@ namespace engine {
 /// and many small solid pictures side by side hide what is behind them as well as one large one would.
 class OverdrawTrimmer {
 public:
+    /// Pieces of a turned shape, a parallelogram or a triangle whose last corner repeats, that cover all of it but
+    /// `hole`, an upright box well inside it. They keep the shape's corners and edges as they are, so the rasteriser
+    /// colours the same pixels at its edges; new corners lie only on the hole. Texture positions of new corners
+    /// follow the shape's. Appends quads, a lone triangle repeating its last corner, and answers false, appending
+    /// nothing, for a shape that it cannot split so.
+    static bool surround(const Quad& shape, const PixelBox& hole, std::vector<Quad>& pieces);
+
     static constexpr int kBlock = 8;
     static constexpr int kBlocksPerTile = 4;
 
@@ -30,7 +37,8 @@ private:
     };
 
     bool isHidden(const PixelBox& box);
-    void cut(const DrawItem& item);
+    void cutTurned(const DrawItem& item);
+    void cut(const DrawItem& whole);
     int classifyBlocks(const DrawItem& item);
     int hideBehindSolid(const DrawItem& item, const PixelBox& blocks);
 
@@ -49,6 +57,9 @@ private:
     std::vector<int> open_;  ///< The pieces that reach up to the row of blocks being cut, from left to right.
     std::vector<int> nextOpen_;
     std::vector<DrawItem> kept_;
+    std::vector<uint8_t> turnedBlocks_;  ///< Of the turned item being cut, what each block under it is.
+    std::vector<int> heights_;
+    std::vector<Quad> turnedPieces_;
 };
 
 }  // namespace engine

@@ -117,13 +117,13 @@ TEST_F(RendererTest, BlendsTintsAndAdds) {
     EXPECT_THAT(canvas.at(24, 4), IsRgb(100, 100, 200));
 }
 
-/// Draws the tree trimmed, then turned by a hair, which leaves nothing upright to trim; the two must look alike.
-/// Answers the overdraw of both.
+/// Draws the tree trimmed, then whole; the two must look alike. Answers the overdraw of both.
 std::pair<double, double> drawTrimmedAndWhole(Canvas& canvas, Node* root) {
     const Image trimmed = canvas.draw(root);
     const double trimmedOverdraw = canvas.stats().overdraw();
-    root->setRotation(0.0001f);
+    canvas.setTrimming(false);
     const Image whole = canvas.draw(root);
+    canvas.setTrimming(true);
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
             const Color4 wanted = whole.at(x, y);
@@ -166,6 +166,47 @@ TEST_F(RendererTest, SmallSolidPicturesSideBySideHideWhatIsBehindThem) {
     const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
     EXPECT_GT(whole, 2);
     EXPECT_LT(trimmed, 1.8);
+}
+
+TEST_F(RendererTest, PicturesWhoseEdgesLieOnPixelCentresAreCutAlike) {
+    // Bars with clear sides, each edge a hair to either side of a pixel centre, where the rasteriser's rounding
+    // decides; the stones over them and their clear sides get them cut.
+    add(Sprite::create(paintFrame(256, 256, [](int x, int y) { return Color4(x, y, 90, 255); })));
+    const auto bar = [](int x, int y) { return x < 12 || x > 28 ? kClear : Color4(250, 6 * x, 3 * y, 255); };
+    const auto stone = [](int x, int y) {
+        return Color4(40, static_cast<uint8_t>(5 * x), static_cast<uint8_t>(5 * y), 255);
+    };
+    int column = 0;
+    for (const float hair : {1.f / 1000, -1.f / 1000, 1.f / 300, -1.f / 300}) {
+        for (const int height : {81, 80}) {
+            const float x = 8.5f + 30 * column++;
+            add(Sprite::create(paintFrame(41, height, bar)), {x + hair, 20.5f + hair});
+            add(Sprite::create(paintFrame(41, height, bar)), {x - hair, 140.5f - hair})->setFlippedY(true);
+            add(Sprite::create(paintFrame(16, 40, stone)), {x + 16, 60});
+        }
+    }
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    EXPECT_LT(trimmed, whole - 0.2);
+}
+
+TEST_F(RendererTest, TurnedPicturesLoseWhatIsHiddenOrClearWellInsideThem) {
+    // Turned limbs with clear middles over one another and over a turned backdrop; one is faded and hides nothing.
+    const auto limb = [](int x, int y) {
+        const bool clear = (x > 40 && x < 110 && y > 30 && y < 80) || x + y < 10;
+        return clear ? kClear : Color4(static_cast<uint8_t>(x), static_cast<uint8_t>(2 * y), 200, 255);
+    };
+    Node* turned = add(Node::create(), {128, 128});
+    turned->setRotation(23);
+    add(Sprite::create(paintFrame(170, 170, [](int x, int y) { return Color4(x, y, 60, 255); })), {-85, -85}, turned);
+    for (int index = 0; index < 4; ++index) {
+        Sprite* sprite =
+            add(Sprite::create(paintFrame(150, 110, limb)), {-90.f + 20 * index, -70.f + 15 * index}, turned);
+        sprite->setRotation(9.f * index);
+        sprite->setFlippedX(index == 1);
+        if (index == 2) sprite->setOpacity(180);
+    }
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    EXPECT_LT(trimmed, whole - 0.05);
 }
 
 TEST_F(RendererTest, SpotlightShowsThroughAnInvertedStencilAndByGlobalZ) {
