@@ -3,11 +3,13 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <ranges>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include "engine/core/Log.h"
 
@@ -284,6 +286,21 @@ Image Image::decode(std::string_view bytes, std::string_view name, const RowVisi
         if (eachRow) eachRow(y, {image.row(y), static_cast<size_t>(image.width_)});
     }
     return image;
+}
+
+void* Image::allocateLarge(size_t bytes) {
+    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    // Only whole large pages within the block can be large.
+    constexpr uintptr_t kLargePage = 2 << 20;
+    const auto start = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kLargePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    return block;
+}
+
+void Image::freeLarge(void* block, size_t bytes) {
+    munmap(block, bytes);
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -45,6 +45,12 @@ public:
     Color4 at(int x, int y) const { return row(y)[x]; }
 
 private:
+    /// Large blocks of pixels are mapped on their own, backed by large pages where the system has them, which are
+    /// faulted in far fewer times, and go back to the system as soon as they are freed.
+    static void* allocateLarge(size_t bytes);
+    static void freeLarge(void* block, size_t bytes);
+    static constexpr size_t kLargeBlock = size_t{1} << 20;
+
     /// Leaves the pixels that it makes as the memory held, for a decoder that is about to write every byte of them.
     template <typename T>
     struct UnfilledAllocator : std::allocator<T> {
@@ -52,6 +58,14 @@ private:
         struct rebind {
             using other = UnfilledAllocator<U>;
         };
+        T* allocate(size_t count) {
+            if (count * sizeof(T) < kLargeBlock) return std::allocator<T>::allocate(count);
+            return static_cast<T*>(allocateLarge(count * sizeof(T)));
+        }
+        void deallocate(T* block, size_t count) {
+            count * sizeof(T) < kLargeBlock ? std::allocator<T>::deallocate(block, count)
+                                            : freeLarge(block, count * sizeof(T));
+        }
         template <typename U>
         void construct(U*) noexcept {}
         template <typename U, typename... Arguments>
