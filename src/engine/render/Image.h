@@ -35,6 +35,7 @@ public:
     static std::optional<PixelSize> measurePng(std::string_view bytes);
 
     bool savePng(const std::string& path) const;
+    void premultiplyAlpha() { premultiplyAlpha(pixels_); }
     static void premultiplyAlpha(std::span<Color4> pixels);
 
     bool isEmpty() const { return pixels_.empty(); }
