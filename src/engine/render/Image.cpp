@@ -1,11 +1,15 @@
 #include "engine/render/Image.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <ranges>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include "engine/core/Log.h"
 
@@ -55,27 +59,76 @@ uint8_t paeth(uint8_t left, uint8_t up, uint8_t upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-/// Undoes a row's filter. `out` may overlap `in` as long as it does not lie after it; `above` is the row above, already
-/// undone (zeros above the first).
-bool unfilterRow(int filter, const uint8_t* in, uint8_t* out, const uint8_t* above, size_t length, size_t step) {
+/// Adds four pairs of bytes at once, each pair on its own, as the row filters do.
+uint32_t addBytes(uint32_t a, uint32_t b) {
+    constexpr uint32_t kLow = 0x7f7f7f7f;
+    return ((a & kLow) + (b & kLow)) ^ ((a ^ b) & ~kLow);
+}
+
+uint32_t load(const uint8_t* at) {
+    uint32_t value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+void store(uint8_t* at, uint32_t value) {
+    std::memcpy(at, &value, sizeof value);
+}
+
+/// The alpha byte of a pixel read as a word.
+constexpr uint32_t kAlphaBits = std::endian::native == std::endian::little ? 0xff000000 : 0xff;
+
+/// Undoes a row's filter into pixels of four channels, `width` of them, giving those of three an opaque alpha.
+/// `above` is the row above, already undone (zeros above the first). With four channels, `out` may overlap `in` as
+/// long as it does not lie after it. With three, `in` must have a byte to spare after the row.
+template <size_t kChannels>
+bool unfilterRow(int filter, const uint8_t* in, uint8_t* out, const uint8_t* above, size_t width) {
     enum { None, Sub, Up, Average, Paeth };
+    constexpr size_t kPixel = 4;
+    // Whole pixels at a time, each read before it is written, which keeps to the rule above.
+    constexpr uint32_t kWanted = kChannels == kPixel ? ~uint32_t{0} : ~kAlphaBits;
+    constexpr uint32_t kOpaque = kChannels == kPixel ? 0 : kAlphaBits;
+    const auto residue = [in](size_t x) { return load(in + x * kChannels) & kWanted; };
+    // The rest, channel by channel.
     const auto undo = [&](auto predict) {
-        for (size_t i = 0; i < step; ++i) out[i] = static_cast<uint8_t>(in[i] + predict(0, above[i], 0));
-        for (size_t i = step; i < length; ++i) {
-            out[i] = static_cast<uint8_t>(in[i] + predict(out[i - step], above[i], above[i - step]));
+        for (size_t x = 0; x < width; ++x) {
+            for (size_t c = 0; c < kChannels; ++c) {
+                const size_t at = x * kPixel + c;
+                const uint8_t left = x > 0 ? out[at - kPixel] : 0;
+                const uint8_t upLeft = x > 0 ? above[at - kPixel] : 0;
+                out[at] = static_cast<uint8_t>(in[x * kChannels + c] + predict(left, above[at], upLeft));
+            }
+            if (kChannels != kPixel) out[x * kPixel + 3] = 255;
         }
         return true;
     };
     switch (filter) {
-        case None: std::memmove(out, in, length); return true;
-        case Sub: return undo([](uint8_t left, uint8_t, uint8_t) { return left; });
+        case None:
+            if (kChannels == kPixel) {
+                std::memmove(out, in, width * kPixel);
+            } else {
+                for (size_t x = 0; x < width; ++x) store(out + x * kPixel, residue(x) | kOpaque);
+            }
+            return true;
+        case Sub:
+            for (uint32_t left = 0; const size_t x : std::views::iota(size_t{0}, width)) {
+                left = addBytes(residue(x), left) | kOpaque;
+                store(out + x * kPixel, left);
+            }
+            return true;
         case Up:
-            for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + above[i]);
+            for (size_t x = 0; x < width; ++x) {
+                store(out + x * kPixel, addBytes(residue(x), load(above + x * kPixel)) | kOpaque);
+            }
             return true;
         case Average: return undo([](uint8_t left, uint8_t up, uint8_t) { return (left + up) / 2; });
         case Paeth: return undo(paeth);
         default: return false;
     }
+}
+
+Color4 premultiplied(Color4 pixel) {
+    return {pixel.rgb() * Color3{pixel.a, pixel.a, pixel.a}, pixel.a};
 }
 
 struct Inflater {
@@ -87,8 +140,9 @@ struct Inflater {
 };
 
 /// What `readPlainPng` makes of a file: a picture, a damaged file (with the reason), or one for the general decoder.
+template <typename Pixels>
 struct PlainPng {
-    std::vector<Color4> pixels;
+    Pixels pixels;
     int width = 0;
     int height = 0;
     const char* damage = nullptr;
@@ -96,14 +150,15 @@ struct PlainPng {
 };
 
 /// Our own pictures are PNGs of 8-bit RGB or RGBA, not interlaced. These are read here, with a faster inflater than
-/// the general decoder's; anything else is left to that.
-PlainPng readPlainPng(std::string_view bytes) {
+/// the general decoder's, and each row is handed to `eachRow` as soon as it is whole; anything else is left to that.
+template <typename Pixels>
+PlainPng<Pixels> readPlainPng(std::string_view bytes, const Image::RowVisitor& eachRow) {
     constexpr size_t kChunkHeader = 8;
     constexpr size_t kChecksum = 4;
     constexpr uint8_t kRgb = 2;
     constexpr uint8_t kRgba = 6;
-    const auto damaged = [](const char* why) { return PlainPng{{}, 0, 0, why}; };
-    const auto other = [] { return PlainPng{{}, 0, 0, nullptr, false}; };
+    const auto damaged = [](const char* why) { return PlainPng<Pixels>{{}, 0, 0, why}; };
+    const auto other = [] { return PlainPng<Pixels>{{}, 0, 0, nullptr, false}; };
 
     const size_t headerAt = 8 + kChunkHeader;
     const auto header = [&](size_t i) { return static_cast<uint8_t>(bytes[headerAt + i]); };
@@ -114,7 +169,10 @@ PlainPng readPlainPng(std::string_view bytes) {
         header(12) != 0) {
         return other();
     }
-    std::string compressed;
+    // The pixels of a picture in one part are inflated from the file's bytes where they are; only those in several
+    // parts are put together first.
+    std::string_view compressed;
+    std::string joined;
     for (size_t at = 8; at + kChunkHeader + kChecksum <= bytes.size();) {
         const uint32_t length = readBigEndian(bytes, at, 4);
         if (length > bytes.size() - at - kChunkHeader - kChecksum) return damaged("a chunk runs past the end");
@@ -124,7 +182,14 @@ PlainPng readPlainPng(std::string_view bytes) {
         if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != checksum)
             return damaged("a chunk is damaged");
         const std::string_view data = typeAndData.substr(4);
-        if (type == "IDAT") compressed += data;
+        if (type == "IDAT") {
+            if (!joined.empty()) {
+                joined += data;
+            } else if (!compressed.empty()) {
+                (joined = compressed) += data;
+            }
+            compressed = joined.empty() ? data : joined;
+        }
         if (type == "IEND") break;
         // A colour that stands for transparency, or a part that no plain picture has.
         if (type == "tRNS" ||
@@ -141,27 +206,30 @@ PlainPng readPlainPng(std::string_view bytes) {
     constexpr size_t kMostShrinking = 1032;
     if (compressed.size() * kMostShrinking < stride * height) return damaged("it is too short for its size");
     // Four channels are inflated into the picture's own memory and their filters undone in place, each row moving
-    // up by the bytes that name the filters. Three channels need room of their own to be widened from.
+    // up by the bytes that name the filters. Three channels are inflated apart and widened as they are undone.
     const size_t filteredLength = stride * height;
-    std::vector<Color4> pixels(channels == 4 ? (filteredLength + 3) / 4 : size_t{width} * height);
-    std::vector<uint8_t> apart(channels == 4 ? 0 : filteredLength);
+    Pixels pixels(channels == 4 ? (filteredLength + 3) / 4 : size_t{width} * height);
+    std::vector<uint8_t> apart(channels == 4 ? 0 : filteredLength + 1);
     uint8_t* const filtered = channels == 4 ? reinterpret_cast<uint8_t*>(pixels.data()) : apart.data();
     thread_local const Inflater inflater;
     if (libdeflate_zlib_decompress(inflater.decompressor, compressed.data(), compressed.size(), filtered,
                                    filteredLength, nullptr) != LIBDEFLATE_SUCCESS) {
         return damaged("its pixels are damaged");
     }
-    const std::vector<uint8_t> zeros(rowLength);
+    const std::vector<uint8_t> zeros(size_t{width} * 4);
     const uint8_t* above = zeros.data();
     for (size_t y = 0; y < height; ++y) {
         const uint8_t* in = filtered + y * stride;
-        uint8_t* out = channels == 4 ? filtered + y * rowLength : filtered + y * stride + 1;
-        if (!unfilterRow(in[0], in + 1, out, above, rowLength, channels)) return damaged("a row has no known filter");
+        Color4* const row = pixels.data() + y * width;
+        auto* const out = reinterpret_cast<uint8_t*>(row);
+        const bool known = channels == 4 ? unfilterRow<4>(in[0], in + 1, out, above, width)
+                                         : unfilterRow<3>(in[0], in + 1, out, above, width);
+        if (!known) return damaged("a row has no known filter");
         above = out;
-        if (channels == 4) continue;
-        Color4* pixel = pixels.data() + y * width;
-        for (size_t x = 0; x < width; ++x, out += 3) *pixel++ = {out[0], out[1], out[2], 255};
+        // The row above is still wanted as it was decoded.
+        if (eachRow && y > 0) eachRow(static_cast<int>(y - 1), {row - width, width});
     }
+    if (eachRow) eachRow(static_cast<int>(height - 1), {pixels.data() + (height - 1) * size_t{width}, width});
     pixels.resize(size_t{width} * height);
     return {std::move(pixels), static_cast<int>(width), static_cast<int>(height)};
 }
@@ -188,8 +256,7 @@ Surface loadRgba(std::string_view bytes) {
 Image::Image(int width, int height, Color4 fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-Image::Image(int width, int height, std::vector<Color4> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+Image::Image(int width, int height, Pixels pixels) : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
 std::optional<PixelSize> Image::measurePng(std::string_view bytes) {
     const size_t sizeAt = kPngStart.size();
@@ -197,13 +264,13 @@ std::optional<PixelSize> Image::measurePng(std::string_view bytes) {
     return saneSize(readBigEndian(bytes, sizeAt, 4), readBigEndian(bytes, sizeAt + 4, 4));
 }
 
-Image Image::decode(std::string_view bytes, std::string_view name) {
+Image Image::decode(std::string_view bytes, std::string_view name, const RowVisitor& eachRow) {
     if (!measurePng(bytes) && !measureJpeg(bytes)) {
         logError("{}: not a whole PNG or JPEG picture of at most {} pixels a side", name, kMaxSide);
         return {};
     }
     if (measurePng(bytes)) {
-        PlainPng png = readPlainPng(bytes);
+        PlainPng png = readPlainPng<Pixels>(bytes, eachRow);
         if (png.damage) logError("{}: cannot decode the picture: {}", name, png.damage);
         if (png.plain) return {png.width, png.height, std::move(png.pixels)};
     }
@@ -216,8 +283,24 @@ Image Image::decode(std::string_view bytes, std::string_view name) {
     const auto* source = static_cast<const std::byte*>(surface->pixels);
     for (int y = 0; y < image.height_; ++y, source += surface->pitch) {
         std::memcpy(image.row(y), source, image.width_ * sizeof(Color4));
+        if (eachRow) eachRow(y, {image.row(y), static_cast<size_t>(image.width_)});
     }
     return image;
+}
+
+void* Image::allocateLarge(size_t bytes) {
+    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    // Only whole large pages within the block can be large.
+    constexpr uintptr_t kLargePage = 2 << 20;
+    const auto start = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kLargePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    return block;
+}
+
+void Image::freeLarge(void* block, size_t bytes) {
+    munmap(block, bytes);
 }
 
 bool Image::savePng(const std::string& path) const {
@@ -233,10 +316,22 @@ bool Image::savePng(const std::string& path) const {
     return false;
 }
 
-void Image::premultiplyAlpha() {
-    for (Color4& pixel : pixels_) {
-        if (pixel.a != 255) pixel = {pixel.rgb() * Color3{pixel.a, pixel.a, pixel.a}, pixel.a};
+void Image::premultiplyAlpha(std::span<Color4> pixels) {
+    // Most pixels come in runs of solid or clear ones, which are passed or cleared four at a time.
+    constexpr size_t kRun = 4;
+    constexpr uint64_t kAlphas = uint64_t{kAlphaBits} << 32 | kAlphaBits;
+    size_t at = 0;
+    for (; at + kRun <= pixels.size(); at += kRun) {
+        uint64_t words[2];
+        std::memcpy(words, &pixels[at], sizeof words);
+        if (((words[0] & words[1]) & kAlphas) == kAlphas) continue;
+        if (((words[0] | words[1]) & kAlphas) == 0) {
+            std::fill_n(&pixels[at], kRun, Color4(0, 0, 0, 0));
+            continue;
+        }
+        for (Color4& pixel : pixels.subspan(at, kRun)) pixel = premultiplied(pixel);
     }
+    for (Color4& pixel : pixels.subspan(at)) pixel = premultiplied(pixel);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,17 +22,21 @@ struct PixelSize {
 class Image {
 public:
     static constexpr int kMaxSide = 8192;
+    /// Sees each row of a picture as soon as it is decoded, top to bottom, and may change it while it is at hand.
+    using RowVisitor = std::function<void(int y, std::span<Color4> row)>;
 
     Image() = default;
     Image(int width, int height, Color4 fill = {0, 0, 0, 0});
 
-    /// Decodes a PNG or JPEG file's bytes. A failure is logged under `name` and gives an empty image.
-    static Image decode(std::string_view bytes, std::string_view name);
+    /// Decodes a PNG or JPEG file's bytes. A failure is logged under `name` and gives an empty image, whatever rows
+    /// `eachRow` has seen by then.
+    static Image decode(std::string_view bytes, std::string_view name, const RowVisitor& eachRow = {});
     /// The size of a PNG without decoding it; nothing when the bytes are not a whole PNG of a sane size.
     static std::optional<PixelSize> measurePng(std::string_view bytes);
 
     bool savePng(const std::string& path) const;
-    void premultiplyAlpha();
+    void premultiplyAlpha() { premultiplyAlpha(pixels_); }
+    static void premultiplyAlpha(std::span<Color4> pixels);
 
     bool isEmpty() const { return pixels_.empty(); }
     int getWidth() const { return width_; }
@@ -39,11 +46,41 @@ public:
     Color4 at(int x, int y) const { return row(y)[x]; }
 
 private:
-    Image(int width, int height, std::vector<Color4> pixels);
+    /// Large blocks of pixels are mapped on their own, backed by large pages where the system has them, which are
+    /// faulted in far fewer times, and go back to the system as soon as they are freed.
+    static void* allocateLarge(size_t bytes);
+    static void freeLarge(void* block, size_t bytes);
+    static constexpr size_t kLargeBlock = size_t{1} << 20;
+
+    /// Leaves the pixels that it makes as the memory held, for a decoder that is about to write every byte of them.
+    template <typename T>
+    struct UnfilledAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = UnfilledAllocator<U>;
+        };
+        T* allocate(size_t count) {
+            if (count * sizeof(T) < kLargeBlock) return std::allocator<T>::allocate(count);
+            return static_cast<T*>(allocateLarge(count * sizeof(T)));
+        }
+        void deallocate(T* block, size_t count) {
+            count * sizeof(T) < kLargeBlock ? std::allocator<T>::deallocate(block, count)
+                                            : freeLarge(block, count * sizeof(T));
+        }
+        template <typename U>
+        void construct(U*) noexcept {}
+        template <typename U, typename... Arguments>
+        void construct(U* at, Arguments&&... arguments) {
+            std::construct_at(at, std::forward<Arguments>(arguments)...);
+        }
+    };
+    using Pixels = std::vector<Color4, UnfilledAllocator<Color4>>;
+
+    Image(int width, int height, Pixels pixels);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color4> pixels_;
+    Pixels pixels_;
 };
 
 }  // namespace engine

@@ -2,31 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 constexpr int kCell = 4;
 constexpr int kWordBits = 64;
-
-struct AlphaRange {
-    uint8_t lowest = 255;
-    uint8_t highest = 0;
-};
-
-AlphaRange alphaRangeOfCell(const Image& image, int column, int row) {
-    const int right = std::min((column + 1) * kCell, image.getWidth());
-    const int bottom = std::min((row + 1) * kCell, image.getHeight());
-    AlphaRange range;
-    for (int y = row * kCell; y < bottom; ++y) {
-        const Color4* pixels = image.row(y);
-        for (int x = column * kCell; x < right; ++x) {
-            range.lowest = std::min(range.lowest, pixels[x].a);
-            range.highest = std::max(range.highest, pixels[x].a);
-        }
-    }
-    return range;
-}
 
 /// The bits from `first` up to `last` inclusive, both within one word.
 uint64_t bitsBetween(int first, int last) {
@@ -43,20 +25,46 @@ RegionOpacity judge(uint64_t visible, uint64_t invisible, uint64_t translucent, 
 
 }  // namespace
 
-OpacityMap::OpacityMap(const Image& image)
-    : columns_((image.getWidth() + kCell - 1) / kCell),
-      rows_((image.getHeight() + kCell - 1) / kCell),
+OpacityMap::OpacityMap(const Image& image) : OpacityMap(image.getWidth(), image.getHeight()) {
+    for (int y = 0; y < image.getHeight(); ++y) addRow(y, {image.row(y), static_cast<size_t>(image.getWidth())});
+}
+
+OpacityMap::OpacityMap(int width, int height)
+    : columns_((width + kCell - 1) / kCell),
+      rows_((height + kCell - 1) / kCell),
       wordsPerRow_((columns_ + kWordBits - 1) / kWordBits),
       visible_(static_cast<size_t>(wordsPerRow_) * rows_),
-      translucent_(visible_.size()) {
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const AlphaRange alpha = alphaRangeOfCell(image, column, row);
-            const size_t word = static_cast<size_t>(row) * wordsPerRow_ + column / kWordBits;
+      translucent_(visible_.size()) {}
+
+void OpacityMap::addRow(int y, std::span<const Color4> pixels) {
+    // The alphas of a whole cell's row, read as two words.
+    constexpr uint64_t kAlphas = std::endian::native == std::endian::little ? 0xff000000'ff000000 : 0x000000ff'000000ff;
+    const size_t start = static_cast<size_t>(y / kCell) * wordsPerRow_;
+    const auto wholeCells = static_cast<int>(pixels.size() / kCell);
+    for (int word = 0; word < wordsPerRow_; ++word) {
+        uint64_t visible = 0;
+        uint64_t translucent = 0;
+        const int lastColumn = std::min((word + 1) * kWordBits, columns_);
+        for (int column = word * kWordBits; column < lastColumn; ++column) {
+            bool anyVisible = false;
+            bool anyTranslucent = false;
+            if (column < wholeCells) {
+                uint64_t alphas[2];
+                std::memcpy(alphas, &pixels[static_cast<size_t>(column) * kCell], sizeof alphas);
+                anyVisible = ((alphas[0] | alphas[1]) & kAlphas) != 0;
+                anyTranslucent = ((alphas[0] & alphas[1]) & kAlphas) != kAlphas;
+            } else {
+                for (const Color4& pixel : pixels.subspan(static_cast<size_t>(column) * kCell)) {
+                    anyVisible |= pixel.a > 0;
+                    anyTranslucent |= pixel.a < 255;
+                }
+            }
             const uint64_t bit = uint64_t{1} << (column % kWordBits);
-            if (alpha.highest > 0) visible_[word] |= bit;
-            if (alpha.lowest < 255) translucent_[word] |= bit;
+            if (anyVisible) visible |= bit;
+            if (anyTranslucent) translucent |= bit;
         }
+        visible_[start + word] |= visible;
+        translucent_[start + word] |= translucent;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -36,6 +37,12 @@ public:
     };
 
     explicit OpacityMap(const Image& image);
+    /// A map of a picture of this size that is yet to be filled with `addRow`, so that a picture can be mapped while
+    /// it is decoded. Until then it holds nothing but empty cells.
+    OpacityMap(int width, int height);
+
+    /// Takes in the pixels of row `y`, once for each row.
+    void addRow(int y, std::span<const Color4> pixels);
 
     /// Of the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture.
     /// Errs towards `Mixed`.

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/render/OpacityMap.h"
 
@@ -8,26 +9,51 @@ namespace {
 
 constexpr int kSmallestMappedArea = 32 * 32;
 
-void takePixels(TextureData& data, Image image) {
-    image.premultiplyAlpha();
-    if (image.getWidth() * image.getHeight() >= kSmallestMappedArea) data.opacity = std::make_shared<OpacityMap>(image);
-    data.pixels = std::move(image);
-}
+/// Premultiplies a picture's rows and maps where they are solid and where empty, one row at a time, so that each is
+/// gone through while it is at hand.
+class RowPreparer {
+public:
+    explicit RowPreparer(PixelSize size) : size_(size) {
+        if (size.width * size.height >= kSmallestMappedArea)
+            map_ = std::make_shared<OpacityMap>(size.width, size.height);
+    }
+
+    void operator()(int y, std::span<Color4> row) const {
+        Image::premultiplyAlpha(row);
+        if (map_) map_->addRow(y, row);
+    }
+
+    /// The map of the decoded picture, made again in the rare case of a file that has changed its size since it
+    /// was first read.
+    std::shared_ptr<const OpacityMap> mapOf(const Image& image) const {
+        if (image.getWidth() == size_.width && image.getHeight() == size_.height) return map_;
+        if (image.getWidth() * image.getHeight() < kSmallestMappedArea) return nullptr;
+        return std::make_shared<OpacityMap>(image);
+    }
+
+private:
+    PixelSize size_;
+    std::shared_ptr<OpacityMap> map_;
+};
 
 }  // namespace
 
 bool TextureData::decode() {
-    Image image = Image::decode(std::exchange(encoded, {}), name);
-    const bool decoded = !image.isEmpty();
-    takePixels(*this, std::move(image));
-    return decoded;
+    const RowPreparer prepare(size);
+    Image image = Image::decode(std::exchange(encoded, {}), name, std::ref(prepare));
+    opacity = prepare.mapOf(image);
+    pixels = std::move(image);
+    return !pixels.isEmpty();
 }
 
 Texture::Texture(TextureData data, float density) : data_(std::move(data)), density_(density) {}
 
 Texture::Texture(Image image, float density, TexelFormat format) : density_(density), format_(format) {
     data_.size = {image.getWidth(), image.getHeight()};
-    takePixels(data_, std::move(image));
+    const RowPreparer prepare(data_.size);
+    for (int y = 0; y < image.getHeight(); ++y) prepare(y, {image.row(y), static_cast<size_t>(image.getWidth())});
+    data_.opacity = prepare.mapOf(image);
+    data_.pixels = std::move(image);
 }
 
 void Texture::prepare() {
@@ -40,6 +66,7 @@ void Texture::prepare() {
     if (!data_.encoded.empty()) data_.decode();
     const Image pixels = std::exchange(data_.pixels, {});
     TextureDevice& device = *TextureDevice::current();
+    const Worker::HeapBlocks inHeap;
     deviceTexture_ = pixels.isEmpty() ? device.upload(Image(1, 1), format_) : device.upload(pixels, format_);
     deviceGeneration_ = TextureDevice::generation();
 }

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -6,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/Label.h"
+#include "engine/render/OpacityMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "support/Canvas.h"
@@ -145,6 +149,67 @@ TEST_F(AssetLoadingTest, PicturesReadBackAsTheyWereSavedWhateverFiltersTheirRows
     for (int y = 0; y < picture.getHeight(); ++y) {
         ASSERT_TRUE(std::equal(read.row(y), read.row(y) + read.getWidth(), picture.row(y))) << "row " << y;
     }
+}
+
+/// What the general decoder makes of a picture, premultiplied.
+Image readBySdl(const std::string& path) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    if (!surface) return {};
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* source =
+            static_cast<const Color4*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch / 4;
+        for (int x = 0; x < surface->w; ++x) {
+            const Color4 pixel = source[x];
+            image.row(y)[x] = {pixel.rgb() * Color3{pixel.a, pixel.a, pixel.a}, pixel.a};
+        }
+    }
+    return image;
+}
+
+/// Cell by cell, as the pixels themselves have it.
+void expectMapOf(const Image& image, const OpacityMap& map, const std::string& name) {
+    constexpr int kCell = 4;
+    for (int top = 0; top < image.getHeight(); top += kCell) {
+        for (int left = 0; left < image.getWidth(); left += kCell) {
+            bool anyVisible = false;
+            bool anyTranslucent = false;
+            for (int y = top; y < std::min(top + kCell, image.getHeight()); ++y) {
+                for (int x = left; x < std::min(left + kCell, image.getWidth()); ++x) {
+                    anyVisible |= image.at(x, y).a > 0;
+                    anyTranslucent |= image.at(x, y).a < 255;
+                }
+            }
+            const Opacity expected = !anyVisible ? Opacity::Empty : anyTranslucent ? Opacity::Mixed : Opacity::Solid;
+            ASSERT_EQ(map.classify(left, top, left, top).whole, expected) << name << " at " << left << ", " << top;
+        }
+    }
+}
+
+// The game's own pictures, RGB and RGBA of every size, with the row filters that the content builder chose.
+TEST(GamePicturesTest, DecodeForDrawingAsTheGeneralDecoderReadsThemAndAreMappedAsTheirPixels) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("build/res")) {
+        if (entry.path().extension() != ".png") continue;
+        const std::string path = std::filesystem::absolute(entry.path()).string();
+        std::optional<std::string> bytes = Files::read(path);
+        ASSERT_TRUE(bytes && Image::measurePng(*bytes)) << path;
+        TextureData data{path, *Image::measurePng(*bytes), std::move(*bytes)};
+        ASSERT_TRUE(data.decode()) << path;
+        const Image expected = readBySdl(path);
+        ASSERT_EQ(data.pixels.getWidth(), expected.getWidth()) << path;
+        ASSERT_EQ(data.pixels.getHeight(), expected.getHeight()) << path;
+        for (int y = 0; y < expected.getHeight(); ++y) {
+            ASSERT_TRUE(std::equal(expected.row(y), expected.row(y) + expected.getWidth(), data.pixels.row(y)))
+                << path << " row " << y;
+        }
+        ASSERT_EQ(data.opacity != nullptr, expected.getWidth() * expected.getHeight() >= 32 * 32) << path;
+        if (data.opacity) expectMapOf(expected, *data.opacity, path);
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 500) << "build the content first";
 }
 
 TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {
