@@ -15,7 +15,6 @@
 #include "data/Flags.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
-#include "engine/core/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/SpriteFrame.h"
@@ -95,11 +94,7 @@ LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, in
 /// What this screen showed and what the scene before it left behind are freed once the next scene has taken over. What
 /// was loaded for that scene stays, whether or not it is on show yet.
 LoadingScene::~LoadingScene() {
-    if (!assets_.empty())
-        Scheduler::post([assets = std::move(assets_)] {
-            purgeTexturesExcept(assets);
-            Worker::trimHeap();
-        });
+    if (!assets_.empty()) Scheduler::post([assets = std::move(assets_)] { purgeTexturesExcept(assets); });
 }
 
 void LoadingScene::onEnter() {
@@ -117,12 +112,8 @@ void LoadingScene::loadingUpdate() {
     if (loadRequestCount_ == 0) schedule("loadingNotCacheUpdate", 0.05f, [this](float) { loadingNotCacheUpdate(); });
 }
 
-/// Pictures that the next scene asks for again, such as the menus' sheets and the pets, stay decoded. What the scene
-/// before left unused in the heap goes back to the system first, and the memory of the textures freed here stays, so
-/// that the next scene's textures take it over without the system having to fault in fresh pages; what they leave of
-/// it goes back once that scene has taken over.
+/// Pictures that the next scene asks for again, such as the menus' sheets and the pets, stay decoded.
 void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept) {
-    Worker::trimHeap();
     ArmatureDataManager::getInstance()->removeAll();
     purgeTexturesExcept(kept);
 }

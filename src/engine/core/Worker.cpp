@@ -14,9 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMappedBlock = 1 << 20;
-constexpr int kLargestHeapBlock = 32 << 20;
-
 struct Registry {
     std::mutex mutex;
     std::vector<Worker*> workers;
@@ -26,10 +23,9 @@ Registry& registry() {
     static auto* instance = [] {
         // What the workers load, mostly pictures, is freed on the engine thread. In a heap of their own, that memory
         // would stay with the process, unused. Blocks as large as a picture go back to the system when freed, rather
-        // than leaving holes in the heap that the next scene's pictures do not fit; all but the driver's copies of
-        // textures, which `HeapBlocks` keeps in the heap for the next scene's to take over.
+        // than leaving holes in the heap that the next scene's pictures do not fit.
         mallopt(M_ARENA_MAX, 1);
-        mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         return new Registry;
     }();
     return *instance;
@@ -118,19 +114,6 @@ void Worker::waitForAll() {
         lock.unlock();
         worker->wait();
     }
-}
-
-Worker::HeapBlocks::HeapBlocks() {
-    registry();
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-}
-
-Worker::HeapBlocks::~HeapBlocks() {
-    mallopt(M_MMAP_THRESHOLD, kMappedBlock);
-}
-
-void Worker::trimHeap() {
-    malloc_trim(0);
 }
 
 double Worker::getJobMilliseconds() {

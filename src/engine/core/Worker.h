@@ -27,19 +27,6 @@ public:
     /// The processor time that the jobs of all workers have taken so far, in milliseconds of their own threads.
     static double getJobMilliseconds();
 
-    /// While one lives, the engine thread takes large blocks from the heap rather than mapping each on its own: for
-    /// blocks that stay until others of their kind take their place, such as the graphics driver's copies of
-    /// textures, whose pages the system then need not fault in afresh.
-    class HeapBlocks {
-    public:
-        HeapBlocks();
-        HeapBlocks(const HeapBlocks&) = delete;
-        HeapBlocks& operator=(const HeapBlocks&) = delete;
-        ~HeapBlocks();
-    };
-    /// Gives the heap's unused pages back to the system.
-    static void trimHeap();
-
 private:
     struct State;
     std::unique_ptr<State> state_;

@@ -1,6 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/render/OpacityMap.h"
 
@@ -66,7 +65,6 @@ void Texture::prepare() {
     if (!data_.encoded.empty()) data_.decode();
     const Image pixels = std::exchange(data_.pixels, {});
     TextureDevice& device = *TextureDevice::current();
-    const Worker::HeapBlocks inHeap;
     deviceTexture_ = pixels.isEmpty() ? device.upload(Image(1, 1), format_) : device.upload(pixels, format_);
     deviceGeneration_ = TextureDevice::generation();
 }
