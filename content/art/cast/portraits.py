@@ -140,10 +140,19 @@ def _icon(person):
     return medallion(ICON, person.colour, place(figure(person, GESTURES[0], armed=False), x=-1, y=109, scale=0.98))
 
 
+def portrait_sheet(actor, phiz):
+    """Each portrait is a sheet of its own, so that a talk holds only the faces that it shows.
+
+    They are numbered from the first speaker's first face, which is the sheet that the world map loads.
+    """
+    return f"ui/dialogueScene/dialogueScene-{actor * len(GESTURES) + phiz}"
+
+
 def pictures():
     for actor, person in enumerate(SPEAKERS):
         for phiz, gesture in enumerate(GESTURES):
-            yield picture(f"ui/dialogueScene/{actor}-{phiz}.png", WIDTH, HEIGHT, _portrait(person, gesture), trim=True)
+            path, body = f"ui/dialogueScene/{actor}-{phiz}.png", _portrait(person, gesture)
+            yield picture(path, WIDTH, HEIGHT, body, sheet=portrait_sheet(actor, phiz), trim=True)
     for number, person in enumerate(ICONS, 1):
         yield picture(f"ui/actorIcon/{number}.png", ICON, ICON, _icon(person))
     for hero, person in enumerate((WARRIOR, MAGE, FATHER)):

@@ -6,6 +6,10 @@ from tools.content.svg import (
 )  # fmt: skip
 
 SHEET = "ui/kit/kit-0"
+# The talks' speech panels are all that a fight shows of the kit, most of the time, so their pieces are a small sheet
+# of their own rather than keeping the whole kit in memory. Their strip for the speaker's name is a copy of the
+# banner, which the screens draw among the rest of the kit.
+SPEECH_SHEET, SPEECH_PIECES = "ui/kit/speech-0", ("card", "card_dark", "speech_banner")
 EDGE = "#24100e"
 ENGRAVING = "#8a4e14"
 GILT = linear(GOLD_LIGHT, GOLD, "#d8932c", GOLD_DARK)
@@ -17,7 +21,8 @@ BUTTON_COLOURS = {"vermilion": "#dc4028", "jade": "#2c9c74", "plain": "#96541f"}
 
 
 def kit_picture(name, width, height, *drawings):
-    return picture(f"ui/kit/{name}.png", width, height, *drawings, sheet=SHEET)
+    sheet = SPEECH_SHEET if name in SPEECH_PIECES else SHEET
+    return picture(f"ui/kit/{name}.png", width, height, *drawings, sheet=sheet)
 
 
 def _coil(x, y, radius, start, turns, direction):

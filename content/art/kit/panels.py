@@ -143,6 +143,7 @@ def pictures():
     yield kit_picture("plaque", 320, 72, _plaque())
     yield kit_picture("plaque_dark", 320, 72, _plaque("#24141a"))
     yield kit_picture("banner", 240, 40, _banner())
+    yield kit_picture("speech_banner", 240, 40, _banner())  # The same strip, on the speech panels' own sheet.
     yield kit_picture("divider", 400, 16, _divider())
     yield kit_picture("tassel", 32, 112, _tassel())
     yield kit_picture("cloud", 112, 48, place(cloud(), x=37, y=24))
