@@ -1,11 +1,15 @@
 #include "engine/render/GlyphPages.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace engine {
 namespace {
 
 constexpr int kPadding = 2;
+/// A screen draws a few dozen glyphs of each font, a row or two, so pages start low and each is twice as high as the
+/// one before, up to the font's page size.
+constexpr int kFirstPageHeight = 128;
 
 /// Never destroyed: fonts live in caches that may be destroyed after it would be.
 std::unordered_set<GlyphPages*>& everyGlyphPages() {
@@ -33,8 +37,11 @@ GlyphPicture GlyphPages::add(const Image& glyph) {
     const int height = glyph.getHeight();
     if (width + 2 * kPadding > pageSize_.width || height + 2 * kPadding > pageSize_.height) return {};
     if (x_ + width + kPadding > pageSize_.width) startRow(rowEnd_);
-    if (pages_.empty() || y_ + height + kPadding > pageSize_.height) {
-        pages_.push_back(makeRef<Texture>(Image(pageSize_.width, pageSize_.height), density_, format_));
+    if (pages_.empty() || y_ + height + kPadding > pageHeight_) {
+        int next = pages_.empty() ? kFirstPageHeight : 2 * pageHeight_;
+        while (next < height + 2 * kPadding) next *= 2;
+        pageHeight_ = std::min(next, pageSize_.height);
+        pages_.push_back(makeRef<Texture>(Image(pageSize_.width, pageHeight_), density_, format_));
         startRow(kPadding);
     }
     pages_.back()->write(x_, y_, glyph);

@@ -8,8 +8,10 @@ namespace engine {
 
 /// Pages that glyphs are packed on, row after row, as they are first drawn. A glyph keeps its place until the pages
 /// are cleared, so the pictures handed out stay good until `getRound` changes; each glyph has clear texels around it.
+/// The first page is low and each next one higher, so that a few glyphs take little memory.
 class GlyphPages {
 public:
+    /// Pages are `pageSize` at most, and as wide.
     GlyphPages(PixelSize pageSize, float density, TexelFormat format);
     GlyphPages(const GlyphPages&) = delete;
     GlyphPages& operator=(const GlyphPages&) = delete;
@@ -34,6 +36,7 @@ private:
     float density_;
     TexelFormat format_;
     std::vector<RefPtr<Texture>> pages_;
+    int pageHeight_ = 0;  ///< Of the last page.
     int x_ = 0;
     int y_ = 0;
     int rowEnd_ = 0;
