@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,24 @@
 
 namespace engine {
 namespace {
+
+/// The loader decodes ahead of the engine thread, which hands the pictures to the backend, by so many bytes at most,
+/// so that pictures do not pile up decoded while they wait for their turn: each is held twice while it is handed over,
+/// and the largest go first, while few others are in memory yet.
+constexpr size_t kDecodingAhead = size_t{16} << 20;
+
+/// What a PNG's pixels take once decoded, from its header; 0 when it cannot be read, which the loader will tell.
+size_t decodedBytes(const std::string& path) {
+    constexpr size_t kSizeAt = 16;
+    const std::optional<std::string> header = Files::readPart(path, kSizeAt, 8);
+    if (!header || header->size() < 8) return 0;
+    const auto read = [&](size_t at) {
+        size_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>((*header)[i]);
+        return value;
+    };
+    return std::min<size_t>(read(0), Image::kMaxSide) * std::min<size_t>(read(4), Image::kMaxSide) * sizeof(Color4);
+}
 
 Worker& loader() {
     static Worker worker;
@@ -59,12 +78,34 @@ void TextureCache::loadAsync(const std::string& path, Completion done) {
     std::vector<Completion>& waiting = pending_[key];
     waiting.push_back(std::move(done));
     if (waiting.size() > 1) return;
-    const bool decode = TextureDevice::current() != nullptr;
-    loader().run([this, finish, key, decode]() mutable {
-        Scheduler::post([this, finish, key, data = readPicture(key, decode)]() mutable {
+    // Without a backend, nothing is decoded until it is drawn.
+    if (!TextureDevice::current()) return startRead(key, false, 0);
+    const Read read{key, decodedBytes(key)};
+    waiting_.insert(std::ranges::lower_bound(waiting_, read.bytes, {}, &Read::bytes), read);
+    startReads();
+}
+
+void TextureCache::startReads() {
+    while (!waiting_.empty() && (bytesDecoding_ == 0 || bytesDecoding_ + waiting_.back().bytes <= kDecodingAhead)) {
+        const Read read = std::move(waiting_.back());
+        waiting_.pop_back();
+        bytesDecoding_ += read.bytes;
+        startRead(read.path, true, read.bytes);
+    }
+}
+
+void TextureCache::startRead(const std::string& path, bool decode, size_t bytes) {
+    loader().run([this, path, decode, bytes] {
+        Scheduler::post([this, path, bytes, data = readPicture(path, decode)]() mutable {
             Texture* texture = data ? adopt(std::move(*data)) : nullptr;
-            const std::vector<Completion> completions = std::move(pending_.extract(key).mapped());
-            for (const Completion& completion : completions) finish(texture, completion);
+            // To the backend at once, which frees the decoded pixels, before the loader is given more.
+            if (texture) texture->prepare();
+            bytesDecoding_ -= bytes;
+            startReads();
+            const std::vector<Completion> completions = std::move(pending_.extract(path).mapped());
+            for (const Completion& completion : completions) {
+                if (completion) completion(texture);
+            }
         });
     });
 }

@@ -30,10 +30,22 @@ public:
     void purgeUnused();
 
 private:
+    /// A picture to be read and decoded, with the bytes that its pixels take.
+    struct Read {
+        std::string path;
+        size_t bytes;
+    };
+
     Texture* adopt(TextureData data);
+    /// Hands the loader the largest pictures waiting, as long as those decoded and not yet with the backend stay within
+    /// a budget.
+    void startReads();
+    void startRead(const std::string& path, bool decode, size_t bytes);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_map<std::string, std::vector<Completion>> pending_;  ///< Of the pictures being read.
+    std::vector<Read> waiting_;                                         ///< For the loader, smallest first.
+    size_t bytesDecoding_ = 0;  ///< Of the pictures with the loader, until the backend has them.
 };
 
 }  // namespace engine

@@ -234,6 +234,38 @@ TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {
     EXPECT_TRUE(errors.contains("absent.png") && errors.contains("damaged.png"));
 }
 
+TEST_F(AssetLoadingTest, TheLoaderDecodesTheLargestPicturesFirstAndOnlySoFarAheadOfTheBackend) {
+    Canvas canvas;
+    // 1 kB, 4 MB, 8 MB, 16 MB and 4 MB once decoded, asked for in this order.
+    const struct {
+        const char* path;
+        int width, height;
+    } pictures[] = {{"small.png", 16, 16},
+                    {"square.png", 1024, 1024},
+                    {"wide.png", 2048, 1024},
+                    {"big.png", 2048, 2048},
+                    {"other.png", 1024, 1024}};
+    std::vector<std::string> answered;
+    for (const auto& picture : pictures) {
+        Image(picture.width, picture.height, colors::kWhite).savePng(dir.path() + "/" + picture.path);
+        textures.loadAsync(picture.path, [&, path = std::string(picture.path)](Texture* texture) {
+            EXPECT_NE(texture->getDeviceTexture(), nullptr) << path;
+            answered.push_back(path);
+        });
+    }
+    std::vector<std::vector<std::string>> rounds;
+    while (answered.size() < std::size(pictures) && rounds.size() < std::size(pictures)) {
+        const size_t before = answered.size();
+        Worker::waitForAll();
+        Scheduler::runPosted();
+        rounds.emplace_back(answered.begin() + static_cast<std::ptrdiff_t>(before), answered.end());
+    }
+    // The first three are with the loader at once; the largest waits until they are with the backend, and the last
+    // until it is.
+    EXPECT_EQ(rounds, (std::vector<std::vector<std::string>>{
+                          {"small.png", "square.png", "wide.png"}, {"big.png"}, {"other.png"}}));
+}
+
 TEST_F(AssetLoadingTest, MalformedFilesGiveAnErrorThatNamesThem) {
     using Loader = std::function<bool(const std::string&)>;
     const Loader picture = [](auto& path) { return Sprite::create(path)->getFrame(); };
