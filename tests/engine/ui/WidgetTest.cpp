@@ -346,7 +346,8 @@ TEST_F(WidgetTest, LookUpSurvivesMissingAndWrongWidgets) {
 
 TEST_F(WidgetTest, ABadLayoutIsNamedAndComesOutEmpty) {
     std::string deep;
-    for (int i = 0; i < 99; ++i) deep = R"({"kind": "panel", "children": [)" + deep + "]}";
+    for (int i = 0; i < 99; ++i) deep += R"({"kind": "panel", "children": [)";
+    for (int i = 0; i < 99; ++i) deep += "]}";
     const std::string documents[] = {
         "",
         R"({"kind": "panel", "children": [{"kind": "ima)",
