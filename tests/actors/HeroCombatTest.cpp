@@ -11,7 +11,7 @@ protected:
     /// Plays a move to its end and answers the animation that it showed.
     std::string perform(ActorBase::ActorStatusEnum move) {
         hero->setStatus(move);
-        const std::string animation = hero->getActorSpine()->getAnimationName();
+        std::string animation = hero->getActorSpine()->getAnimationName();
         EXPECT_TRUE(runUntil([&] { return hero->isIn(StatusWaiting); })) << animation;
         return animation;
     }

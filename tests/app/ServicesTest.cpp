@@ -24,12 +24,8 @@ struct RecordingAudio : Audio {
     void resumeMusic() override { heard += "resume "; }
     bool isMusicPlaying() const override { return false; }
     void setMusicVolume(float) override {}
-    void preloadEffect(const std::string&) override {}
     EffectId playEffect(const std::string& path, bool) override { return playMusic(path, false), 0; }
     void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
 
     std::string& heard;
 };

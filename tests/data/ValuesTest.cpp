@@ -21,7 +21,7 @@ TEST(EncryptInteger, ReadsBackExactlyAndHidesItsValue) {
         EXPECT_EQ(int(EncryptInteger(value)), value);
     for (const int value : {0, 1, -1, 1'000'000'000, -1'000'000'000}) {
         const EncryptInteger number(value);
-        const EncryptInteger copy = number;
+        const EncryptInteger copy = number;  // NOLINT(performance-unnecessary-copy-initialization)
         EXPECT_EQ(int(copy), value);
         EXPECT_NE(wordsOf(copy), wordsOf(number));
         EXPECT_EQ(std::ranges::count(wordsOf(number), value), 0);

@@ -19,6 +19,7 @@ protected:
 
 TEST_F(ActorSearch, FollowsTheLayerAsActorsWalkArriveAndLeave) {
     std::vector<ActorBase*> foes;
+    foes.reserve(4);
     for (int i = 0; i < 4; ++i) foes.push_back(addFoe(1000 + 100 * i));
     scene->getActorLayer()->addChild(Node::create());  // no actor
     run(kTick);

@@ -23,7 +23,7 @@ protected:
         int id;
         bool isBoss;
 
-        auto operator<=>(const Foe&) const = default;
+        auto operator<=>(const Foe&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
     };
 
     void SetUp() override {

@@ -60,11 +60,13 @@ std::string Navigator::getFront() {
 void Navigator::returnToWorldMap() {
     for (int step = 0; step < kMostSteps; ++step) {
         comeToRest();
-        if (isFightOn() && (getFront().empty() || isTalkOpen())) {
-            fight_();
-        } else if (isFightOn()) {
-            // The store, the pause dialog or a tip over the fight.
-            pressWayOut();
+        if (isFightOn()) {
+            // Anything but a talk over the fight (the store, the pause dialog, a tip) is closed first.
+            if (getFront().empty() || isTalkOpen()) {
+                fight_();
+            } else {
+                pressWayOut();
+            }
         } else if (isStartReachable()) {
             tap("btStartGame");
         } else if (getFront() == "MainScene") {

@@ -14,13 +14,11 @@ namespace engine::act {
 // Moves add up when several run at once, and go through the target's virtual `setPosition`.
 ActionPtr moveBy(float seconds, Vec2 offset);
 ActionPtr moveTo(float seconds, Vec2 position);
-/// A cubic curve; all three points are relative to the start.
-ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
+/// A cubic curve from the target's position; the control points and the end are absolute.
 ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 ActionPtr scaleTo(float seconds, float scale);
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY);
-ActionPtr scaleBy(float seconds, float factor);
 ActionPtr rotateBy(float seconds, float degrees);
 
 // Fades start from the target's present opacity.

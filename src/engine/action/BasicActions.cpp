@@ -109,12 +109,6 @@ ActionPtr moveTo(float seconds, Vec2 position) {
     return change(seconds, [=](const Node& node) { return followLine(node, position - node.getPosition()); });
 }
 
-ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return change(
-        seconds, [=](const Node& node) { return followCurve(node, control1, control2, end); },
-        [=] { return bezierBy(seconds, control2 - end, control1 - end, -end); });
-}
-
 ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return change(seconds, [=](const Node& node) {
         const Vec2 start = node.getPosition();
@@ -128,13 +122,6 @@ ActionPtr scaleTo(float seconds, float scale) {
 
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, [=](const Node& node) { return scaleTowards(node, {scaleX, scaleY}); });
-}
-
-ActionPtr scaleBy(float seconds, float factor) {
-    return change(
-        seconds,
-        [=](const Node& node) { return scaleTowards(node, Vec2(node.getScaleX(), node.getScaleY()) * factor); },
-        [=] { return scaleBy(seconds, 1 / factor); });
 }
 
 ActionPtr rotateBy(float seconds, float degrees) {

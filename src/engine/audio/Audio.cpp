@@ -16,12 +16,8 @@ public:
     bool isMusicPlaying() const override { return playing_; }
     void setMusicVolume(float) override {}
 
-    void preloadEffect(const std::string& path) override { check(path); }
     EffectId playEffect(const std::string& path, bool) override { return check(path) ? 0 : kNoEffect; }
     void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
 
 private:
     static bool check(const std::string& path) {

@@ -26,13 +26,8 @@ public:
     /// 0 to 1.
     virtual void setMusicVolume(float volume) = 0;
 
-    virtual void preloadEffect(const std::string& path) = 0;
     virtual EffectId playEffect(const std::string& path, bool loop = false) = 0;
     virtual void pauseAllEffects() = 0;
-    virtual void resumeAllEffects() = 0;
-    virtual void stopAllEffects() = 0;
-    /// 0 to 1.
-    virtual void setEffectsVolume(float volume) = 0;
 };
 
 }  // namespace engine

@@ -74,8 +74,6 @@ public:
     bool isMusicPlaying() const override { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
     void setMusicVolume(float volume) override { Mix_VolumeMusic(toMixerVolume(volume)); }
 
-    void preloadEffect(const std::string& path) override { load(path); }
-
     EffectId playEffect(const std::string& path, bool loop) override {
         Effect& effect = load(path);
         if (!effect.samples) return kNoEffect;
@@ -86,9 +84,6 @@ public:
         return effect.channel;
     }
     void pauseAllEffects() override { Mix_Pause(kAllChannels); }
-    void resumeAllEffects() override { Mix_Resume(kAllChannels); }
-    void stopAllEffects() override { Mix_HaltChannel(kAllChannels); }
-    void setEffectsVolume(float volume) override { Mix_Volume(kAllChannels, toMixerVolume(volume)); }
 
 private:
     struct Effect {

@@ -71,10 +71,6 @@ void ScrollView::scrollToLeft(float seconds, bool attenuated) {
     scrollTo({0, inner_->getPositionY()}, seconds, attenuated);
 }
 
-void ScrollView::scrollToRight(float seconds, bool attenuated) {
-    scrollTo({getLowestPosition().x, inner_->getPositionY()}, seconds, attenuated);
-}
-
 void ScrollView::scrollTo(Vec2 position, float seconds, bool attenuated) {
     if (seconds <= 0) return setInnerContainerPosition(position);
     stopScrolling();

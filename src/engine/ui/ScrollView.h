@@ -30,7 +30,6 @@ public:
     void scrollToTop(float seconds, bool attenuated = false);
     void scrollToBottom(float seconds, bool attenuated = false);
     void scrollToLeft(float seconds, bool attenuated = false);
-    void scrollToRight(float seconds, bool attenuated = false);
     /// Jumps the least distance that shows all of a node inside the view.
     void reveal(const Node* node);
 

@@ -68,11 +68,6 @@ void Widget::setHighlighted(bool highlighted) {
 
 // ---- Size ----
 
-void Widget::ignoreContentAdaptWithSize(bool ignore) {
-    adapting_ = ignore;
-    refreshSize();
-}
-
 void Widget::setFixedSize(Size size) {
     adapting_ = false;
     setContentSize(size);

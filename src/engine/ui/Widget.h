@@ -44,10 +44,9 @@ public:
     /// scroll view is out of reach.
     bool takesTouchAt(Vec2 worldPoint) const;
 
-    /// On (the default), a widget is as large as its picture or text and `setContentSize` is only remembered.
-    /// Off, it keeps the size it is given and stretches the picture. Layouts always keep their size.
-    void ignoreContentAdaptWithSize(bool ignore);
-    /// Turns size adaptation off and sets the size.
+    /// At first a widget is as large as its picture or text and `setContentSize` is only remembered. A fixed size
+    /// turns that adaptation off for good: the widget keeps the size it is given and stretches the picture. Layouts
+    /// always keep their size.
     void setFixedSize(Size size);
     void setContentSize(Size size) override;
 

@@ -159,7 +159,7 @@ TEST_F(WidgetTest, SizeFollowsThePictureUntilAdaptationIsOff) {
     auto* image = ImageView::create("small.png");
     image->setContentSize({7, 9});
     EXPECT_EQ(image->getContentSize(), Size(40, 20));
-    image->ignoreContentAdaptWithSize(false);
+    image->setFixedSize({7, 9});
     image->loadTexture("wide.png");
     EXPECT_EQ(image->getContentSize(), Size(7, 9));
     EXPECT_EQ(image->getRenderer()->getContentSize(), Size(7, 9));
@@ -290,11 +290,13 @@ TEST_F(WidgetTest, ListClosesGapsAndKeepsAPositionSetAfterFilling) {
     EXPECT_EQ(last->getPosition(), Vec2(166, 0));
     EXPECT_EQ(list->getInnerContainerPosition(), Vec2(-60, 0));
 
-    list->scrollToRight(0.2f);
+    list->setInnerContainerPosition({-1000, 0});
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(-116, 0));
+    list->scrollToLeft(0.2f);
     run(6);
-    EXPECT_GT(list->getInnerContainerPosition().x, -116);
+    EXPECT_LT(list->getInnerContainerPosition().x, 0);
     run(10);
-    EXPECT_NEAR(list->getInnerContainerPosition().x, -116, 0.01);
+    EXPECT_NEAR(list->getInnerContainerPosition().x, 0, 0.01);
 }
 
 TEST_F(WidgetTest, CheckBoxSliderAndFieldAnswerInput) {
@@ -344,7 +346,8 @@ TEST_F(WidgetTest, LookUpSurvivesMissingAndWrongWidgets) {
 
 TEST_F(WidgetTest, ABadLayoutIsNamedAndComesOutEmpty) {
     std::string deep;
-    for (int i = 0; i < 99; ++i) deep = R"({"kind": "panel", "children": [)" + deep + "]}";
+    for (int i = 0; i < 99; ++i) deep += R"({"kind": "panel", "children": [)";
+    for (int i = 0; i < 99; ++i) deep += "]}";
     const std::string documents[] = {
         "",
         R"({"kind": "panel", "children": [{"kind": "ima)",
