@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -123,7 +124,10 @@ void setEnabled(GLenum capability, bool enabled) {
 class GlRenderer final : public BatchingRenderer, private TextureDevice {
 public:
     GlRenderer();
-    ~GlRenderer() override { glDeleteBuffers(1, &indexBuffer_); }
+    ~GlRenderer() override {
+        glDeleteBuffers(1, &indexBuffer_);
+        glDeleteBuffers(1, &vertexBuffer_);
+    }
 
     Image capture() override;
     void finish() override;
@@ -138,7 +142,11 @@ private:
     void applyMask(const DrawList& list, int index);
     const GlProgram& programFor(const DrawState& state);
     void use(const GlProgram& program);
-    void draw(const Batch& batch);
+    /// Hands the quads of the whole frame to the driver in one buffer: those of the masks' shapes, mask by mask, then
+    /// those of the batches. Answers where each batch's quads begin.
+    size_t stageQuads(const DrawList& list);
+    /// Draws `batch`, whose quads begin at `first` in the vertex buffer, and answers where the next quads begin.
+    size_t draw(const Batch& batch, size_t first);
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
     WhiteTexels white_ = whiteTexelsOfContext();
@@ -149,6 +157,10 @@ private:
                                  "if (gl_FragColor.a <= uAlphaThreshold) discard;")};
     std::unordered_map<const Shader*, GlProgram> custom_;
     GLuint indexBuffer_ = 0;
+    GLuint vertexBuffer_ = 0;
+    size_t vertexBufferQuads_ = 0;  ///< What the buffer has room for.
+    std::vector<Quad> staged_;
+    std::vector<size_t> firstQuadOfMask_;
 
     PixelBox area_;
     const GlProgram* program_ = nullptr;
@@ -166,6 +178,8 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kColor, GlProgram::kTexCoord}) {
         glEnableVertexAttribArray(attribute);
     }
@@ -188,6 +202,7 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
     glDisable(GL_STENCIL_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
 
+    size_t nextQuad = stageQuads(list);
     int clipIndex = 0;
     int maskInStencil = Mask::kNone;
     for (const Batch& batch : list.batches) {
@@ -203,7 +218,7 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
         }
         setEnabled(GL_BLEND, batch.state.blended);
         use(programFor(batch.state));
-        draw(batch);
+        nextQuad = draw(batch, nextQuad);
     }
     // Starts the rasteriser now, so that it works while the game goes on with the next frame.
     glFlush();
@@ -234,11 +249,12 @@ void GlRenderer::applyMask(const DrawList& list, int index) {
     for (int bit = 0; index != Mask::kNone && bit < kStencilBits; ++bit) {
         const Mask& mask = list.masks[index];
         glStencilMask(1u << bit);
+        size_t nextQuad = firstQuadOfMask_[index];
         for (const Batch& shape : mask.shapes) {
             const bool testAlpha = shape.state.texture && mask.alphaThreshold < 1;
             use(testAlpha ? alphaTest_ : flat_);
             if (testAlpha) alphaTest_.setAlphaThreshold(mask.alphaThreshold);
-            draw(shape);
+            nextQuad = draw(shape, nextQuad);
         }
         used |= 1u << bit;
         if (!mask.inverted) wanted |= 1 << bit;
@@ -263,17 +279,43 @@ void GlRenderer::use(const GlProgram& program) {
     program.use(static_cast<float>(area_.right - area_.left), static_cast<float>(area_.top - area_.bottom));
 }
 
-void GlRenderer::draw(const Batch& batch) {
+size_t GlRenderer::stageQuads(const DrawList& list) {
+    staged_.clear();
+    firstQuadOfMask_.clear();
+    for (const Mask& mask : list.masks) {
+        firstQuadOfMask_.push_back(staged_.size());
+        for (const Batch& shape : mask.shapes) staged_.insert(staged_.end(), shape.quads.begin(), shape.quads.end());
+    }
+    const size_t firstOfBatches = staged_.size();
+    for (const Batch& batch : list.batches) staged_.insert(staged_.end(), batch.quads.begin(), batch.quads.end());
+
+    // The last frame is finished by now, so the buffer can be written over in place; it only grows.
+    if (staged_.size() > vertexBufferQuads_) {
+        vertexBufferQuads_ = std::max(staged_.size(), 2 * vertexBufferQuads_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferQuads_ * sizeof(Quad)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (!staged_.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staged_.size() * sizeof(Quad)), staged_.data());
+    }
+    return firstOfBatches;
+}
+
+size_t GlRenderer::draw(const Batch& batch, size_t first) {
     if (const Texture* texture = batch.state.texture) static_cast<GlTexture*>(texture->getDeviceTexture())->bind();
-    for (size_t first = 0; first < batch.quads.size(); first += kQuadsPerCall) {
-        const Vertex& vertex = batch.quads[first][0];
-        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
-        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
-        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertex.color);
-        const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - first);
+    for (size_t done = 0; done < batch.quads.size(); done += kQuadsPerCall) {
+        const auto at = [offset = (first + done) * sizeof(Quad)](size_t member) {
+            return reinterpret_cast<const void*>(offset + member);
+        };
+        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              at(offsetof(Vertex, color)));
+        const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - done);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
     }
+    return first + batch.quads.size();
 }
 
 Image GlRenderer::capture() {
