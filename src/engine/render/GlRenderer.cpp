@@ -1,6 +1,8 @@
 #include "engine/render/GlRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -147,6 +149,7 @@ private:
     size_t stageQuads(const DrawList& list);
     /// Draws `batch`, whose quads begin at `first` in the vertex buffer, and answers where the next quads begin.
     size_t draw(const Batch& batch, size_t first);
+    void pointAttributesAt(size_t quad);
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
     WhiteTexels white_ = whiteTexelsOfContext();
@@ -158,8 +161,8 @@ private:
     std::unordered_map<const Shader*, GlProgram> custom_;
     GLuint indexBuffer_ = 0;
     GLuint vertexBuffer_ = 0;
-    size_t vertexBufferQuads_ = 0;  ///< What the buffer has room for.
-    std::vector<Quad> staged_;
+    size_t vertexBufferQuads_ = 0;     ///< What the buffer has room for.
+    std::optional<size_t> pointedAt_;  ///< The quad that the vertex attributes begin at, this frame.
     std::vector<size_t> firstQuadOfMask_;
 
     PixelBox area_;
@@ -196,6 +199,7 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
     finish();
     area_ = area;
     program_ = nullptr;
+    pointedAt_.reset();
     drawCalls_ = 0;
     glViewport(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
     glDisable(GL_SCISSOR_TEST);
@@ -280,42 +284,56 @@ void GlRenderer::use(const GlProgram& program) {
 }
 
 size_t GlRenderer::stageQuads(const DrawList& list) {
-    staged_.clear();
     firstQuadOfMask_.clear();
+    size_t quads = 0;
     for (const Mask& mask : list.masks) {
-        firstQuadOfMask_.push_back(staged_.size());
-        for (const Batch& shape : mask.shapes) staged_.insert(staged_.end(), shape.quads.begin(), shape.quads.end());
+        firstQuadOfMask_.push_back(quads);
+        for (const Batch& shape : mask.shapes) quads += shape.quads.size();
     }
-    const size_t firstOfBatches = staged_.size();
-    for (const Batch& batch : list.batches) staged_.insert(staged_.end(), batch.quads.begin(), batch.quads.end());
+    const size_t firstOfBatches = quads;
+    for (const Batch& batch : list.batches) quads += batch.quads.size();
 
     // The last frame is finished by now, so the buffer can be written over in place; it only grows.
-    if (staged_.size() > vertexBufferQuads_) {
-        vertexBufferQuads_ = std::max(staged_.size(), 2 * vertexBufferQuads_);
+    if (quads > vertexBufferQuads_) {
+        vertexBufferQuads_ = std::max(quads, 2 * vertexBufferQuads_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferQuads_ * sizeof(Quad)), nullptr,
                      GL_STREAM_DRAW);
     }
-    if (!staged_.empty()) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staged_.size() * sizeof(Quad)), staged_.data());
-    }
+    size_t at = 0;
+    const auto write = [&at](const Batch& batch) {
+        if (batch.quads.empty()) return;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at * sizeof(Quad)),
+                        static_cast<GLsizeiptr>(batch.quads.size() * sizeof(Quad)), batch.quads.data());
+        at += batch.quads.size();
+    };
+    for (const Mask& mask : list.masks) std::ranges::for_each(mask.shapes, write);
+    std::ranges::for_each(list.batches, write);
     return firstOfBatches;
 }
 
 size_t GlRenderer::draw(const Batch& batch, size_t first) {
     if (const Texture* texture = batch.state.texture) static_cast<GlTexture*>(texture->getDeviceTexture())->bind();
     for (size_t done = 0; done < batch.quads.size(); done += kQuadsPerCall) {
-        const auto at = [offset = (first + done) * sizeof(Quad)](size_t member) {
-            return reinterpret_cast<const void*>(offset + member);
-        };
-        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
-        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
-        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              at(offsetof(Vertex, color)));
+        const size_t start = first + done;
         const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - done);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        // The attributes are pointed afresh only where the indices would not reach: a frame seldom needs it twice.
+        if (!pointedAt_ || start < *pointedAt_ || start + quads > *pointedAt_ + kQuadsPerCall) pointAttributesAt(start);
+        const size_t firstIndex = (start - *pointedAt_) * 6;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
         ++drawCalls_;
     }
     return first + batch.quads.size();
+}
+
+void GlRenderer::pointAttributesAt(size_t quad) {
+    pointedAt_ = quad;
+    const auto at = [offset = quad * sizeof(Quad)](size_t member) {
+        return reinterpret_cast<const void*>(offset + member);
+    };
+    glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
 }
 
 Image GlRenderer::capture() {

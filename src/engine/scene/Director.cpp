@@ -44,27 +44,43 @@ void Director::run() {
     using Steady = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<float>;
     auto last = Steady::now();
+    // Presenting waits until the rasteriser has drawn the whole frame. A frame that leaves no time to spare is shown
+    // only after the next frame's input and logic, which the rasteriser works through meanwhile, and before that frame
+    // is drawn; its input was read before its own logic, so it shows as soon as it would have otherwise.
+    bool unshown = false;
     while (!ended_) {
         view_->pollEvents();
         const auto now = Steady::now();
+        const auto deadline = now + std::chrono::duration_cast<Steady::duration>(Seconds(frameInterval_));
         const float elapsed = Seconds(now - std::exchange(last, now)).count();
         if (!framesStopped_) {
-            step(elapsed);
-            view_->present();
+            advance(elapsed);
+            if (std::exchange(unshown, false)) view_->present();
+            draw();
+            Ref::drainAutoreleasePool();
+            unshown = true;
         }
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Steady::duration>(Seconds(frameInterval_)));
+        if (unshown && Steady::now() < deadline) {
+            view_->present();
+            unshown = false;
+        }
+        std::this_thread::sleep_until(deadline);
     }
 }
 
 void Director::step(float dt) {
+    advance(dt);
+    draw();
+    Ref::drainAutoreleasePool();
+}
+
+void Director::advance(float dt) {
     dt = std::clamp(dt, kMinFrameSeconds, kMaxFrameSeconds);
     Clock::advance(dt);
     if (fade_ && (fade_->elapsed += dt) >= fade_->seconds) finishFade();
     if (next_ && !fade_) beginReplacement();
     NodeActivity::advanceAll(dt);
     Scheduler::runPosted();
-    draw();
-    Ref::drainAutoreleasePool();
 }
 
 void Director::draw() {
