@@ -65,6 +65,7 @@ void BatchingRenderer::endFrame() {
 
     stats_ = {.screenPixels = static_cast<double>(screen_.area())};
     for (const DrawItem& item : items_) stats_.coveredPixels += coveredPixels(item);
+    showWaitingFrame();
     stats_.drawCalls = submit(list_, area_);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -149,7 +148,6 @@ private:
     size_t stageQuads(const DrawList& list);
     /// Draws `batch`, whose quads begin at `first` in the vertex buffer, and answers where the next quads begin.
     size_t draw(const Batch& batch, size_t first);
-    void pointAttributesAt(size_t quad);
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
     WhiteTexels white_ = whiteTexelsOfContext();
@@ -161,8 +159,7 @@ private:
     std::unordered_map<const Shader*, GlProgram> custom_;
     GLuint indexBuffer_ = 0;
     GLuint vertexBuffer_ = 0;
-    size_t vertexBufferQuads_ = 0;     ///< What the buffer has room for.
-    std::optional<size_t> pointedAt_;  ///< The quad that the vertex attributes begin at, this frame.
+    size_t vertexBufferQuads_ = 0;  ///< What the buffer has room for.
     std::vector<size_t> firstQuadOfMask_;
 
     PixelBox area_;
@@ -199,7 +196,6 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
     finish();
     area_ = area;
     program_ = nullptr;
-    pointedAt_.reset();
     drawCalls_ = 0;
     glViewport(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
     glDisable(GL_SCISSOR_TEST);
@@ -314,26 +310,20 @@ size_t GlRenderer::stageQuads(const DrawList& list) {
 size_t GlRenderer::draw(const Batch& batch, size_t first) {
     if (const Texture* texture = batch.state.texture) static_cast<GlTexture*>(texture->getDeviceTexture())->bind();
     for (size_t done = 0; done < batch.quads.size(); done += kQuadsPerCall) {
-        const size_t start = first + done;
+        // Each call's indices start from its own first quad, so that the driver works only on the vertices that it
+        // draws.
+        const auto at = [offset = (first + done) * sizeof(Quad)](size_t member) {
+            return reinterpret_cast<const void*>(offset + member);
+        };
+        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              at(offsetof(Vertex, color)));
         const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - done);
-        // The attributes are pointed afresh only where the indices would not reach: a frame seldom needs it twice.
-        if (!pointedAt_ || start < *pointedAt_ || start + quads > *pointedAt_ + kQuadsPerCall) pointAttributesAt(start);
-        const size_t firstIndex = (start - *pointedAt_) * 6;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
     }
     return first + batch.quads.size();
-}
-
-void GlRenderer::pointAttributesAt(size_t quad) {
-    pointedAt_ = quad;
-    const auto at = [offset = quad * sizeof(Quad)](size_t member) {
-        return reinterpret_cast<const void*>(offset + member);
-    };
-    glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
-    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
-    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
 }
 
 Image GlRenderer::capture() {

@@ -44,43 +44,31 @@ void Director::run() {
     using Steady = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<float>;
     auto last = Steady::now();
-    // Presenting waits until the rasteriser has drawn the whole frame. A frame that leaves no time to spare is shown
-    // only after the next frame's input and logic, which the rasteriser works through meanwhile, and before that frame
-    // is drawn; its input was read before its own logic, so it shows as soon as it would have otherwise.
-    bool unshown = false;
     while (!ended_) {
         view_->pollEvents();
         const auto now = Steady::now();
         const auto deadline = now + std::chrono::duration_cast<Steady::duration>(Seconds(frameInterval_));
         const float elapsed = Seconds(now - std::exchange(last, now)).count();
         if (!framesStopped_) {
-            advance(elapsed);
-            if (std::exchange(unshown, false)) view_->present();
-            draw();
-            Ref::drainAutoreleasePool();
-            unshown = true;
-        }
-        if (unshown && Steady::now() < deadline) {
-            view_->present();
-            unshown = false;
+            step(elapsed);
+            // Presenting waits for the rasteriser. With time to spare before the next frame that costs nothing, as the
+            // thread would sleep anyway; without, the frame is shown only as the next one is handed over, so that the
+            // rasteriser finishes it while the game works out the next frame.
+            Steady::now() < deadline ? view_->present() : view_->presentLater();
         }
         std::this_thread::sleep_until(deadline);
     }
 }
 
 void Director::step(float dt) {
-    advance(dt);
-    draw();
-    Ref::drainAutoreleasePool();
-}
-
-void Director::advance(float dt) {
     dt = std::clamp(dt, kMinFrameSeconds, kMaxFrameSeconds);
     Clock::advance(dt);
     if (fade_ && (fade_->elapsed += dt) >= fade_->seconds) finishFade();
     if (next_ && !fade_) beginReplacement();
     NodeActivity::advanceAll(dt);
     Scheduler::runPosted();
+    draw();
+    Ref::drainAutoreleasePool();
 }
 
 void Director::draw() {

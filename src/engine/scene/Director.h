@@ -82,8 +82,6 @@ private:
     Director() = default;
     void beginReplacement();
     void finishFade();
-    /// A frame but for drawing it.
-    void advance(float dt);
     void drawFade(Renderer& renderer) const;
     void drawTiles(Renderer& renderer) const;
 

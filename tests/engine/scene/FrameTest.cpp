@@ -130,7 +130,8 @@ TEST_F(FrameTest, APostedTaskKeepsWhatItCapturedAlive) {
     EXPECT_EQ(watch.get(), nullptr);
 }
 
-/// A window whose frames take `drawing` of wall time to draw, noting each frame drawn (d) and shown (p).
+/// A window whose frames take `drawing` of wall time to draw, noting each frame drawn (d) and shown at once (p) or as
+/// the next is handed over (q).
 class NotingView final : public View, public Application, private NullRenderer {
 public:
     explicit NotingView(std::string& order) : order_(order) {}
@@ -138,6 +139,7 @@ public:
     Size getFramePixels() const override { return Stage::director().getVisibleSize(); }
     Renderer& getRenderer() override { return *this; }
     void present() override { order_ += 'p'; }
+    void presentLater() override { order_ += 'q'; }
 
     std::chrono::milliseconds drawing{};
 
@@ -153,13 +155,13 @@ private:
     std::string& order_;
 };
 
-TEST_F(FrameTest, AWindowShowsAFrameAtOnceWithTimeToSpareAndElseAfterTheNextFramesLogic) {
+TEST_F(FrameTest, AWindowShowsAFrameAtOnceWithTimeToSpareAndElseAsTheNextIsHandedOver) {
     using std::chrono::milliseconds;
     const struct {
         float interval;
         milliseconds drawing;
         std::string_view order;
-    } cases[] = {{0.1f, milliseconds(0), "ldpldpldp"}, {0.001f, milliseconds(5), "ldlpdlpd"}};
+    } cases[] = {{0.1f, milliseconds(0), "ldpldpldp"}, {0.001f, milliseconds(5), "ldqldqldq"}};
     NotingView view(order);
     for (const auto& each : cases) {
         order.clear();
