@@ -63,10 +63,6 @@ GlProgram::~GlProgram() {
 
 void GlProgram::use(float screenWidth, float screenHeight) const {
     glUseProgram(id_);
-    // A program keeps its uniforms, and the driver takes new values as a change of state.
-    if (screenWidth == screenWidth_ && screenHeight == screenHeight_) return;
-    screenWidth_ = screenWidth;
-    screenHeight_ = screenHeight;
     glUniform2f(screenSize_, screenWidth, screenHeight);
 }
 

@@ -25,8 +25,6 @@ private:
     GLuint id_ = 0;
     GLint screenSize_ = -1;
     GLint alphaThreshold_ = -1;
-    mutable float screenWidth_ = -1;
-    mutable float screenHeight_ = -1;
 };
 
 }  // namespace engine

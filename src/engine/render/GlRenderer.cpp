@@ -1,7 +1,5 @@
 #include "engine/render/GlRenderer.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -125,10 +123,7 @@ void setEnabled(GLenum capability, bool enabled) {
 class GlRenderer final : public BatchingRenderer, private TextureDevice {
 public:
     GlRenderer();
-    ~GlRenderer() override {
-        glDeleteBuffers(1, &indexBuffer_);
-        glDeleteBuffers(1, &vertexBuffer_);
-    }
+    ~GlRenderer() override { glDeleteBuffers(1, &indexBuffer_); }
 
     Image capture() override;
     void finish() override;
@@ -143,11 +138,7 @@ private:
     void applyMask(const DrawList& list, int index);
     const GlProgram& programFor(const DrawState& state);
     void use(const GlProgram& program);
-    /// Hands the quads of the whole frame to the driver in one buffer: those of the masks' shapes, mask by mask, then
-    /// those of the batches. Answers where each batch's quads begin.
-    size_t stageQuads(const DrawList& list);
-    /// Draws `batch`, whose quads begin at `first` in the vertex buffer, and answers where the next quads begin.
-    size_t draw(const Batch& batch, size_t first);
+    void draw(const Batch& batch);
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
     WhiteTexels white_ = whiteTexelsOfContext();
@@ -158,9 +149,6 @@ private:
                                  "if (gl_FragColor.a <= uAlphaThreshold) discard;")};
     std::unordered_map<const Shader*, GlProgram> custom_;
     GLuint indexBuffer_ = 0;
-    GLuint vertexBuffer_ = 0;
-    size_t vertexBufferQuads_ = 0;  ///< What the buffer has room for.
-    std::vector<size_t> firstQuadOfMask_;
 
     PixelBox area_;
     const GlProgram* program_ = nullptr;
@@ -178,8 +166,6 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kColor, GlProgram::kTexCoord}) {
         glEnableVertexAttribArray(attribute);
     }
@@ -202,7 +188,6 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
     glDisable(GL_STENCIL_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    size_t nextQuad = stageQuads(list);
     int clipIndex = 0;
     int maskInStencil = Mask::kNone;
     for (const Batch& batch : list.batches) {
@@ -218,7 +203,7 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
         }
         setEnabled(GL_BLEND, batch.state.blended);
         use(programFor(batch.state));
-        nextQuad = draw(batch, nextQuad);
+        draw(batch);
     }
     // Starts the rasteriser now, so that it works while the game goes on with the next frame.
     glFlush();
@@ -249,12 +234,11 @@ void GlRenderer::applyMask(const DrawList& list, int index) {
     for (int bit = 0; index != Mask::kNone && bit < kStencilBits; ++bit) {
         const Mask& mask = list.masks[index];
         glStencilMask(1u << bit);
-        size_t nextQuad = firstQuadOfMask_[index];
         for (const Batch& shape : mask.shapes) {
             const bool testAlpha = shape.state.texture && mask.alphaThreshold < 1;
             use(testAlpha ? alphaTest_ : flat_);
             if (testAlpha) alphaTest_.setAlphaThreshold(mask.alphaThreshold);
-            nextQuad = draw(shape, nextQuad);
+            draw(shape);
         }
         used |= 1u << bit;
         if (!mask.inverted) wanted |= 1 << bit;
@@ -279,51 +263,17 @@ void GlRenderer::use(const GlProgram& program) {
     program.use(static_cast<float>(area_.right - area_.left), static_cast<float>(area_.top - area_.bottom));
 }
 
-size_t GlRenderer::stageQuads(const DrawList& list) {
-    firstQuadOfMask_.clear();
-    size_t quads = 0;
-    for (const Mask& mask : list.masks) {
-        firstQuadOfMask_.push_back(quads);
-        for (const Batch& shape : mask.shapes) quads += shape.quads.size();
-    }
-    const size_t firstOfBatches = quads;
-    for (const Batch& batch : list.batches) quads += batch.quads.size();
-
-    // The last frame is finished by now, so the buffer can be written over in place; it only grows.
-    if (quads > vertexBufferQuads_) {
-        vertexBufferQuads_ = std::max(quads, 2 * vertexBufferQuads_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferQuads_ * sizeof(Quad)), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    size_t at = 0;
-    const auto write = [&at](const Batch& batch) {
-        if (batch.quads.empty()) return;
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at * sizeof(Quad)),
-                        static_cast<GLsizeiptr>(batch.quads.size() * sizeof(Quad)), batch.quads.data());
-        at += batch.quads.size();
-    };
-    for (const Mask& mask : list.masks) std::ranges::for_each(mask.shapes, write);
-    std::ranges::for_each(list.batches, write);
-    return firstOfBatches;
-}
-
-size_t GlRenderer::draw(const Batch& batch, size_t first) {
+void GlRenderer::draw(const Batch& batch) {
     if (const Texture* texture = batch.state.texture) static_cast<GlTexture*>(texture->getDeviceTexture())->bind();
-    for (size_t done = 0; done < batch.quads.size(); done += kQuadsPerCall) {
-        // Each call's indices start from its own first quad, so that the driver works only on the vertices that it
-        // draws.
-        const auto at = [offset = (first + done) * sizeof(Quad)](size_t member) {
-            return reinterpret_cast<const void*>(offset + member);
-        };
-        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
-        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
-        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              at(offsetof(Vertex, color)));
-        const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - done);
+    for (size_t first = 0; first < batch.quads.size(); first += kQuadsPerCall) {
+        const Vertex& vertex = batch.quads[first][0];
+        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
+        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
+        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertex.color);
+        const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - first);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
     }
-    return first + batch.quads.size();
 }
 
 Image GlRenderer::capture() {
