@@ -41,6 +41,7 @@ public:
     /// Of the last drawing, y up.
     engine::Color4 at(int x, int y) const { return picture_.at(x, picture_.getHeight() - 1 - y); }
     engine::FrameStats stats() const { return view_->getRenderer().getStats(); }
+    engine::Renderer& renderer() { return view_->getRenderer(); }
     void setTrimming(bool trimming) {
         dynamic_cast<engine::BatchingRenderer&>(view_->getRenderer()).setTrimming(trimming);
     }

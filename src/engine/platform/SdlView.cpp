@@ -60,7 +60,10 @@ std::unique_ptr<SdlView> SdlView::open(const Options& options) {
     std::unique_ptr<SdlView> view(new SdlView);
     if (!view->startVideo(options.offscreen) || !view->createWindow(options)) return nullptr;
     view->renderer_ = createGlRenderer();
-    if (!options.offscreen) view->input_ = std::make_unique<SdlInput>();
+    if (!options.offscreen) {
+        view->input_ = std::make_unique<SdlInput>();
+        view->renderer_->setSwap([window = view->window_] { SDL_GL_SwapWindow(window); });
+    }
     return view;
 }
 
@@ -138,7 +141,11 @@ bool SdlView::awaitPointer(int x, int y, bool pressed, double seconds) {
 }
 
 void SdlView::present() {
-    if (input_) SDL_GL_SwapWindow(window_);
+    renderer_->show();
+}
+
+void SdlView::presentLater() {
+    renderer_->show(true);
 }
 
 }  // namespace engine

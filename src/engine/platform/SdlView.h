@@ -37,6 +37,7 @@ public:
     /// and finished as the next one is handed to the driver, or at `Renderer::finish`, so a timed run still measures
     /// the drawing.
     void present() override;
+    void presentLater() override;
     /// For a driver that moves the system's pointer from another program: waits, for at most that long, until the
     /// pointer stands on that pixel of the window, counted from its top left corner, with its left button down or up as
     /// said. The events that brought it there are kept for `pollEvents`.

@@ -65,40 +65,59 @@ void BatchingRenderer::endFrame() {
 
     stats_ = {.screenPixels = static_cast<double>(screen_.area())};
     for (const DrawItem& item : items_) stats_.coveredPixels += coveredPixels(item);
+    showWaitingFrame();
     stats_.drawCalls = submit(list_, area_);
 }
 
 void BatchingRenderer::gatherBatches() {
     std::vector<Batch>& batches = list_.batches;
+    // The batches' quads keep their memory for the next frame's.
+    for (Batch& batch : batches) {
+        batch.quads.clear();
+        spareQuads_.push_back(std::move(batch.quads));
+    }
     batches.clear();
     covers_.reset(screen_);
     partsInTiles_.clear();
     for (const DrawItem& item : items_) {
-        const int earliest = lastBatchUnder(item.bounds);
-        const auto found = std::ranges::find(batches.begin() + earliest, batches.end(), item.state, &Batch::state);
+        // A pixel's margin keeps the order where an edge falls on a pixel's centre, which the driver may round either
+        // way.
+        const PixelBox& box = item.bounds;
+        const PixelBox near = PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersection(screen_);
+        // The earliest batch of the item's state that nothing drawn near it comes after. Most items join the latest
+        // batch, after which nothing is drawn, so that is answered by the tiles alone.
+        auto found = batches.begin();
+        for (;; ++found) {
+            found = std::ranges::find(found, batches.end(), item.state, &Batch::state);
+            if (found == batches.end() || !drawnAfter(near, static_cast<int>(found - batches.begin()))) break;
+        }
         const int index = static_cast<int>(found - batches.begin());
-        if (found == batches.end()) batches.push_back({item.state});
+        if (found == batches.end()) {
+            batches.push_back({item.state});
+            if (!spareQuads_.empty()) {
+                batches.back().quads = std::move(spareQuads_.back());
+                spareQuads_.pop_back();
+            }
+        }
         batches[index].quads.push_back(item.quad);
         markDrawn(item.bounds, index);
     }
 }
 
-int BatchingRenderer::lastBatchUnder(const PixelBox& box) {
-    // A pixel's margin keeps the order where an edge falls on a pixel's centre, which the driver may round either way.
-    const PixelBox near = PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersection(screen_);
+bool BatchingRenderer::drawnAfter(const PixelBox& near, int batch) {
     const PixelBox tiles = covers_.tilesUnder(near);
-    int last = 0;
     for (int row = tiles.bottom; row < tiles.top; ++row) {
         for (int column = tiles.left; column < tiles.right; ++column) {
             const TileCover& cover = covers_.at(column, row);
-            last = std::max(last, cover.whole);
+            if (cover.latest <= batch) continue;
+            if (cover.whole > batch) return true;
             for (int part = cover.firstPart; part >= 0; part = partsInTiles_[part].next) {
                 const PartInTile& drawn = partsInTiles_[part];
-                if (drawn.batch > last && !drawn.box.intersection(near).isEmpty()) last = drawn.batch;
+                if (drawn.batch > batch && !drawn.box.intersection(near).isEmpty()) return true;
             }
         }
     }
-    return last;
+    return false;
 }
 
 void BatchingRenderer::markDrawn(const PixelBox& box, int batch) {
@@ -110,10 +129,11 @@ void BatchingRenderer::markDrawn(const PixelBox& box, int batch) {
             const PixelBox tile = TileGrid<TileCover>::pixelsOf(column, row);
             if (box.intersection(tile).area() == tile.intersection(screen_).area()) {
                 // Whatever touches this tile from now on overlaps the box, and everything here is in earlier batches.
-                cover = {batch, -1};
+                cover = {batch, -1, batch};
             } else {
                 partsInTiles_.push_back({box, batch, cover.firstPart});
                 cover.firstPart = static_cast<int>(partsInTiles_.size()) - 1;
+                cover.latest = std::max(cover.latest, batch);
             }
         }
     }

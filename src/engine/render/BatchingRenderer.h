@@ -43,8 +43,8 @@ private:
     void record(Quad quad, Texture* texture, const Shader* shader, bool rectangle);
     void pushClip(const Clip& clip);
     void gatherBatches();
-    /// The last batch that an item within `box` must be drawn after.
-    int lastBatchUnder(const PixelBox& box);
+    /// Whether something within `near` is drawn in a batch after `batch`, which an item there must then follow.
+    bool drawnAfter(const PixelBox& near, int batch);
     void markDrawn(const PixelBox& box, int batch);
 
     PixelBox area_;    ///< In the window.
@@ -56,10 +56,12 @@ private:
     OverdrawTrimmer trimmer_;
     bool trimming_ = true;
     /// What each tile of the screen holds of the batches so far: a batch that covers it all, and later ones that
-    /// cover parts of it, in a list through `partsInTiles_`.
+    /// cover parts of it, in a list through `partsInTiles_`; and the latest of them all, so that a tile with nothing
+    /// after a batch need not be looked through.
     struct TileCover {
         int whole = 0;
         int firstPart = -1;
+        int latest = 0;
     };
     struct PartInTile {
         PixelBox box;
@@ -69,6 +71,7 @@ private:
     TileGrid<TileCover> covers_;
     std::vector<PartInTile> partsInTiles_;
     DrawList list_;
+    std::vector<std::vector<Quad>> spareQuads_;
     FrameStats stats_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -83,13 +85,30 @@ public:
     /// game works out the next.
     virtual void finish() {}
 
+    /// How a window shows a frame: a swap, which waits until the driver has finished it. Without one, frames are only
+    /// handed over.
+    void setSwap(std::function<void()> swap) { swap_ = std::move(swap); }
+    /// Shows the frame handed over last: at once, or `later` as the next frame is handed over, once that frame's quads
+    /// are worked out and before the driver takes them, so that the rasteriser finishes this one meanwhile.
+    void show(bool later = false) {
+        unshown_ = static_cast<bool>(swap_);
+        if (!later) showWaitingFrame();
+    }
+
     /// Figures of the last finished frame.
     virtual FrameStats getStats() const = 0;
     /// The last finished frame; call it before the view presents. Empty when nothing is really drawn.
     virtual Image capture() = 0;
 
+protected:
+    void showWaitingFrame() {
+        if (std::exchange(unshown_, false)) swap_();
+    }
+
 private:
     float globalZ_ = 0;
+    std::function<void()> swap_;
+    bool unshown_ = false;
 };
 
 }  // namespace engine

@@ -47,12 +47,16 @@ void Director::run() {
     while (!ended_) {
         view_->pollEvents();
         const auto now = Steady::now();
+        const auto deadline = now + std::chrono::duration_cast<Steady::duration>(Seconds(frameInterval_));
         const float elapsed = Seconds(now - std::exchange(last, now)).count();
         if (!framesStopped_) {
             step(elapsed);
-            view_->present();
+            // Presenting waits for the rasteriser. With time to spare before the next frame that costs nothing, as the
+            // thread would sleep anyway; without, the frame is shown only as the next one is handed over, so that the
+            // rasteriser finishes it while the game works out the next frame.
+            Steady::now() < deadline ? view_->present() : view_->presentLater();
         }
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Steady::duration>(Seconds(frameInterval_)));
+        std::this_thread::sleep_until(deadline);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     virtual void pollEvents() {}
     /// Shows the frame just drawn.
     virtual void present() {}
+    /// Shows the frame just drawn as the next one is handed over, or earlier.
+    virtual void presentLater() { present(); }
 };
 
 }  // namespace engine

@@ -81,6 +81,28 @@ TEST_F(RendererTest, AlternatingTexturesShareCallsUnlessTheyOverlap) {
     EXPECT_THAT(canvas.at(206, 8), IsRgb(255, 0, 0));
 }
 
+TEST_F(RendererTest, AFrameShownLaterIsShownWholeJustBeforeTheNextReachesTheDriver) {
+    Renderer& renderer = canvas.renderer();
+    std::vector<Color4> shown;
+    renderer.setSwap([&] { shown.push_back(renderer.capture().at(8, 8)); });
+    add(Sprite::create(plainFrame(256, colors::kRed)));
+    Node* next = Node::create();
+    add(Sprite::create(plainFrame(256, colors::kBlue)), {}, next);
+
+    canvas.draw(root);
+    renderer.show(true);
+    EXPECT_TRUE(shown.empty());
+    canvas.draw(next);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(shown[0], IsRgb(255, 0, 0));
+    renderer.show();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_THAT(shown[1], IsRgb(0, 0, 255));
+    canvas.draw(root);
+    EXPECT_EQ(shown.size(), 2u);
+    renderer.setSwap({});
+}
+
 TEST_F(RendererTest, NeighboursShareCallsOverAWholeBackground) {
     // A backdrop from the same sheet as the small pictures, and marks from another one, all within a few tiles.
     auto* sheet = make<Texture>(Image(64, 64, colors::kRed));

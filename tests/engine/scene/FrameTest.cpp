@@ -1,9 +1,11 @@
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/NullRenderer.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -126,6 +128,57 @@ TEST_F(FrameTest, APostedTaskKeepsWhatItCapturedAlive) {
     step();
     EXPECT_EQ(order, "r");
     EXPECT_EQ(watch.get(), nullptr);
+}
+
+/// A window whose frames take `drawing` of wall time to draw, noting each frame drawn (d) and shown at once (p) or as
+/// the next is handed over (q).
+class NotingView final : public View, public Application, private NullRenderer {
+public:
+    explicit NotingView(std::string& order) : order_(order) {}
+
+    Size getFramePixels() const override { return Stage::director().getVisibleSize(); }
+    Renderer& getRenderer() override { return *this; }
+    void present() override { order_ += 'p'; }
+    void presentLater() override { order_ += 'q'; }
+
+    std::chrono::milliseconds drawing{};
+
+private:
+    void endFrame() override {
+        std::this_thread::sleep_for(drawing);
+        order_ += 'd';
+    }
+    bool onLaunch() override { return true; }
+    void onBackground() override {}
+    void onForeground() override {}
+
+    std::string& order_;
+};
+
+TEST_F(FrameTest, AWindowShowsAFrameAtOnceWithTimeToSpareAndElseAsTheNextIsHandedOver) {
+    using std::chrono::milliseconds;
+    const struct {
+        float interval;
+        milliseconds drawing;
+        std::string_view order;
+    } cases[] = {{0.1f, milliseconds(0), "ldpldpldp"}, {0.001f, milliseconds(5), "ldqldqldq"}};
+    NotingView view(order);
+    for (const auto& each : cases) {
+        order.clear();
+        view.drawing = each.drawing;
+        ASSERT_TRUE(director().launch(view, view));
+        director().setFrameInterval(each.interval);
+        int frames = 0;
+        scene->schedule("logic", 0, [&](float) {
+            order += 'l';
+            if (++frames == 3) director().end();
+        });
+        director().run();
+        EXPECT_EQ(order, each.order) << "a frame every " << each.interval << " s";
+        scene->unschedule("logic");
+    }
+    director().setFrameInterval(1.f / 60);
+    director().shutdown();  // lets go of the view
 }
 
 }  // namespace
