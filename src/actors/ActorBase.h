@@ -301,6 +301,7 @@ private:
     Rect bodyRectAt(Vec2 position) const;
     Rect probeRectAt(Vec2 position) const;
     void updateShadow();
+    LineContact startLineScan() const;
     void testLine(KZMapLine& line, LineContact& contact);
     void testWall(KZMapLine& line, LineContact& contact);
     void testFloor(KZMapLine& line, LineContact& contact) const;

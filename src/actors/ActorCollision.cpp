@@ -51,7 +51,23 @@ struct ActorBase::LineContact {
     bool hitWall = false;
     KZMapLine* floor = nullptr;
     Vec2 floorPoint = {};  // a floor must lie above this to win, so nothing at or below y 0 is ever one
+    // The upright probe that looks for floors, from the top down; a scan that finds walls leaves it as it is.
+    float probeX = 0;
+    float probeTop = 0;
+    float probeBottom = 0;
 };
+
+ActorBase::LineContact ActorBase::startLineScan() const {
+    // A sideways step probes as far up as down, which is what follows slopes.
+    const Vec2 step = CurrentPosition_ - PreviousPosition_;
+    const float reach = std::max(std::abs(step.x), std::abs(step.y));
+    const float top = step.x != 0 ? CurrentPosition_.y + reach : std::max(PreviousPosition_.y, CurrentPosition_.y);
+    const float bottom = step.x != 0 ? CurrentPosition_.y - reach : std::min(PreviousPosition_.y, CurrentPosition_.y);
+    return {.position = CurrentPosition_,
+            .probeX = CurrentPosition_.x,
+            .probeTop = top + kFloorProbeSlack,
+            .probeBottom = bottom - kFloorProbeSlack};
+}
 
 KZObjectTMXLayer* ActorBase::map() const {
     return FightScene_ ? FightScene_->getMapLayer() : nullptr;
@@ -142,7 +158,7 @@ void ActorBase::resetPosition() {
 bool ActorBase::checkLineIntersect() {
     if (!IsCheckLineIntersect_) return false;
     IsLineIntersectV_ = false;
-    LineContact contact{.position = CurrentPosition_};
+    LineContact contact = startLineScan();
     if (map()) {
         for (const auto& line : map()->getLinePointVector() | std::views::reverse) {
             const bool hadWall = contact.hitWall;
@@ -166,7 +182,7 @@ bool ActorBase::checkMoveLineIntersect(KZMapLine* line) {
     IsLineIntersectV_ = false;
     if (!line) return false;
 
-    LineContact contact{.position = CurrentPosition_};
+    LineContact contact = startLineScan();
     testLine(*line, contact);
     if (contact.hitWall) settleAt(contact.position);
     if (!contact.floor) return false;
@@ -200,19 +216,13 @@ void ActorBase::testWall(KZMapLine& line, LineContact& contact) {
 }
 
 void ActorBase::testFloor(KZMapLine& line, LineContact& contact) const {
-    // A sideways step probes as far up as down, which is what follows slopes.
-    const Vec2 step = CurrentPosition_ - PreviousPosition_;
-    const float reach = std::max(std::abs(step.x), std::abs(step.y));
-    const float top = step.x != 0 ? CurrentPosition_.y + reach : std::max(PreviousPosition_.y, CurrentPosition_.y);
-    const float bottom = step.x != 0 ? CurrentPosition_.y - reach : std::min(PreviousPosition_.y, CurrentPosition_.y);
-
-    const float x = CurrentPosition_.x;
+    const float x = contact.probeX;
     // An upright probe misses every line that ends well to one side of it, and most of the map's lines do. A point
     // of margin is far more than the crossing's rounding could ever make up, so it would find nothing either.
     const float left = std::min(line.getPointOne().x, line.getPointTwo().x);
     const float right = std::max(line.getPointOne().x, line.getPointTwo().x);
     if (x < left - 1 || x > right + 1) return;
-    const auto point = crossing({x, top + kFloorProbeSlack}, {x, bottom - kFloorProbeSlack}, line);
+    const auto point = crossing({x, contact.probeTop}, {x, contact.probeBottom}, line);
     if (!point || point->y <= contact.floorPoint.y) return;
     contact.floor = &line;
     contact.floorPoint = *point;

@@ -50,13 +50,19 @@ void ParticleEmitter::start(const Placement& placement) {
 
 void ParticleEmitter::step(float dt, const Placement& placement) {
     const float keptSpeed = std::exp(-recipe_->drag * dt);
+    const Vec2 pull = recipe_->gravity * dt;
+    // One pass moves the particles and closes up behind those that have died.
+    auto living = particles_.begin();
     for (Particle& particle : particles_) {
         particle.age += dt;
-        particle.velocity = particle.velocity * keptSpeed + recipe_->gravity * dt;
+        particle.velocity = particle.velocity * keptSpeed + pull;
         particle.position += particle.velocity * dt;
         particle.rotation += particle.spin * dt;
+        if (particle.age >= particle.life) continue;
+        if (&*living != &particle) *living = particle;
+        ++living;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    particles_.erase(living, particles_.end());
     if (!active_) return;
 
     const bool endless = recipe_->duration < 0;

@@ -21,6 +21,8 @@ Node::Node() = default;
 
 Node::~Node() {
     for (const auto& child : children_) child->parent_ = nullptr;
+    // What the actions and timers hold goes before everything else of the node, as it always has.
+    activity_.reset();
 }
 
 // ---- Placement ----

@@ -215,6 +215,24 @@ private:
     void refreshDisplayedColor();
     void prepareTree(Renderer& renderer, const Affine& toWorld);
 
+    // What the walks over the tree and the actions read of every node comes first, so that a node they pass costs
+    // them as few cache lines as can be.
+    Node* parent_ = nullptr;
+    std::vector<RefPtr<Node>> children_;
+    std::unique_ptr<NodeActivity> activity_;
+    int localZ_ = 0;
+    bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = false;
+    bool childrenUnsorted_ = false;
+    /// Its z or arrival has changed since its parent last sorted its children.
+    bool reordered_ = false;
+    /// This node or one below it waits for the walk that only prepares; its ancestors then wait too.
+    bool preparePending_ = true;
+    bool preparedEveryFrame_ = false;
+    bool transitionFinished_ = false;
+    uint64_t arrival_ = 0;
+
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -225,32 +243,17 @@ private:
     mutable bool toParentStale_ = false;
     bool ignoreAnchor_ = false;
 
-    bool visible_ = true;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     uint8_t opacity_ = 255;
     Color3 color_;
     Color4 displayed_;
 
-    bool running_ = false;
-    bool transitionFinished_ = false;
-    bool paused_ = false;
-    bool childrenUnsorted_ = false;
-    /// Its z or arrival has changed since its parent last sorted its children.
-    bool reordered_ = false;
-    /// This node or one below it waits for the walk that only prepares; its ancestors then wait too.
-    bool preparePending_ = true;
-    bool preparedEveryFrame_ = false;
-    int localZ_ = 0;
     float globalZ_ = 0;
-    uint64_t arrival_ = 0;
     uint64_t childrenVersion_ = 0;
     int tag_ = kNoTag;
     std::string name_;
-    Node* parent_ = nullptr;
-    std::vector<RefPtr<Node>> children_;
     std::vector<Listener> listeners_;
-    std::unique_ptr<NodeActivity> activity_;
 };
 
 }  // namespace engine

@@ -27,7 +27,11 @@ NodeActivity::~NodeActivity() {
 }
 
 void NodeActivity::advanceAll(float dt) {
-    std::vector<RefPtr<Node>> nodes;
+    // The nodes are held for the whole pass, since a callback may remove any of them. The list keeps its room from
+    // frame to frame; one taken over by a pass within this one is simply made anew.
+    static std::vector<RefPtr<Node>> kept;
+    std::vector<RefPtr<Node>> nodes = std::move(kept);
+    nodes.clear();
     nodes.reserve(roster().size());
     for (NodeActivity* activity : roster()) nodes.emplace_back(&activity->node_);
 
@@ -41,6 +45,8 @@ void NodeActivity::advanceAll(float dt) {
 
     for (const auto& node : nodes) node->activity_->enlisted_ = node->activity_->sweep();
     std::erase_if(roster(), [](const NodeActivity* activity) { return !activity->enlisted_; });
+    nodes.clear();  // lets go of the nodes now, as they may go with what their stopped actions held
+    kept = std::move(nodes);
 }
 
 bool NodeActivity::isAwake() const {

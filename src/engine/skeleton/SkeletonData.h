@@ -71,6 +71,10 @@ struct SkeletonData {
         int channel = 0;
         std::uint32_t firstKey = 0;
         std::uint32_t keyCount = 0;
+        /// The bone that the channel moves and the channel's bit among the bone's; for a slot's channel, one past
+        /// the last bone and no bit.
+        std::uint16_t bone = 0;
+        std::uint8_t boneBit = 0;
     };
 
     struct Event {

@@ -1,8 +1,8 @@
 #include "engine/skeleton/SkeletonPose.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -12,6 +12,13 @@ using Data = SkeletonData;
 
 constexpr std::string_view kDefaultSkin = "default";
 constexpr float kFullTurn = 360;
+constexpr std::uint16_t kEveryChannel = (1 << Data::kBoneChannels) - 1;
+constexpr std::uint16_t kMovedBit = 1 << 15;
+
+// Bit for bit, as placing must be: a bone is placed again only where a channel is not the very same number.
+bool same(float one, float other) {
+    return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+}
 
 size_t mostTimelines(const Data& data) {
     size_t most = 0;
@@ -27,8 +34,8 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
       channels_(data.setupPose),
       held_(data.setupPose),
       bones_(data.bones.size()),
+      boneChanges_(data.bones.size() + 1),
       placedFrom_(data.bones.size() * Data::kBoneChannels),
-      boneMoved_(data.bones.size()),
       turns_(data.bones.size()),
       nextKeys_(mostTimelines(data)) {
     wear(Data::kNone);
@@ -63,19 +70,40 @@ void SkeletonPose::sample(const Data::Animation* animation, float time, float we
     const Moment moment{animation, time, weight};
     const std::optional<Moment> before = std::exchange(sampled_, moment);
     if (before == moment) return;
-    if (animation) {
-        const bool sameAnimation = before && before->animation == animation;
+    if (!animation) {
+        std::copy_n(channels_.begin(), placedFrom_.size(), placedFrom_.begin());
+        channels_ = data_.setupPose;
+        return placeChanged(weight);
+    }
+    const bool sameAnimation = before && before->animation == animation;
+    // Mostly only the timelines change anything, and they note what they set as they go; a bone whose timelines give
+    // what they gave before is placed again where it was, to the bit. Otherwise the whole pose is looked over.
+    const bool onlyTimelines = sameAnimation && before->weight >= 1 && weight >= 1 && placed_;
+    if (!onlyTimelines) {
+        std::copy_n(channels_.begin(), placedFrom_.size(), placedFrom_.begin());
         if (!sameAnimation) std::ranges::fill(nextKeys_, 0);
         // Unless a mix has been at them, the channels that no timeline drives hold the still pose already.
         if (!sameAnimation || before->weight < 1) channels_ = animation->stillPose;
-        for (size_t index = 0; index < animation->timelines.size(); ++index) {
-            const Data::Timeline& timeline = animation->timelines[index];
-            channels_[timeline.channel] = animation->valueAt(timeline, time, nextKeys_[index]);
-        }
-    } else {
-        channels_ = data_.setupPose;
     }
+    for (size_t index = 0; index < animation->timelines.size(); ++index) {
+        const Data::Timeline& timeline = animation->timelines[index];
+        channels_[timeline.channel] = animation->valueAt(timeline, time, nextKeys_[index]);
+        boneChanges_[timeline.bone] |= timeline.boneBit;
+    }
+    if (onlyTimelines) return placeBones();
+    placeChanged(weight);
+}
+
+// After a sample that may have set any channel, places the bones whose channels now differ from those they were placed
+// from, which `placedFrom_` holds.
+void SkeletonPose::placeChanged(float weight) {
     if (weight < 1) mixWithHeld(weight);
+    for (size_t bone = 0; bone < bones_.size(); ++bone) {
+        for (int channel = 0; channel < Data::kBoneChannels; ++channel) {
+            const size_t index = bone * Data::kBoneChannels + channel;
+            if (!same(channels_[index], placedFrom_[index])) boneChanges_[bone] |= 1 << channel;
+        }
+    }
     placeBones();
 }
 
@@ -100,21 +128,20 @@ void SkeletonPose::mixWithHeld(float weight) {
 // either, would be placed exactly where it is.
 void SkeletonPose::placeBones() {
     const bool first = !std::exchange(placed_, true);
+    if (first) std::ranges::fill(boneChanges_, kEveryChannel);
     for (int index = 0; index < std::ssize(bones_); ++index) {
-        const float* local = &channels_[data_.boneChannel(index, Data::kX)];
-        float* before = &placedFrom_[data_.boneChannel(index, Data::kX)];
         const int parent = data_.parents[index];
-        const bool parentMoved = parent != Data::kNone && boneMoved_[parent];
-        const size_t bytes = Data::kBoneChannels * sizeof(float);
-        boneMoved_[index] = first || parentMoved || std::memcmp(local, before, bytes) != 0;
-        if (!boneMoved_[index]) continue;
+        const std::uint16_t changes = boneChanges_[index] & kEveryChannel;
+        const bool moved = changes != 0 || (parent != Data::kNone && (boneChanges_[parent] & kMovedBit) != 0);
+        boneChanges_[index] = moved ? kMovedBit : 0;
+        if (!moved) continue;
+        const float* local = &channels_[data_.boneChannel(index, Data::kX)];
         // Most moves leave the turn as it was, and the turn is what costs: its cosine and sine are kept.
         Turn& turn = turns_[index];
-        if (first || std::memcmp(&local[Data::kRotation], &before[Data::kRotation], sizeof(float)) != 0) {
+        if (first || ((changes & (1 << Data::kRotation)) != 0 && !same(turn.degrees, local[Data::kRotation]))) {
             const Affine unit = Affine::placement({}, local[Data::kRotation], 1, 1);
-            turn = {unit.a, unit.c};
+            turn = {local[Data::kRotation], unit.a, unit.c};
         }
-        std::memcpy(before, local, bytes);
         const float scaleX = local[Data::kScaleX];
         const float scaleY = local[Data::kScaleY];
         // What `Affine::placement` gives, from the kept cosine and sine.

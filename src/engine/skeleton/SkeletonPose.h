@@ -35,6 +35,7 @@ public:
 private:
     void take(int skin, size_t placeholder);
     void mixWithHeld(float weight);
+    void placeChanged(float weight);
     void placeBones();
 
     /// What the last sample was taken of, since the same moment gives the same pose.
@@ -50,11 +51,15 @@ private:
     std::vector<float> channels_;
     std::vector<float> held_;
     std::vector<Affine> bones_;
-    /// The bone channels that `bones_` were placed from, to place again only the bones that have moved.
+    /// For each bone, a bit for each of its channels that has been set since the bone was last placed, so that only
+    /// the bones that may have moved are placed again, and `kMovedBit` once placing has moved it; then one more entry,
+    /// where the slots' timelines note nothing.
+    std::vector<std::uint16_t> boneChanges_;  // not bytes, which the compiler must take to alias everything
+    /// The bones' channels before a sample that sets them all afresh, to tell which of them that changed.
     std::vector<float> placedFrom_;
-    std::vector<char> boneMoved_;
     /// The cosine and sine of each bone's turn when it was last placed.
     struct Turn {
+        float degrees = 0;
         float cos = 1;
         float sin = 0;
     };

@@ -208,9 +208,14 @@ private:
             }
         }
         // Sampling goes through them all in a row.
+        const int boneChannels = static_cast<int>(data_.bones.size()) * Data::kBoneChannels;
         for (const KeyedTimeline& timeline : moving) {
-            animation.timelines.push_back({timeline.channel, static_cast<uint32_t>(animation.keys.size()),
-                                           static_cast<uint32_t>(timeline.keys.size())});
+            const bool movesBone = timeline.channel < boneChannels;
+            animation.timelines.push_back(
+                {timeline.channel, static_cast<uint32_t>(animation.keys.size()),
+                 static_cast<uint32_t>(timeline.keys.size()),
+                 static_cast<uint16_t>(movesBone ? timeline.channel / Data::kBoneChannels : data_.bones.size()),
+                 static_cast<uint8_t>(movesBone ? 1 << timeline.channel % Data::kBoneChannels : 0)});
             animation.keys.insert(animation.keys.end(), timeline.keys.begin(), timeline.keys.end());
         }
     }

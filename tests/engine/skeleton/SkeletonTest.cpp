@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -240,6 +241,34 @@ TEST_F(SkeletonTest, EveryBackgroundLoadAnswersOnceAndAMissingRigIsHarmless) {
     nobody->update(1);
     EXPECT_THAT(drawn(nobody).pictures, IsEmpty());
     EXPECT_TRUE(errors.contains("nobody"));
+}
+
+// A pose places again only what has changed since the moment before, which must come to what a pose that had
+// never been anywhere else gives, to the bit.
+TEST(SkeletonPoseTest, APoseThatMovesOnStandsAsOneSampledAfresh) {
+    const SkeletonDataPtr data = SkeletonData::parse(kRig, "a.json", kAtlas, "a.atlas");
+    ASSERT_NE(data, nullptr);
+    const auto animation = [&](std::string_view name) {
+        return name.empty() ? nullptr : &data->animations[data->findAnimation(name)];
+    };
+    const std::pair<std::string_view, float> kMoments[] = {
+        {"roll", 0.25f}, {"roll", 0.25f}, {"roll", 0.5f}, {"attack", 0.3f}, {"attack", 0.7f},
+        {"", 0},         {"roll", 1},     {"roll", 0.1f}, {"attack", 0},    {"attack", 1},
+    };
+    SkeletonPose carried(*data);
+    for (const auto& [name, time] : kMoments) {
+        carried.sample(animation(name), time, 1);
+        SkeletonPose fresh(*data);
+        fresh.sample(animation(name), time, 1);
+        for (int bone = 0; bone < std::ssize(data->bones); ++bone) {
+            const Affine& one = carried.bone(bone);
+            const Affine& other = fresh.bone(bone);
+            EXPECT_THAT((std::array{one.a, one.b, one.c, one.d, one.tx, one.ty}),
+                        ElementsAre(other.a, other.b, other.c, other.d, other.tx, other.ty))
+                << name << " at " << time << ", bone " << bone;
+        }
+        EXPECT_EQ(carried.attachment(2), fresh.attachment(2)) << name << " at " << time;
+    }
 }
 
 TEST(SkeletonDataTest, EveryBuiltRigLoads) {
