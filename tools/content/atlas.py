@@ -91,7 +91,7 @@ def sheet_files(name, images, density, trim=True):
     for number, page in enumerate(pack(images, trim), 1):
         stem = name if number == 1 else f"{name}_{number}"
         frames = {frame_name: vars(frame) for frame_name, frame in page.frames.items()}
-        files[f"{stem}.png"] = raster.png(page.image)
+        files |= raster.picture_files(f"{stem}.png", page.image)
         files[f"{stem}.plist"] = plistlib.dumps({"texture": f"{stem}.png", "density": float(density), "frames": frames})
         files[INDEX]["frames"].update(dict.fromkeys(frames, f"{stem}.plist"))
         files[INDEX]["densities"][f"{stem}.png"] = density
@@ -100,4 +100,4 @@ def sheet_files(name, images, density, trim=True):
 
 def loose_files(path, image, density):
     """A job's result for one picture in a file of its own."""
-    return {path: raster.png(image), INDEX: {"densities": {path: density}}}
+    return {**raster.picture_files(path, image), INDEX: {"densities": {path: density}}}

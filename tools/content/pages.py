@@ -112,7 +112,7 @@ def build_page(page, sheets, rig_sources):
         raise ContentError(PAGES_FILE, page.line, f"{page.name} does not fit one page of {atlas.MAX_PAGE_SIDE} pixels")
     frames = packed[0].frames
     texture = f"{page.name}.png"
-    files = {texture: raster.png(packed[0].image)}
+    files = raster.picture_files(texture, packed[0].image)
     index = {"frames": {}, "densities": {texture: density} if sheets else {}, "armatures": {}}
     for sheet, members in sheets.items():
         listed = {picture.path: _frame(frames[picture.path], picture.density, density) for picture in members}

@@ -30,8 +30,9 @@ class Picture:
 
 def build_loose(pictures):
     files, densities = {}, {}
-    for picture, data in zip(pictures, raster.in_parallel(lambda each: raster.png(each.render()), pictures)):
-        files[picture.path] = data
+    rendered = raster.in_parallel(lambda each: raster.picture_files(each.path, each.render()), pictures)
+    for picture, data in zip(pictures, rendered):
+        files |= data
         densities[picture.path] = picture.density
     return {**files, atlas.INDEX: {"densities": densities}}
 

@@ -1,4 +1,4 @@
-"""From SVG to pixels, and from pixels to PNG. Images are Pillow RGBA with straight alpha."""
+"""From SVG to pixels, and from pixels to PNG and packed pixels. Images are Pillow RGBA with straight alpha."""
 
 import io
 import struct
@@ -6,6 +6,7 @@ import subprocess
 import zlib
 from concurrent.futures import ThreadPoolExecutor
 
+import lz4.block
 import numpy as np
 from PIL import Image
 
@@ -90,12 +91,52 @@ def _filtered_rows(data):
     return out.tobytes()
 
 
-def png(image):
-    """The bytes of a PNG: RGB when fully opaque, so that the game can draw it without blending."""
+def _encodable(image):
+    """RGB when fully opaque, so that the game can draw it without blending; RGBA with its colours bled otherwise."""
     image = image.convert("RGBA")
-    image = image.convert("RGB") if image.getchannel("A").getextrema()[0] == 255 else _bleed(image)
+    return image.convert("RGB") if image.getchannel("A").getextrema()[0] == 255 else _bleed(image)
+
+
+def png(image):
+    """The bytes of a PNG, as `_encodable` makes it."""
+    return _png(_encodable(image))
+
+
+def _png(image):
     data = np.asarray(image, np.uint8)
     colour_type = 2 if image.mode == "RGB" else 6
     header = struct.pack(">IIBBBBB", image.width, image.height, 8, colour_type, 0, 0, 0)
     compressed = zlib.compress(_filtered_rows(data), 6)
     return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", compressed) + _chunk(b"IEND", b"")
+
+
+PACKED_MAGIC = b"\x93PIX\r\n\x1a\n"
+"""The start of a file of packed pixels."""
+
+
+def packed(image):
+    """The bytes of a file of packed pixels: the PNG's pixels premultiplied as the game does it, so that loading them
+    is copying them out of a fast compression, with no filters to undo and nothing to work out.
+
+    After the magic: width, height, the length of the packed pixels and their CRC-32, four little-endian words each;
+    then the RGBA rows, top first, as one LZ4 block.
+    """
+    return _packed(_encodable(image))
+
+
+def _packed(image):
+    data = np.asarray(image.convert("RGBA"), np.uint8).astype(np.uint16)
+    data[..., :3] = data[..., :3] * data[..., 3:] // 255
+    pixels = lz4.block.compress(data.astype(np.uint8).tobytes(), mode="high_compression", compression=9, store_size=False)
+    header = struct.pack("<IIII", image.width, image.height, len(pixels), zlib.crc32(pixels))
+    return PACKED_MAGIC + header + pixels
+
+
+def picture_files(path, image):
+    """A picture as the PNG `path` and, beside it, the packed pixels that the game reads first."""
+    image = _encodable(image)
+    return {path: _png(image), packed_path(path): _packed(image)}
+
+
+def packed_path(path):
+    return str(path).removesuffix(".png") + ".pixels"

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <libdeflate.h>
+#include <lz4.h>
 #include <sys/mman.h>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,28 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
 constexpr auto kJpegStart = "\xff\xd8"sv;
+constexpr auto kPackedStart = "\x93PIX\r\n\x1a\n"sv;
+
+/// After the start: the width, the height, the length of the packed pixels and their CRC-32.
+struct PackedHeader {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t length = 0;
+    uint32_t checksum = 0;
+};
+constexpr size_t kPackedHeaderLength = kPackedStart.size() + 4 * sizeof(uint32_t);
+
+uint32_t readLittleEndian(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 4; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<PackedHeader> readPackedHeader(std::string_view bytes) {
+    if (bytes.size() < kPackedHeaderLength || !bytes.starts_with(kPackedStart)) return std::nullopt;
+    const auto word = [bytes](size_t i) { return readLittleEndian(bytes, kPackedStart.size() + i * 4); };
+    return PackedHeader{word(0), word(1), word(2), word(3)};
+}
 
 uint32_t readBigEndian(std::string_view bytes, size_t at, size_t length) {
     uint32_t value = 0;
@@ -262,6 +285,59 @@ std::optional<PixelSize> Image::measurePng(std::string_view bytes) {
     const size_t sizeAt = kPngStart.size();
     if (bytes.size() < sizeAt + 8 || !bytes.starts_with(kPngStart) || !bytes.ends_with(kPngEnd)) return std::nullopt;
     return saneSize(readBigEndian(bytes, sizeAt, 4), readBigEndian(bytes, sizeAt + 4, 4));
+}
+
+bool Image::isPacked(std::string_view bytes) {
+    return bytes.starts_with(kPackedStart);
+}
+
+std::optional<PixelSize> Image::measurePacked(std::string_view bytes) {
+    const std::optional<PackedHeader> header = readPackedHeader(bytes);
+    return header ? saneSize(header->width, header->height) : std::nullopt;
+}
+
+Image Image::unpack(std::string_view bytes, std::string_view name) {
+    const std::optional<PixelSize> size = measurePacked(bytes);
+    if (!size) {
+        logError("{}: not whole packed pixels of at most {} pixels a side", name, kMaxSide);
+        return {};
+    }
+    const PackedHeader header = *readPackedHeader(bytes);
+    const std::string_view packed = bytes.substr(kPackedHeaderLength);
+    if (packed.size() != header.length) {
+        logError("{}: cannot unpack the picture: it holds {} bytes of pixels rather than {}", name, packed.size(),
+                 header.length);
+        return {};
+    }
+    if (libdeflate_crc32(0, packed.data(), packed.size()) != header.checksum) {
+        logError("{}: cannot unpack the picture: its pixels are damaged", name);
+        return {};
+    }
+    const size_t count = static_cast<size_t>(size->width) * size->height;
+    const size_t length = count * sizeof(Color4);
+    // LZ4 grows what it cannot shrink by a little and shrinks by 255 times at most, so a short file that claims a huge
+    // picture is not read any further. A sane size also keeps both lengths within an int.
+    constexpr size_t kMostShrinking = 255;
+    if (packed.size() > static_cast<size_t>(LZ4_compressBound(static_cast<int>(length))) ||
+        packed.size() * kMostShrinking < length) {
+        logError("{}: cannot unpack the picture: {} bytes cannot hold {} x {} pixels", name, packed.size(), size->width,
+                 size->height);
+        return {};
+    }
+    Pixels pixels(count);
+    const int unpacked = LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
+                                             static_cast<int>(packed.size()), static_cast<int>(length));
+    if (unpacked < 0 || static_cast<size_t>(unpacked) != length) {
+        logError("{}: cannot unpack the picture: its pixels do not make {} x {}", name, size->width, size->height);
+        return {};
+    }
+    return {size->width, size->height, std::move(pixels)};
+}
+
+std::string Image::packedPathOf(std::string_view path) {
+    constexpr auto kPng = ".png"sv;
+    if (path.ends_with(kPng)) path.remove_suffix(kPng.size());
+    return std::string(path) + ".pixels";
 }
 
 Image Image::decode(std::string_view bytes, std::string_view name, const RowVisitor& eachRow) {

@@ -34,6 +34,17 @@ public:
     /// The size of a PNG without decoding it; nothing when the bytes are not a whole PNG of a sane size.
     static std::optional<PixelSize> measurePng(std::string_view bytes);
 
+    /// Packed pixels: premultiplied RGBA rows, compressed with LZ4 and checked by a CRC-32, which the content builder
+    /// writes beside each of its PNGs so that loading has nothing to work out. Whether the bytes claim to be such.
+    static bool isPacked(std::string_view bytes);
+    /// The size that packed pixels claim; nothing when the header is cut short or the size is not sane.
+    static std::optional<PixelSize> measurePacked(std::string_view bytes);
+    /// The premultiplied picture that packed pixels hold. A damaged file is logged under `name` and gives an empty
+    /// image.
+    static Image unpack(std::string_view bytes, std::string_view name);
+    /// Where the packed pixels of a picture file would lie: beside it, as `.pixels` in place of `.png`.
+    static std::string packedPathOf(std::string_view path);
+
     bool savePng(const std::string& path) const;
     void premultiplyAlpha() { premultiplyAlpha(pixels_); }
     static void premultiplyAlpha(std::span<Color4> pixels);

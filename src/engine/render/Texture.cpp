@@ -22,6 +22,12 @@ public:
         if (map_) map_->addRow(y, row);
     }
 
+    /// Maps a picture whose pixels come premultiplied.
+    void mapAll(const Image& image) const {
+        if (!map_ || image.getWidth() != size_.width || image.getHeight() != size_.height) return;
+        for (int y = 0; y < image.getHeight(); ++y) map_->addRow(y, {image.row(y), static_cast<size_t>(size_.width)});
+    }
+
     /// The map of the decoded picture, made again in the rare case of a file that has changed its size since it
     /// was first read.
     std::shared_ptr<const OpacityMap> mapOf(const Image& image) const {
@@ -37,9 +43,26 @@ private:
 
 }  // namespace
 
+std::optional<std::string> TextureData::readFile(std::string_view path) {
+    if (const std::string packed = Image::packedPathOf(path); packed != path && Files::exists(packed))
+        return Files::read(packed);
+    return Files::read(path);
+}
+
+std::optional<PixelSize> TextureData::measure(std::string_view bytes) {
+    return Image::isPacked(bytes) ? Image::measurePacked(bytes) : Image::measurePng(bytes);
+}
+
 bool TextureData::decode() {
     const RowPreparer prepare(size);
-    Image image = Image::decode(std::exchange(encoded, {}), name, std::ref(prepare));
+    const std::string bytes = std::exchange(encoded, {});
+    Image image;
+    if (Image::isPacked(bytes)) {
+        image = Image::unpack(bytes, Image::packedPathOf(name));
+        prepare.mapAll(image);
+    } else {
+        image = Image::decode(bytes, name, std::ref(prepare));
+    }
     opacity = prepare.mapOf(image);
     pixels = std::move(image);
     return !pixels.isEmpty();
@@ -60,7 +83,7 @@ void Texture::prepare() {
     if (deviceTexture_) {
         // Uploaded to a backend that has gone: the pixels are in the file still.
         deviceTexture_.reset();
-        if (!data_.name.empty()) data_.encoded = Files::read(data_.name).value_or("");
+        if (!data_.name.empty()) data_.encoded = TextureData::readFile(data_.name).value_or("");
     }
     if (!data_.encoded.empty()) data_.decode();
     const Image pixels = std::exchange(data_.pixels, {});

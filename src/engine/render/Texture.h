@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -56,6 +58,11 @@ struct TextureData {
     Image pixels;         ///< Premultiplied.
     std::shared_ptr<const OpacityMap> opacity;
 
+    /// The bytes of a picture file: its packed pixels where they lie beside it, or else the file itself. Nothing, with
+    /// a logged error, when neither can be read.
+    static std::optional<std::string> readFile(std::string_view path);
+    /// The size that a file's bytes claim, as PNG or packed pixels.
+    static std::optional<PixelSize> measure(std::string_view bytes);
     /// False, with a logged error, when the pixels turn out to be damaged.
     bool decode();
 };

@@ -38,11 +38,11 @@ Worker& loader() {
 }
 
 std::optional<TextureData> readPicture(const std::string& path, bool decode) {
-    std::optional<std::string> bytes = Files::read(path);
+    std::optional<std::string> bytes = TextureData::readFile(path);
     if (!bytes) return std::nullopt;
-    const std::optional<PixelSize> size = Image::measurePng(*bytes);
+    const std::optional<PixelSize> size = TextureData::measure(*bytes);
     if (!size) {
-        logError("{}: not a whole PNG picture of at most {} pixels a side", path, Image::kMaxSide);
+        logError("{}: not a whole PNG picture or packed pixels of at most {} pixels a side", path, Image::kMaxSide);
         return std::nullopt;
     }
     TextureData data{path, *size, std::move(*bytes)};

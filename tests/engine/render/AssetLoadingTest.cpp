@@ -76,6 +76,37 @@ std::string glyphFileOf(const Image& page, const std::vector<Rect>& boxes, bool 
     return header + blobs;
 }
 
+/// Packed pixels as the content builder writes them, but with the rows in one run of literals rather than
+/// compressed, which any LZ4 reader takes as well.
+std::string packedOf(const Image& premultiplied) {
+    const auto put = [](std::string& to, uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) to += static_cast<char>(value >> (8 * byte));
+    };
+    std::string rows;
+    for (int y = 0; y < premultiplied.getHeight(); ++y) {
+        rows.append(reinterpret_cast<const char*>(premultiplied.row(y)), premultiplied.getWidth() * sizeof(Color4));
+    }
+    constexpr size_t kShortRun = 15;
+    std::string block(1, static_cast<char>(std::min(rows.size(), kShortRun) << 4));
+    if (rows.size() >= kShortRun) {
+        size_t rest = rows.size() - kShortRun;
+        for (; rest >= 255; rest -= 255) block += '\xff';
+        block += static_cast<char>(rest);
+    }
+    block += rows;
+    uint32_t crc = ~0U;
+    for (const char byte : block) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320U : 0);
+    }
+    std::string file = "\x93PIX\r\n\x1a\n";
+    for (const uint32_t word :
+         {static_cast<uint32_t>(premultiplied.getWidth()), static_cast<uint32_t>(premultiplied.getHeight()),
+          static_cast<uint32_t>(block.size()), ~crc})
+        put(file, word);
+    return file + block;
+}
+
 class AssetLoadingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -151,6 +182,48 @@ TEST_F(AssetLoadingTest, PicturesReadBackAsTheyWereSavedWhateverFiltersTheirRows
     }
 }
 
+TEST_F(AssetLoadingTest, PackedPixelsBesideAPictureAreReadInItsPlaceAndADamagedOneIsRefusedByName) {
+    Canvas canvas;
+    Image packed(40, 40, {0, 0, 0, 0});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) packed.row(y)[x] = x < 20 ? Color4(0, 90, 0, 90) : Color4(200, 0, 0, 255);
+    }
+    const std::string good = packedOf(packed);
+    // The PNG, white all over, is not read.
+    Image(40, 40, colors::kWhite).savePng(dir.path() + "/packed.png");
+    dir.write("packed.pixels", good);
+    Texture* texture = textures.load("packed.png");
+    ASSERT_NE(texture, nullptr);
+    texture->prepare();
+    ASSERT_NE(texture->getOpacityMap(), nullptr);
+    EXPECT_EQ(texture->getOpacityMap()->classify(0, 0, 16, 36).whole, Opacity::Mixed);
+    EXPECT_EQ(texture->getOpacityMap()->classify(20, 0, 36, 36).whole, Opacity::Solid);
+    Sprite* sprite = Sprite::create("packed.png");
+    sprite->setAnchorPoint({});
+    canvas.draw(sprite);
+    // Premultiplied as they come, not once more: a green of 90 at 90 over black stays 90.
+    EXPECT_THAT(canvas.at(10, 10), IsRgb(0, 90, 0));
+    EXPECT_THAT(canvas.at(30, 10), IsRgb(200, 0, 0));
+
+    const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string cases[] = {
+        good.substr(0, 20),                                        // the header cut short
+        std::string(good).replace(8, 4, word(0)),                  // no width
+        std::string(good).replace(8, 4, word(9000)),               // wider than any picture
+        good.substr(0, good.size() - 1),                           // pixels cut short
+        good + "x",                                                // more than the header says
+        std::string(good).replace(100, 1, "\x55"),                 // a damaged pixel
+        std::string(good).replace(12, 4, word(80)),                // fewer pixels than the size claims
+        std::string(good).replace(8, 8, word(8192) + word(8192)),  // a tiny file that claims a huge picture
+    };
+    for (size_t number = 0; const std::string& bytes : cases) {
+        const std::string name = fmt::format("bad{}.pixels", ++number);
+        ErrorRecorder errors;
+        EXPECT_TRUE(Image::unpack(bytes, name).isEmpty()) << name;
+        EXPECT_TRUE(errors.contains(name)) << name;
+    }
+}
+
 /// What the general decoder makes of a picture, premultiplied.
 Image readBySdl(const std::string& path) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(path.c_str()), SDL_FreeSurface);
@@ -191,6 +264,7 @@ void expectMapOf(const Image& image, const OpacityMap& map, const std::string& n
 // The game's own pictures, RGB and RGBA of every size, with the row filters that the content builder chose.
 TEST(GamePicturesTest, DecodeForDrawingAsTheGeneralDecoderReadsThemAndAreMappedAsTheirPixels) {
     int pictures = 0;
+    int packedPictures = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("build/res")) {
         if (entry.path().extension() != ".png") continue;
         const std::string path = std::filesystem::absolute(entry.path()).string();
@@ -208,8 +282,25 @@ TEST(GamePicturesTest, DecodeForDrawingAsTheGeneralDecoderReadsThemAndAreMappedA
         ASSERT_EQ(data.opacity != nullptr, expected.getWidth() * expected.getHeight() >= 32 * 32) << path;
         if (data.opacity) expectMapOf(expected, *data.opacity, path);
         ++pictures;
+
+        // The packed pixels beside it, which the game reads in its place, hold the same.
+        if (!Files::exists(Image::packedPathOf(path))) continue;
+        bytes = TextureData::readFile(path);
+        ASSERT_TRUE(bytes && Image::isPacked(*bytes)) << path;
+        TextureData packed{path, *TextureData::measure(*bytes), std::move(*bytes)};
+        ASSERT_TRUE(packed.decode()) << path;
+        ASSERT_EQ(packed.pixels.getWidth(), expected.getWidth()) << path;
+        ASSERT_EQ(packed.pixels.getHeight(), expected.getHeight()) << path;
+        for (int y = 0; y < expected.getHeight(); ++y) {
+            ASSERT_TRUE(std::equal(expected.row(y), expected.row(y) + expected.getWidth(), packed.pixels.row(y)))
+                << Image::packedPathOf(path) << " row " << y;
+        }
+        ASSERT_EQ(packed.opacity != nullptr, data.opacity != nullptr) << path;
+        if (packed.opacity) expectMapOf(expected, *packed.opacity, path);
+        ++packedPictures;
     }
     EXPECT_GT(pictures, 500) << "build the content first";
+    EXPECT_GT(packedPictures, 150) << "build the content first";
 }
 
 TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {

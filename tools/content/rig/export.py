@@ -146,6 +146,6 @@ def files(rig):
     return {
         str(rig.path): json.dumps(data, separators=(",", ":")).encode(),
         str(rig.path.with_suffix(".atlas")): "".join([f"{picture.name}\n", *regions]).encode(),
-        str(picture): raster.png(pages[0].image),
+        **raster.picture_files(str(picture), pages[0].image),
         INDEX: {"armatures": {rig.path.stem: str(rig.path)} if rig.path.suffix == ARMATURE else {}},
     }
