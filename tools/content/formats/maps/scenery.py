@@ -141,7 +141,10 @@ def build_scenery(chapter):
         files.update(atlas.sheet_files(f"map/imgMapTile{chapter}-{batch}", images, _DENSITIES[batch]))
         for section, entries in files.pop(atlas.INDEX).items():
             index[section].update(entries)
-    # Every picture is also a file at one pixel a point, which is how the editor and the review draw a map.
+    # Every picture is also a file at one pixel a point, which is how the editor and the review draw a map. Those that
+    # the game draws from their own files get packed pixels too.
     for name, (image, box) in pictures.items():
-        files[paths[name]] = raster.png(image.resize((box.width, box.height), Image.LANCZOS))
+        resized = image.resize((box.width, box.height), Image.LANCZOS)
+        drawn = _batch_of(name) == FILES
+        files |= raster.picture_files(paths[name], resized) if drawn else {paths[name]: raster.png(resized)}
     return {**files, atlas.INDEX: index}
