@@ -101,11 +101,12 @@ public:
 private:
     /// The alpha of white pixels, in as many channels as the texture has.
     std::vector<uint8_t> coverage(const Image& image) const {
-        std::vector<uint8_t> texels;
-        texels.reserve(static_cast<size_t>(image.getWidth()) * image.getHeight() * white_->channels);
+        const auto channels = static_cast<size_t>(white_->channels);
+        std::vector<uint8_t> texels(static_cast<size_t>(image.getWidth()) * image.getHeight() * channels);
+        uint8_t* texel = texels.data();
         for (int y = 0; y < image.getHeight(); ++y) {
             for (const Color4* pixel = image.row(y); pixel != image.row(y) + image.getWidth(); ++pixel) {
-                texels.insert(texels.end(), white_->channels, pixel->a);
+                for (size_t channel = 0; channel < channels; ++channel) *texel++ = pixel->a;
             }
         }
         return texels;

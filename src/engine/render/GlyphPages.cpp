@@ -41,7 +41,7 @@ GlyphPicture GlyphPages::add(const Image& glyph) {
         int next = pages_.empty() ? kFirstPageHeight : 2 * pageHeight_;
         while (next < height + 2 * kPadding) next *= 2;
         pageHeight_ = std::min(next, pageSize_.height);
-        pages_.push_back(makeRef<Texture>(Image(pageSize_.width, pageHeight_), density_, format_));
+        pages_.push_back(Texture::makeClear({pageSize_.width, pageHeight_}, density_, format_));
         startRow(kPadding);
     }
     pages_.back()->write(x_, y_, glyph);

@@ -78,6 +78,13 @@ Texture::Texture(Image image, float density, TexelFormat format) : density_(dens
     data_.pixels = std::move(image);
 }
 
+RefPtr<Texture> Texture::makeClear(PixelSize size, float density, TexelFormat format) {
+    // Clear pixels are premultiplied as they are.
+    auto texture = makeRef<Texture>(TextureData{.size = size, .pixels = Image(size.width, size.height)}, density);
+    texture->format_ = format;
+    return texture;
+}
+
 void Texture::prepare() {
     if (!TextureDevice::current() || (deviceTexture_ && deviceGeneration_ == TextureDevice::generation())) return;
     if (deviceTexture_) {

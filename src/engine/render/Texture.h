@@ -75,6 +75,8 @@ public:
     Texture(TextureData data, float density);
     /// From pixels with straight alpha.
     explicit Texture(Image image, float density = 1, TexelFormat format = TexelFormat::Rgba);
+    /// Clear all over, to be filled with `write`; unmapped, as writing would drop the map anyway.
+    static RefPtr<Texture> makeClear(PixelSize size, float density, TexelFormat format);
 
     const std::string& getName() const { return data_.name; }
     PixelSize getPixelSize() const { return data_.size; }
