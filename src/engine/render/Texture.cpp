@@ -43,10 +43,13 @@ private:
 
 }  // namespace
 
+std::string TextureData::fileOf(std::string_view path) {
+    std::string packed = Image::packedPathOf(path);
+    return packed != path && Files::exists(packed) ? packed : std::string(path);
+}
+
 std::optional<std::string> TextureData::readFile(std::string_view path) {
-    if (const std::string packed = Image::packedPathOf(path); packed != path && Files::exists(packed))
-        return Files::read(packed);
-    return Files::read(path);
+    return Files::read(fileOf(path));
 }
 
 std::optional<PixelSize> TextureData::measure(std::string_view bytes) {

@@ -58,8 +58,9 @@ struct TextureData {
     Image pixels;         ///< Premultiplied.
     std::shared_ptr<const OpacityMap> opacity;
 
-    /// The bytes of a picture file: its packed pixels where they lie beside it, or else the file itself. Nothing, with
-    /// a logged error, when neither can be read.
+    /// The file that is read for a picture file: its packed pixels where they lie beside it, or else the file itself.
+    static std::string fileOf(std::string_view path);
+    /// The bytes of `fileOf(path)`. Nothing, with a logged error, when it cannot be read.
     static std::optional<std::string> readFile(std::string_view path);
     /// The size that a file's bytes claim, as PNG or packed pixels.
     static std::optional<PixelSize> measure(std::string_view bytes);

@@ -42,7 +42,8 @@ std::optional<TextureData> readPicture(const std::string& path, bool decode) {
     if (!bytes) return std::nullopt;
     const std::optional<PixelSize> size = TextureData::measure(*bytes);
     if (!size) {
-        logError("{}: not a whole PNG picture or packed pixels of at most {} pixels a side", path, Image::kMaxSide);
+        logError("{}: not a whole PNG picture or packed pixels of at most {} pixels a side", TextureData::fileOf(path),
+                 Image::kMaxSide);
         return std::nullopt;
     }
     TextureData data{path, *size, std::move(*bytes)};

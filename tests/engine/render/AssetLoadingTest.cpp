@@ -222,6 +222,12 @@ TEST_F(AssetLoadingTest, PackedPixelsBesideAPictureAreReadInItsPlaceAndADamagedO
         EXPECT_TRUE(Image::unpack(bytes, name).isEmpty()) << name;
         EXPECT_TRUE(errors.contains(name)) << name;
     }
+    // Loading by the PNG's name blames the packed file that was read.
+    dir.write("cut.png", png);
+    dir.write("cut.pixels", cases[0]);
+    ErrorRecorder errors;
+    EXPECT_EQ(textures.load("cut.png"), nullptr);
+    EXPECT_TRUE(errors.contains("cut.pixels"));
 }
 
 /// What the general decoder makes of a picture, premultiplied.
