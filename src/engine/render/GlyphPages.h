@@ -20,8 +20,8 @@ public:
     /// Clears the pages of every font, so that a new scene holds only the glyphs that it draws. Call it between frames.
     static void clearAll();
 
-    /// The glyph's place on a page, with no texture when it is larger than a page. Its box is left to the caller.
-    GlyphPicture add(const Image& premultiplied);
+    /// Places a premultiplied glyph on a page; no texture when it is larger than a page. Its box is left to the caller.
+    GlyphPicture add(const Image& glyph);
     /// Lets go of the pages.
     void clear();
     /// Changes whenever the pages are cleared.
