@@ -1,6 +1,8 @@
 #include "engine/render/Image.h"
 
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -369,9 +371,10 @@ void* Image::allocateLarge(size_t bytes) {
     if (block == MAP_FAILED) throw std::bad_alloc();
     // Only whole large pages within the block can be large.
     constexpr uintptr_t kLargePage = 2 << 20;
-    const auto start = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
-    const auto end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kLargePage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    const auto address = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t lead = (kLargePage - address % kLargePage) % kLargePage;
+    const uintptr_t whole = bytes > lead ? (bytes - lead) / kLargePage * kLargePage : 0;
+    if (whole > 0) madvise(static_cast<std::byte*>(block) + lead, whole, MADV_HUGEPAGE);
     return block;
 }
 
