@@ -71,11 +71,6 @@ void BatchingRenderer::endFrame() {
 
 void BatchingRenderer::gatherBatches() {
     std::vector<Batch>& batches = list_.batches;
-    // The batches' quads keep their memory for the next frame's.
-    for (Batch& batch : batches) {
-        batch.quads.clear();
-        spareQuads_.push_back(std::move(batch.quads));
-    }
     batches.clear();
     covers_.reset(screen_);
     partsInTiles_.clear();
@@ -92,13 +87,7 @@ void BatchingRenderer::gatherBatches() {
             if (found == batches.end() || !drawnAfter(near, static_cast<int>(found - batches.begin()))) break;
         }
         const int index = static_cast<int>(found - batches.begin());
-        if (found == batches.end()) {
-            batches.push_back({item.state});
-            if (!spareQuads_.empty()) {
-                batches.back().quads = std::move(spareQuads_.back());
-                spareQuads_.pop_back();
-            }
-        }
+        if (found == batches.end()) batches.push_back({item.state});
         batches[index].quads.push_back(item.quad);
         markDrawn(item.bounds, index);
     }

@@ -71,7 +71,6 @@ private:
     TileGrid<TileCover> covers_;
     std::vector<PartInTile> partsInTiles_;
     DrawList list_;
-    std::vector<std::vector<Quad>> spareQuads_;
     FrameStats stats_;
 };
 
