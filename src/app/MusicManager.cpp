@@ -32,12 +32,16 @@ void MusicManager::startTrack(bool loop) {
     Audio::instance().setMusicVolume(1);
 }
 
+float MusicManager::getBackgroundMusicVolume() const {
+    return Audio::instance().getMusicVolume();
+}
+
 void MusicManager::setBackgroundMusicVolume(float volume) const {
     Audio::instance().setMusicVolume(volume);
 }
 
-void MusicManager::stopBackgroundMusic() {
-    if (bgMusicState_ != MusicState::Stopped) Audio::instance().stopMusic();
+void MusicManager::stopBackgroundMusic(bool releaseData) {
+    if (bgMusicState_ == MusicState::Playing) Audio::instance().stopMusic(releaseData);
     bgMusicState_ = MusicState::Stopped;
 }
 
@@ -57,16 +61,68 @@ void MusicManager::resumeBackgroundMusic() {
     }
 }
 
+void MusicManager::rewindBackgroundMusic() const {
+    Audio::instance().rewindMusic();
+}
+
+bool MusicManager::willPlayBackgroundMusic() const {
+    return Audio::instance().willPlayMusic();
+}
+
 bool MusicManager::isBackgroundMusicPlaying() const {
     return Audio::instance().isMusicPlaying();
 }
 
-void MusicManager::playEffect(const std::string& file) const {
-    if (effectsOn_) Audio::instance().playEffect(file);
+unsigned MusicManager::playEffect(const std::string& file, bool loop, float /*pitch*/, float /*pan*/,
+                                  float /*gain*/) const {
+    if (!effectsOn_) return kNoEffect;
+    return static_cast<unsigned>(Audio::instance().playEffect(file, loop));
+}
+
+void MusicManager::pauseEffect(unsigned id) const {
+    Audio::instance().pauseEffect(static_cast<Audio::EffectId>(id));
 }
 
 void MusicManager::pauseAllEffects() const {
     Audio::instance().pauseAllEffects();
+}
+
+void MusicManager::resumeEffect(unsigned id) const {
+    if (effectsOn_) Audio::instance().resumeEffect(static_cast<Audio::EffectId>(id));
+}
+
+void MusicManager::resumeAllEffects() const {
+    if (effectsOn_) Audio::instance().resumeAllEffects();
+}
+
+void MusicManager::stopEffect(unsigned id) const {
+    Audio::instance().stopEffect(static_cast<Audio::EffectId>(id));
+}
+
+void MusicManager::stopAllEffects() const {
+    Audio::instance().stopAllEffects();
+}
+
+float MusicManager::getEffectsVolume() const {
+    return Audio::instance().getEffectsVolume();
+}
+
+void MusicManager::setEffectsVolume(float volume) const {
+    Audio::instance().setEffectsVolume(volume);
+}
+
+void MusicManager::preloadEffect(const std::string& file) {
+    preloadedEffects_.push_back(file);
+    Audio::instance().preloadEffect(file);
+}
+
+void MusicManager::unloadEffect(const std::string& file) const {
+    Audio::instance().unloadEffect(file);
+}
+
+void MusicManager::unloadAllEffect() {
+    for (auto file = preloadedEffects_.rbegin(); file != preloadedEffects_.rend(); ++file) unloadEffect(*file);
+    preloadedEffects_.clear();
 }
 
 void MusicManager::setIsCanPlayBackGroundMusic(bool on, bool resume) {

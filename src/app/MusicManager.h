@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Prelude.h"
 #include "app/Sounds.h"
@@ -15,17 +16,38 @@ public:
 
     /// A track asked for while another is playing or paused is only remembered: stop first to change it.
     void playBackgroundMusic(const std::string& file, bool loop = true);
-    void stopBackgroundMusic();
+    /// Without `releaseData` the track stays loaded.
+    void stopBackgroundMusic(bool releaseData = true);
     void pauseBackgroundMusic();
     /// From the stopped state this starts the remembered track.
     void resumeBackgroundMusic();
-    /// From 0 to 1, until the next track starts.
-    void setBackgroundMusicVolume(float volume) const;
+    void rewindBackgroundMusic() const;
+    bool willPlayBackgroundMusic() const;
     bool isBackgroundMusicPlaying() const;
+    /// From 0 to 1, until the next track starts.
+    float getBackgroundMusicVolume() const;
+    void setBackgroundMusicVolume(float volume) const;
     const std::string& getBgMusicFileName() const { return bgMusicFileName_; }
+    void setBgMusicFileName(const std::string& file) { bgMusicFileName_ = file; }
 
-    void playEffect(const std::string& file) const;
+    /// All bits set, when effects are off.
+    static constexpr unsigned kNoEffect = ~0U;
+    /// The pitch, pan and gain are taken and not used: every effect plays as it was made.
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                        float gain = 1) const;
+    void pauseEffect(unsigned id) const;
     void pauseAllEffects() const;
+    /// Nothing while effects are off.
+    void resumeEffect(unsigned id) const;
+    void resumeAllEffects() const;
+    void stopEffect(unsigned id) const;
+    void stopAllEffects() const;
+    float getEffectsVolume() const;
+    void setEffectsVolume(float volume) const;
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file) const;
+    /// Unloads what was preloaded, the last first.
+    void unloadAllEffect();
 
     bool getIsCanPlayBackGroundMusic() const { return musicOn_; }
     /// Without `resume`, music that is switched on starts with the next track asked for.
@@ -42,6 +64,7 @@ private:
     bool effectsOn_;
     MusicState bgMusicState_ = MusicState::Stopped;
     std::string bgMusicFileName_;
+    std::vector<std::string> preloadedEffects_;
 };
 
 inline void playEffect(const std::string& file) {

@@ -19,13 +19,25 @@ struct RecordingAudio : Audio {
     explicit RecordingAudio(std::string& heard) : heard(heard) {}
 
     void playMusic(const std::string& path, bool) override { heard += path + ' '; }
-    void stopMusic() override { heard += "stop "; }
+    void stopMusic(bool) override { heard += "stop "; }
     void pauseMusic() override { heard += "pause "; }
     void resumeMusic() override { heard += "resume "; }
+    void rewindMusic() override {}
+    bool willPlayMusic() const override { return false; }
     bool isMusicPlaying() const override { return false; }
+    float getMusicVolume() const override { return 1; }
     void setMusicVolume(float) override {}
-    EffectId playEffect(const std::string& path, bool) override { return playMusic(path, false), 0; }
+    void preloadEffect(const std::string& path) override { heard += "load " + path + ' '; }
+    void unloadEffect(const std::string& path) override { heard += "unload " + path + ' '; }
+    EffectId playEffect(const std::string& path, bool) override { return playMusic(path, false), 7; }
+    void pauseEffect(EffectId) override {}
     void pauseAllEffects() override {}
+    void resumeEffect(EffectId effect) override { heard += "resume " + std::to_string(effect) + ' '; }
+    void resumeAllEffects() override { heard += "resume all "; }
+    void stopEffect(EffectId) override {}
+    void stopAllEffects() override {}
+    float getEffectsVolume() const override { return 1; }
+    void setEffectsVolume(float) override {}
 
     std::string& heard;
 };
@@ -68,6 +80,34 @@ TEST_F(MusicManagerTest, TheSwitchesOutliveTheRunAndMusicReturnsWithTheTrackAske
     EXPECT_EQ(heard, "");
     music.setIsCanPlayBackGroundMusic(true, true);
     EXPECT_EQ(heard, "a ");
+}
+
+TEST_F(MusicManagerTest, APausedTrackIsOnlyMarkedStoppedAndStartsAfreshOnResume) {
+    MusicManager music;
+    music.playBackgroundMusic("a");
+    music.pauseBackgroundMusic();
+    music.stopBackgroundMusic();
+    music.pauseBackgroundMusic();
+    music.resumeBackgroundMusic();
+    EXPECT_EQ(heard, "a pause a ");
+}
+
+TEST_F(MusicManagerTest, PreloadedEffectsUnloadLastFirstAndEffectsOffPlayAndResumeNothing) {
+    MusicManager music;
+    for (const char* file : {"x", "y", "z"}) music.preloadEffect(file);
+    music.unloadAllEffect();
+    music.unloadAllEffect();
+    EXPECT_EQ(heard, "load x load y load z unload z unload y unload x ");
+
+    heard.clear();
+    EXPECT_EQ(music.playEffect("hit"), 7U);
+    music.resumeEffect(7);
+    music.setIsCanPlayEffect(false);
+    EXPECT_EQ(music.playEffect("hit"), MusicManager::kNoEffect);
+    EXPECT_EQ(music.playEffect("hit"), 0xFFFFFFFFU);
+    music.resumeEffect(7);
+    music.resumeAllEffects();
+    EXPECT_EQ(heard, "hit resume 7 ");
 }
 
 TEST(RandTest, StaysInItsRangeAndTruncatesTowardZero) {

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -10,14 +12,29 @@ namespace {
 class SilentAudio final : public Audio {
 public:
     void playMusic(const std::string& path, bool) override { hasMusic_ = playing_ = check(path); }
-    void stopMusic() override { hasMusic_ = playing_ = false; }
+    void stopMusic(bool release) override {
+        playing_ = false;
+        if (release) hasMusic_ = false;
+    }
     void pauseMusic() override { playing_ = false; }
     void resumeMusic() override { playing_ = hasMusic_; }
+    void rewindMusic() override {}
+    bool willPlayMusic() const override { return hasMusic_; }
     bool isMusicPlaying() const override { return playing_; }
-    void setMusicVolume(float) override {}
+    float getMusicVolume() const override { return musicVolume_; }
+    void setMusicVolume(float volume) override { musicVolume_ = clampVolume(volume); }
 
+    void preloadEffect(const std::string& path) override { check(path); }
+    void unloadEffect(const std::string&) override {}
     EffectId playEffect(const std::string& path, bool) override { return check(path) ? 0 : kNoEffect; }
+    void pauseEffect(EffectId) override {}
     void pauseAllEffects() override {}
+    void resumeEffect(EffectId) override {}
+    void resumeAllEffects() override {}
+    void stopEffect(EffectId) override {}
+    void stopAllEffects() override {}
+    float getEffectsVolume() const override { return effectsVolume_; }
+    void setEffectsVolume(float volume) override { effectsVolume_ = clampVolume(volume); }
 
 private:
     static bool check(const std::string& path) {
@@ -26,8 +43,12 @@ private:
         return exists;
     }
 
+    static float clampVolume(float volume) { return std::clamp(volume, 0.f, 1.f); }
+
     bool hasMusic_ = false;
     bool playing_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
 };
 
 std::unique_ptr<Audio> installed;

@@ -19,15 +19,31 @@ public:
     virtual ~Audio() = default;
 
     virtual void playMusic(const std::string& path, bool loop) = 0;
-    virtual void stopMusic() = 0;
+    /// Without `release` the track stays loaded, so that it can be played again from the start.
+    virtual void stopMusic(bool release) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    virtual void rewindMusic() = 0;
+    /// Whether a track is loaded, playing or not.
+    virtual bool willPlayMusic() const = 0;
     virtual bool isMusicPlaying() const = 0;
     /// 0 to 1.
+    virtual float getMusicVolume() const = 0;
     virtual void setMusicVolume(float volume) = 0;
 
+    /// Decodes an effect ahead of its first play.
+    virtual void preloadEffect(const std::string& path) = 0;
+    virtual void unloadEffect(const std::string& path) = 0;
     virtual EffectId playEffect(const std::string& path, bool loop = false) = 0;
+    virtual void pauseEffect(EffectId effect) = 0;
     virtual void pauseAllEffects() = 0;
+    virtual void resumeEffect(EffectId effect) = 0;
+    virtual void resumeAllEffects() = 0;
+    virtual void stopEffect(EffectId effect) = 0;
+    virtual void stopAllEffects() = 0;
+    /// 0 to 1.
+    virtual float getEffectsVolume() const = 0;
+    virtual void setEffectsVolume(float volume) = 0;
 };
 
 }  // namespace engine

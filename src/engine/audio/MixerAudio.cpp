@@ -21,6 +21,8 @@ constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
+/// Asks for a volume without setting it.
+constexpr int kAskVolume = -1;
 /// One blow that lands on eight foes asks for its sound eight times, which together would only clip.
 constexpr Uint64 kRepeatGapMillis = 30;
 
@@ -52,6 +54,10 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+float fromMixerVolume(int volume) {
+    return static_cast<float>(volume) / MIX_MAX_VOLUME;
+}
+
 class MixerAudio final : public Audio {
 public:
     MixerAudio() { Mix_AllocateChannels(kChannels); }
@@ -68,11 +74,21 @@ public:
         music_.reset(Mix_LoadMUS(Files::fullPath(path).c_str()));
         if (!music_ || Mix_PlayMusic(music_.get(), loop ? kForever : 0) != 0) logFailure(path);
     }
-    void stopMusic() override { music_.reset(); }
+    void stopMusic(bool release) override {
+        Mix_HaltMusic();
+        if (release) music_.reset();
+    }
     void pauseMusic() override { Mix_PauseMusic(); }
     void resumeMusic() override { Mix_ResumeMusic(); }
+    void rewindMusic() override { Mix_RewindMusic(); }
+    bool willPlayMusic() const override { return music_ != nullptr; }
     bool isMusicPlaying() const override { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+    float getMusicVolume() const override { return fromMixerVolume(Mix_VolumeMusic(kAskVolume)); }
     void setMusicVolume(float volume) override { Mix_VolumeMusic(toMixerVolume(volume)); }
+
+    void preloadEffect(const std::string& path) override { load(path); }
+    /// Stops it wherever it plays.
+    void unloadEffect(const std::string& path) override { effects_.erase(std::string(Files::canonical(path))); }
 
     EffectId playEffect(const std::string& path, bool loop) override {
         Effect& effect = load(path);
@@ -83,7 +99,21 @@ public:
         effect.channel = Mix_PlayChannel(freeOrOldestChannel(), effect.samples.get(), loop ? kForever : 0);
         return effect.channel;
     }
+    void pauseEffect(EffectId effect) override {
+        if (effect != kNoEffect) Mix_Pause(effect);
+    }
     void pauseAllEffects() override { Mix_Pause(kAllChannels); }
+    void resumeEffect(EffectId effect) override {
+        if (effect != kNoEffect) Mix_Resume(effect);
+    }
+    void resumeAllEffects() override { Mix_Resume(kAllChannels); }
+    void stopEffect(EffectId effect) override {
+        if (effect != kNoEffect) Mix_HaltChannel(effect);
+    }
+    void stopAllEffects() override { Mix_HaltChannel(kAllChannels); }
+    /// The channels' mean.
+    float getEffectsVolume() const override { return fromMixerVolume(Mix_Volume(kAllChannels, kAskVolume)); }
+    void setEffectsVolume(float volume) override { Mix_Volume(kAllChannels, toMixerVolume(volume)); }
 
 private:
     struct Effect {

@@ -33,10 +33,22 @@ TEST(AudioTest, BothBackendsTrackTheMusicAndReportBadFiles) {
         EXPECT_FALSE(audio->isMusicPlaying());
         audio->resumeMusic();
         EXPECT_TRUE(audio->isMusicPlaying());
-        audio->stopMusic();
+        audio->stopMusic(false);
+        EXPECT_FALSE(audio->isMusicPlaying());
+        EXPECT_TRUE(audio->willPlayMusic());
+        audio->stopMusic(true);
         audio->resumeMusic();
         EXPECT_FALSE(audio->isMusicPlaying());
+        EXPECT_FALSE(audio->willPlayMusic());
+        audio->setMusicVolume(0.5f);
+        audio->setEffectsVolume(0.25f);
+        EXPECT_NEAR(audio->getMusicVolume(), 0.5f, 0.01f);
+        EXPECT_NEAR(audio->getEffectsVolume(), 0.25f, 0.01f);
+        audio->setEffectsVolume(1);
+        audio->preloadEffect("audio/tune.wav");
         EXPECT_NE(audio->playEffect("audio/tune.wav"), Audio::kNoEffect);
+        audio->stopAllEffects();
+        audio->unloadEffect("audio/tune.wav");
         EXPECT_TRUE(errors.empty());
 
         EXPECT_EQ(audio->playEffect("audio/absent.mp3"), Audio::kNoEffect);
