@@ -118,8 +118,9 @@ def packed(image):
     """The bytes of a file of packed pixels: the PNG's pixels premultiplied as the game does it, so that loading them
     is copying them out of a fast compression, with no filters to undo and nothing to work out.
 
-    After the magic: width, height, the length of the packed pixels and their CRC-32, four little-endian words each;
-    then the RGBA rows, top first, as one LZ4 block.
+    After the magic: width, height, the length of the packed pixels and the CRC-32 of all that follows, four
+    little-endian words each; then the RGBA rows, top first, as one LZ4 block; then, for a picture of 32 x 32 pixels or
+    more, its opacity map (see `opacity_map`).
     """
     return _packed(_encodable(image))
 
@@ -128,8 +129,34 @@ def _packed(image):
     data = np.asarray(image.convert("RGBA"), np.uint8).astype(np.uint16)
     data[..., :3] = data[..., :3] * data[..., 3:] // 255
     pixels = lz4.block.compress(data.astype(np.uint8).tobytes(), mode="high_compression", compression=9, store_size=False)
-    header = struct.pack("<IIII", image.width, image.height, len(pixels), zlib.crc32(pixels))
-    return PACKED_MAGIC + header + pixels
+    alpha = data[..., 3].astype(np.uint8)
+    checked = pixels + (opacity_map(alpha) if alpha.size >= MAPPED_AREA else b"")
+    header = struct.pack("<IIII", image.width, image.height, len(pixels), zlib.crc32(checked))
+    return PACKED_MAGIC + header + checked
+
+
+MAPPED_AREA = 32 * 32
+"""The least number of pixels of a picture that the game maps."""
+
+MAP_CELL = 4
+
+
+def opacity_map(alpha):
+    """Where a picture shows anything and where it lets light through, by cells of 4 x 4 pixels (those at the right and
+    bottom edges hold what is left): a bit for each cell that shows anything, row by row of cells, then one for each
+    that lets light through. Each row of cells is little-endian words of 64 bits, the first cell in the lowest bit.
+    """
+    height, width = alpha.shape
+    rows, columns = -(-height // MAP_CELL), -(-width // MAP_CELL)
+    words = -(-columns // 64)
+
+    def cells(padding, test):
+        padded = np.full((rows * MAP_CELL, words * 64 * MAP_CELL), padding, np.uint8)
+        padded[:height, :width] = alpha
+        hit = test(padded.reshape(rows, MAP_CELL, words * 64, MAP_CELL)).any(axis=(1, 3))
+        return np.packbits(hit.reshape(rows, words, 64), axis=2, bitorder="little").tobytes()
+
+    return cells(0, lambda a: a > 0) + cells(255, lambda a: a < 255)
 
 
 def picture_files(path, image):

@@ -298,23 +298,24 @@ std::optional<PixelSize> Image::measurePacked(std::string_view bytes) {
     return header ? saneSize(header->width, header->height) : std::nullopt;
 }
 
-Image Image::unpack(std::string_view bytes, std::string_view name) {
+Image Image::unpack(std::string_view bytes, std::string_view name, std::string_view* rest) {
     const std::optional<PixelSize> size = measurePacked(bytes);
     if (!size) {
         logError("{}: not whole packed pixels of at most {} pixels a side", name, kMaxSide);
         return {};
     }
     const PackedHeader header = *readPackedHeader(bytes);
-    const std::string_view packed = bytes.substr(kPackedHeaderLength);
-    if (packed.size() != header.length) {
-        logError("{}: cannot unpack the picture: it holds {} bytes of pixels rather than {}", name, packed.size(),
+    const std::string_view checked = bytes.substr(kPackedHeaderLength);
+    if (checked.size() < header.length || (!rest && checked.size() != header.length)) {
+        logError("{}: cannot unpack the picture: it holds {} bytes of pixels rather than {}", name, checked.size(),
                  header.length);
         return {};
     }
-    if (libdeflate_crc32(0, packed.data(), packed.size()) != header.checksum) {
+    if (libdeflate_crc32(0, checked.data(), checked.size()) != header.checksum) {
         logError("{}: cannot unpack the picture: its pixels are damaged", name);
         return {};
     }
+    const std::string_view packed = checked.substr(0, header.length);
     const size_t count = static_cast<size_t>(size->width) * size->height;
     const size_t length = count * sizeof(Color4);
     // LZ4 grows what it cannot shrink by a little and shrinks by 255 times at most, so a short file that claims a huge
@@ -333,6 +334,7 @@ Image Image::unpack(std::string_view bytes, std::string_view name) {
         logError("{}: cannot unpack the picture: its pixels do not make {} x {}", name, size->width, size->height);
         return {};
     }
+    if (rest) *rest = checked.substr(header.length);
     return {size->width, size->height, std::move(pixels)};
 }
 

@@ -40,8 +40,8 @@ public:
     /// The size that packed pixels claim; nothing when the header is cut short or the size is not sane.
     static std::optional<PixelSize> measurePacked(std::string_view bytes);
     /// The premultiplied picture that packed pixels hold. A damaged file is logged under `name` and gives an empty
-    /// image.
-    static Image unpack(std::string_view bytes, std::string_view name);
+    /// image. What the file holds after the pixels, which its checksum covers too, is left in `rest` if given.
+    static Image unpack(std::string_view bytes, std::string_view name, std::string_view* rest = nullptr);
     /// Where the packed pixels of a picture file would lie: beside it, as `.pixels` in place of `.png`.
     static std::string packedPathOf(std::string_view path);
 

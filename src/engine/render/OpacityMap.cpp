@@ -68,6 +68,23 @@ void OpacityMap::addRow(int y, std::span<const Color4> pixels) {
     }
 }
 
+std::unique_ptr<OpacityMap> OpacityMap::read(int width, int height, std::string_view bytes) {
+    auto map = std::make_unique<OpacityMap>(width, height);
+    const size_t words = map->visible_.size();
+    if (bytes.size() != 2 * words * sizeof(uint64_t)) return nullptr;
+    const auto wordAt = [bytes](size_t word) {
+        uint64_t value = 0;
+        for (size_t i = sizeof value; i-- > 0;)
+            value = value << 8 | static_cast<uint8_t>(bytes[word * sizeof value + i]);
+        return value;
+    };
+    for (size_t word = 0; word < words; ++word) {
+        map->visible_[word] = wordAt(word);
+        map->translucent_[word] = wordAt(words + word);
+    }
+    return map;
+}
+
 int OpacityMap::cellColumn(int x) const {
     return std::clamp(x / kCell, 0, columns_ - 1);
 }

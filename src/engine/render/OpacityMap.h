@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -43,6 +45,11 @@ public:
 
     /// Takes in the pixels of row `y`, once for each row.
     void addRow(int y, std::span<const Color4> pixels);
+
+    /// The map of a picture of this size as the content builder writes it beside the pixels: the cells that show
+    /// anything, then those that let light through, each row of cells in words of 64, the first cell in the lowest
+    /// bit, little-endian. Null when the bytes are not as long as that.
+    static std::unique_ptr<OpacityMap> read(int width, int height, std::string_view bytes);
 
     /// Of the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture.
     /// Errs towards `Mixed`.

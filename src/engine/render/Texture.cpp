@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/OpacityMap.h"
 
@@ -20,12 +21,6 @@ public:
     void operator()(int y, std::span<Color4> row) const {
         Image::premultiplyAlpha(row);
         if (map_) map_->addRow(y, row);
-    }
-
-    /// Maps a picture whose pixels come premultiplied.
-    void mapAll(const Image& image) const {
-        if (!map_ || image.getWidth() != size_.width || image.getHeight() != size_.height) return;
-        for (int y = 0; y < image.getHeight(); ++y) map_->addRow(y, {image.row(y), static_cast<size_t>(size_.width)});
     }
 
     /// The map of the decoded picture, made again in the rare case of a file that has changed its size since it
@@ -57,18 +52,33 @@ std::optional<PixelSize> TextureData::measure(std::string_view bytes) {
 }
 
 bool TextureData::decode() {
-    const RowPreparer prepare(size);
     const std::string bytes = std::exchange(encoded, {});
-    Image image;
-    if (Image::isPacked(bytes)) {
-        image = Image::unpack(bytes, Image::packedPathOf(name));
-        prepare.mapAll(image);
-    } else {
-        image = Image::decode(bytes, name, std::ref(prepare));
-    }
+    if (Image::isPacked(bytes)) return unpack(bytes);
+    const RowPreparer prepare(size);
+    Image image = Image::decode(bytes, name, std::ref(prepare));
     opacity = prepare.mapOf(image);
     pixels = std::move(image);
     return !pixels.isEmpty();
+}
+
+bool TextureData::unpack(std::string_view bytes) {
+    const std::string file = Image::packedPathOf(name);
+    std::string_view rest;
+    Image image = Image::unpack(bytes, file, &rest);
+    if (image.isEmpty()) return false;
+    // The builder maps every picture that the game would map, and writes the map after the pixels.
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    const bool mapped = width * height >= kSmallestMappedArea;
+    std::shared_ptr<const OpacityMap> map = mapped ? OpacityMap::read(width, height, rest) : nullptr;
+    if (mapped ? !map : !rest.empty()) {
+        logError("{}: cannot unpack the picture: the {} bytes after its pixels are no map of {} x {} pixels", file,
+                 rest.size(), width, height);
+        return false;
+    }
+    opacity = std::move(map);
+    pixels = std::move(image);
+    return true;
 }
 
 Texture::Texture(TextureData data, float density) : data_(std::move(data)), density_(density) {}

@@ -66,6 +66,10 @@ struct TextureData {
     static std::optional<PixelSize> measure(std::string_view bytes);
     /// False, with a logged error, when the pixels turn out to be damaged.
     bool decode();
+
+private:
+    /// Packed pixels, whose map lies beside them.
+    bool unpack(std::string_view bytes);
 };
 
 /// A picture to draw from. It knows its size at once, decodes its pixels only when they are needed, and keeps no copy

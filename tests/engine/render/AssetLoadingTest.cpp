@@ -76,9 +76,36 @@ std::string glyphFileOf(const Image& page, const std::vector<Rect>& boxes, bool 
     return header + blobs;
 }
 
+/// The opacity map that the content builder writes after a picture's pixels, worked out bit by bit.
+std::string mapOf(const Image& image) {
+    constexpr int kCell = 4;
+    const int rows = (image.getHeight() + kCell - 1) / kCell;
+    const int columns = (image.getWidth() + kCell - 1) / kCell;
+    const int wordsPerRow = (columns + 63) / 64;
+    std::string planes[2];
+    for (int row = 0; row < rows; ++row) {
+        std::vector<uint64_t> visible(wordsPerRow);
+        std::vector<uint64_t> translucent(wordsPerRow);
+        for (int y = row * kCell; y < std::min((row + 1) * kCell, image.getHeight()); ++y) {
+            for (int x = 0; x < image.getWidth(); ++x) {
+                const uint64_t bit = uint64_t{1} << (x / kCell % 64);
+                if (image.at(x, y).a > 0) visible[x / kCell / 64] |= bit;
+                if (image.at(x, y).a < 255) translucent[x / kCell / 64] |= bit;
+            }
+        }
+        for (int word = 0; word < wordsPerRow; ++word) {
+            for (int byte = 0; byte < 8; ++byte) {
+                planes[0] += static_cast<char>(visible[word] >> (8 * byte));
+                planes[1] += static_cast<char>(translucent[word] >> (8 * byte));
+            }
+        }
+    }
+    return planes[0] + planes[1];
+}
+
 /// Packed pixels as the content builder writes them, but with the rows in one run of literals rather than
-/// compressed, which any LZ4 reader takes as well.
-std::string packedOf(const Image& premultiplied) {
+/// compressed, which any LZ4 reader takes as well; with their opacity map after them, or `without` it.
+std::string packedOf(const Image& premultiplied, bool withoutMap = false) {
     const auto put = [](std::string& to, uint32_t value) {
         for (int byte = 0; byte < 4; ++byte) to += static_cast<char>(value >> (8 * byte));
     };
@@ -94,6 +121,10 @@ std::string packedOf(const Image& premultiplied) {
         block += static_cast<char>(rest);
     }
     block += rows;
+    const size_t pixelsLength = block.size();
+    constexpr int kLeastMapped = 32 * 32;
+    if (!withoutMap && premultiplied.getWidth() * premultiplied.getHeight() >= kLeastMapped)
+        block += mapOf(premultiplied);
     uint32_t crc = ~0U;
     for (const char byte : block) {
         crc ^= static_cast<uint8_t>(byte);
@@ -102,7 +133,7 @@ std::string packedOf(const Image& premultiplied) {
     std::string file = "\x93PIX\r\n\x1a\n";
     for (const uint32_t word :
          {static_cast<uint32_t>(premultiplied.getWidth()), static_cast<uint32_t>(premultiplied.getHeight()),
-          static_cast<uint32_t>(block.size()), ~crc})
+          static_cast<uint32_t>(pixelsLength), ~crc})
         put(file, word);
     return file + block;
 }
@@ -206,22 +237,33 @@ TEST_F(AssetLoadingTest, PackedPixelsBesideAPictureAreReadInItsPlaceAndADamagedO
     EXPECT_THAT(canvas.at(30, 10), IsRgb(200, 0, 0));
 
     const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const size_t mapAt = good.size() - mapOf(packed).size();
     const std::string cases[] = {
         good.substr(0, 20),                                        // the header cut short
         std::string(good).replace(8, 4, word(0)),                  // no width
         std::string(good).replace(8, 4, word(9000)),               // wider than any picture
-        good.substr(0, good.size() - 1),                           // pixels cut short
+        good.substr(0, mapAt - 1),                                 // pixels cut short
+        good.substr(0, good.size() - 1),                           // the map cut short
         good + "x",                                                // more than the header says
         std::string(good).replace(100, 1, "\x55"),                 // a damaged pixel
+        std::string(good).replace(mapAt + 3, 1, "\x55"),           // a damaged map
+        packedOf(packed, true),                                    // no map, checksum and all as if there were none
         std::string(good).replace(12, 4, word(80)),                // fewer pixels than the size claims
         std::string(good).replace(8, 8, word(8192) + word(8192)),  // a tiny file that claims a huge picture
     };
     for (size_t number = 0; const std::string& bytes : cases) {
-        const std::string name = fmt::format("bad{}.pixels", ++number);
+        const std::string name = fmt::format("bad{}", ++number);
         ErrorRecorder errors;
-        EXPECT_TRUE(Image::unpack(bytes, name).isEmpty()) << name;
-        EXPECT_TRUE(errors.contains(name)) << name;
+        TextureData data{name + ".png", PixelSize{40, 40}, bytes};
+        EXPECT_FALSE(data.decode()) << name;
+        EXPECT_TRUE(data.pixels.isEmpty() && !data.opacity) << name;
+        EXPECT_TRUE(errors.contains(name + ".pixels")) << name;
     }
+    // A picture too small to be mapped has nothing after its pixels.
+    const Image small(8, 8, colors::kRed);
+    TextureData smallData{"small.png", PixelSize{8, 8}, packedOf(small)};
+    EXPECT_TRUE(smallData.decode());
+    EXPECT_EQ(smallData.opacity, nullptr);
     // Loading by the PNG's name blames the packed file that was read.
     dir.write("cut.png", png);
     dir.write("cut.pixels", cases[0]);
