@@ -13,6 +13,7 @@
 #include <libdeflate.h>
 #include <lz4.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -369,14 +370,22 @@ Image Image::decode(std::string_view bytes, std::string_view name, const RowVisi
 }
 
 void* Image::allocateLarge(size_t bytes) {
-    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) throw std::bad_alloc();
-    // Only whole large pages within the block can be large.
-    constexpr uintptr_t kLargePage = 2 << 20;
-    const auto address = reinterpret_cast<uintptr_t>(block);
-    const uintptr_t lead = (kLargePage - address % kLargePage) % kLargePage;
-    const uintptr_t whole = bytes > lead ? (bytes - lead) / kLargePage * kLargePage : 0;
-    if (whole > 0) madvise(static_cast<std::byte*>(block) + lead, whole, MADV_HUGEPAGE);
+    // The block starts on a large page, so that all of it but the last part of one can be large: the system places a
+    // mapping where it likes, and only whole large pages within it can be large, which would leave up to a large
+    // page's worth at its start to be faulted in page by page. So a large page more is mapped, and what lies before
+    // the first whole one and after the block is given back.
+    constexpr size_t kLargePage = size_t{2} << 20;
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t used = (bytes + pageSize - 1) / pageSize * pageSize;
+    const size_t reach = used + kLargePage;
+    auto* const mapped =
+        static_cast<std::byte*>(mmap(nullptr, reach, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const size_t lead = (kLargePage - reinterpret_cast<uintptr_t>(mapped) % kLargePage) % kLargePage;
+    if (lead > 0) munmap(mapped, lead);
+    std::byte* const block = mapped + lead;
+    munmap(block + used, reach - lead - used);
+    if (const size_t whole = used / kLargePage * kLargePage; whole > 0) madvise(block, whole, MADV_HUGEPAGE);
     return block;
 }
 
