@@ -369,28 +369,40 @@ Image Image::decode(std::string_view bytes, std::string_view name, const RowVisi
     return image;
 }
 
+namespace {
+
+constexpr size_t kLargePage = size_t{2} << 20;
+
+/// What is mapped for a block of `bytes`: whole pages, and a whole large page at the end when the block would fill
+/// three quarters of one anyway, which then takes one fault rather than hundreds for at most a quarter more memory.
+size_t mappedLength(size_t bytes) {
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t pages = (bytes + pageSize - 1) / pageSize * pageSize;
+    return pages % kLargePage >= kLargePage / 4 * 3 ? pages + (kLargePage - pages % kLargePage) : pages;
+}
+
+}  // namespace
+
 void* Image::allocateLarge(size_t bytes) {
     // The block starts on a large page, so that all of it but the last part of one can be large: the system places a
     // mapping where it likes, and only whole large pages within it can be large, which would leave up to a large
     // page's worth at its start to be faulted in page by page. So a large page more is mapped, and what lies before
     // the first whole one and after the block is given back.
-    constexpr size_t kLargePage = size_t{2} << 20;
-    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t used = (bytes + pageSize - 1) / pageSize * pageSize;
-    const size_t reach = used + kLargePage;
+    const size_t length = mappedLength(bytes);
+    const size_t reach = length + kLargePage;
     auto* const mapped =
         static_cast<std::byte*>(mmap(nullptr, reach, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const size_t lead = (kLargePage - reinterpret_cast<uintptr_t>(mapped) % kLargePage) % kLargePage;
     if (lead > 0) munmap(mapped, lead);
     std::byte* const block = mapped + lead;
-    munmap(block + used, reach - lead - used);
-    if (const size_t whole = used / kLargePage * kLargePage; whole > 0) madvise(block, whole, MADV_HUGEPAGE);
+    munmap(block + length, reach - lead - length);
+    if (const size_t whole = length / kLargePage * kLargePage; whole > 0) madvise(block, whole, MADV_HUGEPAGE);
     return block;
 }
 
 void Image::freeLarge(void* block, size_t bytes) {
-    munmap(block, bytes);
+    munmap(block, mappedLength(bytes));
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -190,6 +191,31 @@ TEST_F(AssetLoadingTest, ASheetMayShareItsPageAndHoldPicturesOfAnotherDensity) {
     EXPECT_EQ(gem->getTrimmedRect(), Rect(0.5f, 0, 2, 2));
     EXPECT_EQ(gem->texelAt({1.5f, 1}), Vec2(12, 4));
     EXPECT_EQ(coin->getSize(), Size(6, 4));
+}
+
+/// The address space that the process has mapped, in bytes.
+size_t mappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(LargePicturesTest, HoldTheirPixelsAndGiveBackAllTheirMemoryWhenFreed) {
+    // Blocks that end just past a large page, part of the way into one and most of the way.
+    constexpr PixelSize kSizes[] = {{512, 1025}, {640, 600}, {1000, 1000}, {2048, 2047}, {1000, 900}};
+    const size_t before = mappedBytes();
+    for (int round = 0; round < 50; ++round) {
+        for (const PixelSize size : kSizes) {
+            Image image(size.width, size.height, {1, 2, 3, 4});
+            *image.row(size.height - 1) = {5, 6, 7, 8};
+            image.row(size.height - 1)[size.width - 1] = {9, 9, 9, 9};
+            ASSERT_EQ(image.at(0, 0), Color4(1, 2, 3, 4));
+            ASSERT_EQ(image.at(size.width - 2, size.height - 1), Color4(1, 2, 3, 4));
+            ASSERT_EQ(image.at(size.width - 1, size.height - 1), Color4(9, 9, 9, 9));
+        }
+    }
+    EXPECT_LT(mappedBytes(), before + (size_t{32} << 20));
 }
 
 TEST_F(AssetLoadingTest, PicturesReadBackAsTheyWereSavedWhateverFiltersTheirRowsUse) {
