@@ -129,18 +129,19 @@ PreloadList listWorldMapAssets(bool startUp) {
     addArmature(list, "actor/ZEKO2-buttonClick");
     add(list, Skeleton, "actor/npc/", {"Villager"});
     add(list, Sheet, "ui/",
-        {"actorIcon/actorIcon-0", "actorScene/actorScene-0", "goods/goods-0", "goods/imgUI_qualityFrame-0",
-         "goods/imgUI_qualityGoods-0", "goods/imgUI_newYearText-0", "drugScene/drugScene-0",
-         "dialogueScene/dialogueScene-0", "skillScene/skillScene-0", "worldScene/worldScene-0", "taskScene/taskScene-0",
-         "fightScene/fightScene-0", "storeScene/storeScene-0", "storeScene/storeSceneGift-0", "signScene/signScene-0",
+        {"actorIcon/actorIcon-0", "actorScene/actorScene-0", "goods/imgUI_qualityFrame-0", "goods/imgUI_qualityGoods-0",
+         "goods/imgUI_newYearText-0", "drugScene/drugScene-0", "dialogueScene/dialogueScene-0",
+         "skillScene/skillScene-0", "worldScene/worldScene-0", "taskScene/taskScene-0", "fightScene/fightScene-0",
+         "storeScene/storeScene-0", "storeScene/storeSceneGift-0", "signScene/signScene-0",
          "rechargeScene/rechargeScene-0", "menuScene/menuScene-0", "activityScene/activityScene-0"});
     return list;
 }
 
+// The goods' icons come in pieces, which are unpacked as they are asked for, so they are not preloaded.
 PreloadList listFightAssets(GameMode mode, int stageID) {
     PreloadList list;
     add(list, Sheet, "ui/",
-        {"skillScene/skillScene-0", "goods/goods-0", "goods/imgUI_qualityFrame-0", "goods/imgUI_qualityGoods-0",
+        {"skillScene/skillScene-0", "goods/imgUI_qualityFrame-0", "goods/imgUI_qualityGoods-0",
          "goods/imgUI_newYearText-0", "drugScene/drugScene-0", "actorIcon/actorIcon-0", "fightScene/fightScene-0"});
     add(list, Sheet, "", {"actor/hurtNum", "actor/imgCustomPlist", "map/imgMapCloud0"});
     if (mode == GameModeMoku) {

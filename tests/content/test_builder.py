@@ -3,14 +3,17 @@ import os
 import plistlib
 import random
 import shutil
+import struct
 import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
+import lz4.block
+import numpy as np
 from PIL import Image
 
-from tools.content import atlas
+from tools.content import atlas, raster
 
 ROOT = Path(__file__).resolve().parents[2]
 DOT = """from content.art.tint import TINT
@@ -143,3 +146,19 @@ class PackTest(unittest.TestCase):
                 padded = page.image.crop((frame.x - 2, frame.y - 2, frame.x + frame.w + 2, frame.y + frame.h + 2))
                 self.assertEqual((frame.w, frame.h), images[name].size)
                 self.assertEqual(set(padded.getdata()), {(int(name), 0, 0, 255)})
+
+    def test_pieces_hold_each_image_with_its_edge_as_the_page_has_it(self):
+        images = {"a": Image.new("RGBA", (7, 5), (200, 10, 10, 255)), "b": Image.new("RGBA", (3, 9), (0, 90, 0, 128))}
+        page = atlas.pack(images)[0]
+        pieces = atlas.pieces_file(page)
+        count, width, height, edge = struct.unpack_from("<I2HB", pieces, len(atlas.PIECES_MAGIC))
+        self.assertEqual((pieces[:8], count, (width, height), edge), (atlas.PIECES_MAGIC, 2, page.image.size, 2))
+        pixels = np.asarray(page.image.convert("RGBA"), np.uint16)
+        pixels[..., :3] = pixels[..., :3] * pixels[..., 3:] // 255
+        for number in range(count):
+            x, y, w, h, offset, length = struct.unpack_from("<4H2I", pieces, 20 + 16 * number)
+            self.assertIn(atlas.Frame(x, y, w, h, 0, 0, w, h), page.frames.values())
+            blob = pieces[offset : offset + length]
+            self.assertEqual(struct.unpack_from("<2I", blob, len(raster.PACKED_MAGIC)), (w + 4, h + 4))
+            unpacked = lz4.block.decompress(blob[len(raster.PACKED_MAGIC) + 16 :], uncompressed_size=(w + 4) * (h + 4) * 4)
+            self.assertEqual(unpacked, pixels[y - 2 : y + h + 2, x - 2 : x + w + 2].astype(np.uint8).tobytes())

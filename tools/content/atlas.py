@@ -2,6 +2,7 @@
 
 import math
 import plistlib
+import struct
 from dataclasses import dataclass
 
 import numpy as np
@@ -85,17 +86,49 @@ def pack(images, trim=True, padding=PADDING, max_side=MAX_PAGE_SIDE):
     return pages
 
 
-def sheet_files(name, images, density, trim=True):
-    """A job's result for a sheet: `name`.png and .plist (then `name`_2 ... if it overflows) and their index entries."""
+def sheet_files(name, images, density, trim=True, in_pieces=False):
+    """A job's result for a sheet: `name`.png and .plist (then `name`_2 ... if it overflows) and their index entries.
+
+    A sheet `in_pieces` is read by the game from a .pieces file beside each page rather than from the page's packed
+    pixels, picture by picture (`pieces_file`)."""
     files = {INDEX: {"frames": {}, "densities": {}}}
     for number, page in enumerate(pack(images, trim), 1):
         stem = name if number == 1 else f"{name}_{number}"
         frames = {frame_name: vars(frame) for frame_name, frame in page.frames.items()}
-        files |= raster.picture_files(f"{stem}.png", page.image)
+        if in_pieces:
+            files[f"{stem}.png"] = raster.png(page.image)
+            files[f"{stem}.pieces"] = pieces_file(page)
+        else:
+            files |= raster.picture_files(f"{stem}.png", page.image)
         files[f"{stem}.plist"] = plistlib.dumps({"texture": f"{stem}.png", "density": float(density), "frames": frames})
         files[INDEX]["frames"].update(dict.fromkeys(frames, f"{stem}.plist"))
         files[INDEX]["densities"][f"{stem}.png"] = density
     return files
+
+
+PIECES_MAGIC = b"PIECES1\n"
+
+
+def pieces_file(page):
+    """Every picture of a page as packed pixels of its own (`raster.packed`), with the edge that `pack` repeats around
+    it, so that the game can unpack just the pictures that a screen shows and lay them out anew.
+
+    Little-endian: the magic, the number of pictures, the page's width and height in 16 bits, the width of the edge
+    in a byte and three of padding; then for each picture its x, y, width and height on the page (without the
+    edge) in 16 bits and the offset from the start and the length of its packed pixels in 32; then those."""
+    image = page.image.convert("RGBA")
+    frames = sorted(page.frames.values(), key=lambda frame: (frame.y, frame.x))
+    blobs = [
+        raster.packed(image.crop((f.x - PADDING, f.y - PADDING, f.x + f.w + PADDING, f.y + f.h + PADDING)))
+        for f in frames
+    ]
+    offset = len(PIECES_MAGIC) + 12 + 16 * len(frames)
+    entries = []
+    for frame, blob in zip(frames, blobs):
+        entries.append(struct.pack("<4H2I", frame.x, frame.y, frame.w, frame.h, offset, len(blob)))
+        offset += len(blob)
+    header = PIECES_MAGIC + struct.pack("<I2HB3x", len(frames), *image.size, PADDING)
+    return b"".join([header, *entries, *blobs])
 
 
 def loose_files(path, image, density):

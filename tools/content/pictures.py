@@ -37,6 +37,7 @@ def build_loose(pictures):
     return {**files, atlas.INDEX: {"densities": densities}}
 
 
-def build_sheet(name, pictures):
+def build_sheet(name, pictures, in_pieces=False):
     images = dict(zip((picture.path for picture in pictures), raster.in_parallel(Picture.render, pictures)))
-    return atlas.sheet_files(name, images, pictures[0].density, {picture.path for picture in pictures if picture.trim})
+    trimmed = {picture.path for picture in pictures if picture.trim}
+    return atlas.sheet_files(name, images, pictures[0].density, trimmed, in_pieces)

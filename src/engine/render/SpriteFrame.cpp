@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrame.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -11,18 +12,31 @@
 namespace engine {
 namespace {
 
-/// Null when a figure is missing or the frame is not on its texture.
-RefPtr<SpriteFrame> readFrame(const PropertyList& entry, Texture* texture) {
+struct FrameFigures {
+    Rect texels;
+    Vec2 trim;
+    Size source;
+    float density;
+};
+
+/// Nothing when a figure is missing or the frame is not within `all`.
+std::optional<FrameFigures> readFigures(const PropertyList& entry, const Rect& all) {
     const auto figure = [&](std::string_view key) { return entry[key].number.value_or(-1); };
     const Rect texels(figure("x"), figure("y"), figure("w"), figure("h"));
     const Vec2 trim(figure("offsetX"), figure("offsetY"));
     const Size source(figure("sourceW"), figure("sourceH"));
     const float density = entry["density"].number.value_or(0);
-    const Rect all = texture->getTexels();
     const bool sound = texels.size.width > 0 && texels.size.height > 0 && all.contains(texels.origin) &&
                        all.contains({texels.maxX(), texels.maxY()}) && trim.x >= 0 && trim.y >= 0 && source.width > 0 &&
                        source.height > 0 && density >= 0;
-    return sound ? makeRef<SpriteFrame>(texture, texels, trim, source, density) : nullptr;
+    return sound ? std::optional(FrameFigures{texels, trim, source, density}) : std::nullopt;
+}
+
+/// Null when a figure is missing or the frame is not on its texture.
+RefPtr<SpriteFrame> readFrame(const PropertyList& entry, Texture* texture) {
+    const std::optional<FrameFigures> figures = readFigures(entry, texture->getTexels());
+    return figures ? makeRef<SpriteFrame>(texture, figures->texels, figures->trim, figures->source, figures->density)
+                   : nullptr;
 }
 
 }  // namespace
@@ -39,6 +53,17 @@ SpriteFrame::SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size s
     trimmed_ = {corner / density_, texels.size / density_};
 }
 
+SpriteFrame::SpriteFrame(TexturePieces& pieces, int piece, const Rect& texels, Vec2 trim, Size sourceSize,
+                         float density)
+    : SpriteFrame(&pieces.getPage(), texels, trim, sourceSize, density) {
+    pieces_ = &pieces;
+    piece_ = piece;
+}
+
+SpriteFrame::~SpriteFrame() {
+    if (pieces_) pieces_->forget(*this);
+}
+
 Vec2 SpriteFrame::texelAt(Vec2 point) const {
     return texels_.origin + Vec2(point.x - trimmed_.minX(), trimmed_.maxY() - point.y) * density_;
 }
@@ -49,13 +74,14 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 }
 
 SpriteFrame* SpriteFrameCache::get(const std::string& name) {
-    if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+    const auto onPage = [](SpriteFrame* frame) { return frame->place() ? frame : nullptr; };
+    if (const auto found = frames_.find(name); found != frames_.end()) return onPage(found->second);
     if (const std::string_view canonical = Files::canonical(name); canonical != name)
         return get(std::string(canonical));
 
     if (const std::string* sheet = AssetIndex::findSheet(name)) {
         addSheet(*sheet);
-        if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+        if (const auto found = frames_.find(name); found != frames_.end()) return onPage(found->second);
         logError("{}: the picture is not in its sheet {}", name, *sheet);
         return nullptr;
     }
@@ -79,6 +105,7 @@ bool SpriteFrameCache::addSheet(const std::string& path) {
     const std::optional<PropertyList> sheet = PropertyList::load(path);
     if (!sheet) return false;
     const std::string& picture = (*sheet)["texture"].text;
+    if (!picture.empty() && TexturePieces::exists(picture)) return addPieces(path, *sheet, picture);
     Texture* texture = picture.empty() ? nullptr : TextureCache::instance().load(picture);
     if (!texture) {
         logError("{}: the sheet has no usable texture", path);
@@ -91,6 +118,31 @@ bool SpriteFrameCache::addSheet(const std::string& path) {
             return false;
         }
         frames_.try_emplace(entry.key, std::move(frame));
+    }
+    return true;
+}
+
+bool SpriteFrameCache::addPieces(const std::string& path, const PropertyList& sheet, const std::string& picture) {
+    const std::string key(Files::canonical(picture));
+    RefPtr<TexturePieces>& pieces = pieces_[key];
+    if (!pieces) pieces = TexturePieces::open(key, AssetIndex::getDensity(key));
+    if (!pieces) {
+        pieces_.erase(key);
+        logError("{}: the sheet has no usable pieces", path);
+        return false;
+    }
+    const PixelSize size = pieces->getSheetSize();
+    for (const PropertyList& entry : sheet["frames"].items) {
+        if (frames_.contains(entry.key)) continue;
+        const std::optional<FrameFigures> figures = readFigures(entry, {0, 0, size.width, size.height});
+        const std::optional<int> piece = figures ? pieces->find(figures->texels) : std::nullopt;
+        if (!piece) {
+            logError("{}: frame \"{}\" is incomplete or not among the pieces of {}", path, entry.key,
+                     pieces->getPath());
+            return false;
+        }
+        frames_.emplace(entry.key, makeRef<SpriteFrame>(*pieces, *piece, figures->texels, figures->trim,
+                                                        figures->source, figures->density));
     }
     return true;
 }
@@ -108,6 +160,7 @@ void SpriteFrameCache::purgeUnused() {
         if (texture->getReferenceCount() > frames + 1) used.insert(texture);
     }
     std::erase_if(frames_, [&](const auto& entry) { return !used.contains(&entry.second->getTexture()); });
+    std::erase_if(pieces_, [&](const auto& entry) { return !used.contains(&entry.second->getPage()); });
 }
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePieces.h"
 
 namespace engine {
+
+struct PropertyList;
 
 /// One picture: a whole texture, or a part of a sheet whose transparent margins may have been trimmed away.
 class SpriteFrame : public Ref {
@@ -14,6 +17,14 @@ public:
     /// All in pixels, y down. `trim` is what was cut off at the left and the top; `sourceSize` the size before that.
     /// A sheet may hold pictures of another `density` than its texture's (0 for the texture's).
     SpriteFrame(Texture* texture, const Rect& texels, Vec2 trim, Size sourceSize, float density = 0);
+    /// A picture of a sheet that comes in pieces, which is drawn from the page of the pieces once it is put there
+    /// (`place`). `texels` are on the sheet.
+    SpriteFrame(TexturePieces& pieces, int piece, const Rect& texels, Vec2 trim, Size sourceSize, float density = 0);
+    ~SpriteFrame() override;
+
+    /// Puts a picture of a sheet in pieces on its page, unless it is there already; any other is where it is. False,
+    /// with a logged error, when it cannot be put there.
+    bool place() { return !pieces_ || placed_ || pieces_->place(*this); }
 
     Texture& getTexture() const { return *texture_; }
     const Rect& getTexels() const { return texels_; }
@@ -27,8 +38,13 @@ public:
     Vec2 texelAt(Vec2 point) const;
 
 private:
+    friend class TexturePieces;
+
     RefPtr<Texture> texture_;
     Rect texels_;
+    RefPtr<TexturePieces> pieces_;  ///< Of a sheet in pieces.
+    int piece_ = -1;
+    bool placed_ = false;
     float density_;
     Rect trimmed_;
     Size size_;
@@ -53,7 +69,10 @@ public:
     void purgeUnused();
 
 private:
+    bool addPieces(const std::string& path, const PropertyList& sheet, const std::string& picture);
+
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::unordered_map<std::string, RefPtr<TexturePieces>> pieces_;  ///< By picture, of the sheets in pieces.
 };
 
 }  // namespace engine

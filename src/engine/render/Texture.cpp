@@ -98,9 +98,27 @@ RefPtr<Texture> Texture::makeClear(PixelSize size, float density, TexelFormat fo
     return texture;
 }
 
+RefPtr<Texture> Texture::makePainted(PixelSize size, float density, TexturePainter& painter) {
+    auto texture = makeRef<Texture>(TextureData{.size = size}, density);
+    texture->painter_ = &painter;
+    return texture;
+}
+
+void Texture::repaint(PixelSize size) {
+    data_.size = size;
+    data_.opacity.reset();
+    deviceTexture_.reset();
+}
+
 void Texture::prepare() {
     if (!TextureDevice::current() || (deviceTexture_ && deviceGeneration_ == TextureDevice::generation())) return;
-    if (deviceTexture_) {
+    if (painter_) {
+        Image pixels = painter_->paint();
+        const RowPreparer map(data_.size);
+        map.mapAll(pixels);
+        data_.opacity = map.mapOf(pixels);
+        data_.pixels = std::move(pixels);
+    } else if (deviceTexture_) {
         // Uploaded to a backend that has gone: the pixels are in the file still.
         deviceTexture_.reset();
         if (!data_.name.empty()) data_.encoded = TextureData::readFile(data_.name).value_or("");

@@ -72,6 +72,14 @@ private:
     bool unpack(std::string_view bytes);
 };
 
+/// Makes the pixels of a texture that is not read from a file.
+class TexturePainter {
+public:
+    virtual ~TexturePainter() = default;
+    /// All of the texture's pixels at its present size, premultiplied.
+    virtual Image paint() = 0;
+};
+
 /// A picture to draw from. It knows its size at once, decodes its pixels only when they are needed, and keeps no copy
 /// of them once the backend has them: a picture from a file reads it again for a later backend, any other comes back
 /// clear. Get one from `TextureCache`.
@@ -82,6 +90,9 @@ public:
     explicit Texture(Image image, float density = 1, TexelFormat format = TexelFormat::Rgba);
     /// Clear all over, to be filled with `write`; unmapped, as writing would drop the map anyway.
     static RefPtr<Texture> makeClear(PixelSize size, float density, TexelFormat format);
+    /// Painted by `painter`, which must outlive it or `forgetPainter` first, whenever a backend wants its pixels, and
+    /// mapped as it is painted.
+    static RefPtr<Texture> makePainted(PixelSize size, float density, TexturePainter& painter);
 
     const std::string& getName() const { return data_.name; }
     PixelSize getPixelSize() const { return data_.size; }
@@ -95,6 +106,11 @@ public:
     void prepare();
     /// Replaces a block of pixels. Does nothing without a backend.
     void write(int x, int y, const Image& premultiplied);
+    /// Has a painted texture painted afresh, at this size, before it is next drawn. Not while a frame is drawn: the
+    /// quads drawn from it so far reckon with its size as it was.
+    void repaint(PixelSize size);
+    /// Leaves a painted texture as the backend has it, or clear for a later backend.
+    void forgetPainter() { painter_ = nullptr; }
 
     DeviceTexture* getDeviceTexture() const { return deviceTexture_.get(); }
     /// Where a prepared picture is solid and where empty; null for small ones, which are not worth the trouble.
@@ -104,6 +120,7 @@ private:
     TextureData data_;
     float density_;
     TexelFormat format_ = TexelFormat::Rgba;
+    TexturePainter* painter_ = nullptr;
     std::unique_ptr<DeviceTexture> deviceTexture_;
     int deviceGeneration_ = 0;
 };

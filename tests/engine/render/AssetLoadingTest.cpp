@@ -13,6 +13,7 @@
 #include "engine/render/OpacityMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturePieces.h"
 #include "support/Canvas.h"
 #include "support/TempDir.h"
 
@@ -137,6 +138,60 @@ std::string packedOf(const Image& premultiplied, bool withoutMap = false) {
           static_cast<uint32_t>(pixelsLength), ~crc})
         put(file, word);
     return file + block;
+}
+
+/// A sheet of frames by name, as the content builder writes one, on `texture`.
+std::string sheetOf(const std::string& texture, const std::vector<std::pair<std::string, Rect>>& frames) {
+    std::string entries;
+    for (const auto& [name, texels] : frames) {
+        entries += fmt::format("<key>{}</key><dict>", name);
+        for (const auto& [key, value] : {std::pair("x", texels.origin.x),
+                                         {"y", texels.origin.y},
+                                         {"w", texels.size.width},
+                                         {"h", texels.size.height},
+                                         {"offsetX", 0.f},
+                                         {"offsetY", 0.f},
+                                         {"sourceW", texels.size.width},
+                                         {"sourceH", texels.size.height}}) {
+            entries += fmt::format("<key>{}</key><integer>{}</integer>", key, static_cast<int>(value));
+        }
+        entries += "</dict>";
+    }
+    return fmt::format(
+        "<plist><dict><key>texture</key><string>{}</string><key>frames</key><dict>{}</dict></dict></plist>", texture,
+        entries);
+}
+
+/// The pieces of a sheet as the content builder writes them: each frame's pixels with two of the edge around them,
+/// premultiplied and packed on their own.
+std::string piecesOf(const Image& sheet, const std::vector<Rect>& frames) {
+    constexpr int kEdge = 2;
+    const auto put = [](std::string& to, uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) to += static_cast<char>(value >> (8 * byte));
+    };
+    std::string header = "PIECES1\n";
+    put(header, static_cast<uint32_t>(frames.size()), 4);
+    put(header, sheet.getWidth(), 2);
+    put(header, sheet.getHeight(), 2);
+    put(header, kEdge, 4);
+    std::string blobs;
+    for (const Rect& frame : frames) {
+        const int left = static_cast<int>(frame.origin.x) - kEdge;
+        const int top = static_cast<int>(frame.origin.y) - kEdge;
+        Image piece(static_cast<int>(frame.size.width) + 2 * kEdge, static_cast<int>(frame.size.height) + 2 * kEdge);
+        for (int y = 0; y < piece.getHeight(); ++y) {
+            std::copy_n(sheet.row(top + y) + left, piece.getWidth(), piece.row(y));
+        }
+        piece.premultiplyAlpha();
+        const std::string packed = packedOf(piece);
+        for (const float side : {frame.origin.x, frame.origin.y, frame.size.width, frame.size.height}) {
+            put(header, static_cast<uint32_t>(side), 2);
+        }
+        put(header, static_cast<uint32_t>(20 + 16 * frames.size() + blobs.size()), 4);
+        put(header, static_cast<uint32_t>(packed.size()), 4);
+        blobs += packed;
+    }
+    return header + blobs;
 }
 
 class AssetLoadingTest : public testing::Test {
@@ -298,6 +353,197 @@ TEST_F(AssetLoadingTest, PackedPixelsBesideAPictureAreReadInItsPlaceAndADamagedO
     EXPECT_TRUE(errors.contains("cut.pixels"));
 }
 
+/// A sheet whose two pictures lie at odd places, with soft edges and their rims repeated around them as the content
+/// builder repeats them; the pictures' colours change from texel to texel, so that one texel off shows.
+struct PiecedSheet {
+    Image pixels{72, 40};
+    std::vector<Rect> frames{{5, 3, 20, 14}, {31, 7, 13, 25}};
+
+    PiecedSheet() {
+        for (const Rect& frame : frames) {
+            const int left = static_cast<int>(frame.origin.x);
+            const int top = static_cast<int>(frame.origin.y);
+            const int width = static_cast<int>(frame.size.width);
+            const int height = static_cast<int>(frame.size.height);
+            for (int y = -2; y < height + 2; ++y) {
+                for (int x = -2; x < width + 2; ++x) {
+                    const int u = std::clamp(x, 0, width - 1);
+                    const int v = std::clamp(y, 0, height - 1);
+                    const int rim = std::min({u, v, width - 1 - u, height - 1 - v});
+                    pixels.row(top + y)[left + x] = Color4(
+                        static_cast<uint8_t>(20 + 11 * u), static_cast<uint8_t>(250 - 9 * v),
+                        static_cast<uint8_t>(40 + 5 * (u ^ v)), static_cast<uint8_t>(std::min(255, 70 + 60 * rim)));
+                }
+            }
+        }
+    }
+
+    /// `NAME.png` and its sheet `NAME.plist`, with the frames NAME/0.png and NAME/1.png; in pieces if asked.
+    void write(TempDir& dir, const std::string& name, bool inPieces) const {
+        pixels.savePng(dir.path() + "/" + name + ".png");
+        dir.write(name + ".plist",
+                  sheetOf(name + ".png", {{name + "/0.png", frames[0]}, {name + "/1.png", frames[1]}}));
+        if (inPieces) dir.write(name + ".pieces", piecesOf(pixels, frames));
+    }
+};
+
+TEST_F(AssetLoadingTest, ASheetInPiecesDrawsAsTheWholeSheetDoes) {
+    const PiecedSheet sheet;
+    sheet.write(dir, "whole", false);
+    sheet.write(dir, "pieced", true);
+    std::vector<Color4> pixels[2];
+    for (const bool inPieces : {false, true}) {
+        const std::string name = inPieces ? "pieced" : "whole";
+        ASSERT_TRUE(SpriteFrameCache::instance().addSheet(name + ".plist"));
+        // Scaled, turned and laid edge to edge at fractions of a pixel, so that the rims are sampled between texels.
+        Canvas canvas({96, 96});
+        RefPtr<Node> root = make<Node>();
+        for (int copy = 0; copy < 4; ++copy) {
+            Sprite* sprite = Sprite::create(fmt::format("{}/{}.png", name, copy % 2));
+            sprite->setAnchorPoint({});
+            sprite->setScale(copy < 2 ? 1.7f : 0.6f);
+            sprite->setRotation(copy == 1 ? 17 : 0);
+            sprite->setPosition({2.3f + 20.0f * copy, 3.6f + 13.37f * copy});
+            root->addChild(sprite);
+        }
+        canvas.draw(root);
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) pixels[inPieces].push_back(canvas.at(x, y));
+        }
+        EXPECT_EQ(canvas.stats().drawCalls, 1) << name;
+    }
+    // The page maps each picture, cell by cell, as the sheet does.
+    for (const int frame : {0, 1}) {
+        const SpriteFrame* onSheet = SpriteFrameCache::instance().get(fmt::format("whole/{}.png", frame));
+        const SpriteFrame* onPage = SpriteFrameCache::instance().get(fmt::format("pieced/{}.png", frame));
+        const OpacityMap* sheetMap = onSheet->getTexture().getOpacityMap();
+        const OpacityMap* pageMap = onPage->getTexture().getOpacityMap();
+        ASSERT_TRUE(sheetMap && pageMap);
+        const Rect& size = onSheet->getTexels();
+        for (int y = -4; y < size.size.height + 4; y += 4) {
+            for (int x = -4; x < size.size.width + 4; x += 4) {
+                const auto cell = [&](const OpacityMap* map, Vec2 origin) {
+                    const int left = static_cast<int>(origin.x) + x;
+                    const int top = static_cast<int>(origin.y) + y;
+                    return map->classify(left, top, left + 3, top + 3).whole;
+                };
+                EXPECT_EQ(cell(sheetMap, onSheet->getTexels().origin), cell(pageMap, onPage->getTexels().origin))
+                    << frame << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(textures.contains("pieced.png"));
+    ASSERT_EQ(pixels[0].size(), pixels[1].size());
+    int differing = 0;
+    for (size_t at = 0; at < pixels[0].size(); ++at) {
+        const Color4 a = pixels[0][at];
+        const Color4 b = pixels[1][at];
+        const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        EXPECT_LE(most, 2) << "pixel " << at % 96 << ", " << at / 96;
+        differing += most > 0;
+    }
+    EXPECT_GT(std::ranges::count_if(pixels[1], [](Color4 pixel) { return pixel.a > 0; }), 1500);
+    EXPECT_LT(differing, 200);
+}
+
+TEST_F(AssetLoadingTest, APageInPiecesHoldsWhatIsInUseAndGrowsWhenItMust) {
+    // Five pictures that take a quarter of the first page each, at places that lie two texels past a cell of four and
+    // not; no backend, so nothing is unpacked.
+    Image pixels(1280, 260);
+    std::vector<Rect> frames;
+    std::vector<std::pair<std::string, Rect>> named;
+    for (int number = 0; number < 5; ++number) {
+        frames.push_back({static_cast<float>(2 + 254 * number), 2 + static_cast<float>(number % 2), 250, 250});
+        named.emplace_back(fmt::format("big/{}.png", number), frames.back());
+    }
+    dir.write("big.plist", sheetOf("big.png", named));
+    dir.write("big.pieces", piecesOf(pixels, frames));
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSheet("big.plist"));
+
+    RefPtr<SpriteFrame> held[5];
+    const auto expectApart = [&](const std::vector<int>& numbers, PixelSize page) {
+        for (const int number : numbers) {
+            const Rect& texels = held[number]->getTexels();
+            const Texture& texture = held[number]->getTexture();
+            EXPECT_EQ(texture.getPixelSize().width, page.width);
+            EXPECT_EQ(texture.getPixelSize().height, page.height);
+            EXPECT_EQ(texels.size, frames[number].size);
+            // Where the sheet's opacity map had its cells, the page has them too.
+            EXPECT_EQ(static_cast<int>(texels.origin.x) % 4, static_cast<int>(frames[number].origin.x) % 4) << number;
+            EXPECT_EQ(static_cast<int>(texels.origin.y) % 4, static_cast<int>(frames[number].origin.y) % 4) << number;
+            EXPECT_GE(texels.minX(), 2);
+            EXPECT_GE(texels.minY(), 2);
+            EXPECT_LE(texels.maxX() + 2, page.width);
+            EXPECT_LE(texels.maxY() + 2, page.height);
+            for (const int other : numbers) {
+                const Rect& them = held[other]->getTexels();
+                // Each with its edge, clear of the others'.
+                const Rect padded{them.minX() - 3.5f, them.minY() - 3.5f, them.size.width + 7, them.size.height + 7};
+                if (other != number) {
+                    EXPECT_FALSE(texels.intersects(padded)) << number << " and " << other;
+                }
+            }
+        }
+    };
+    for (int number = 0; number < 4; ++number) held[number] = cache.get(named[number].first);
+    expectApart({0, 1, 2, 3}, {512, 512});
+    EXPECT_EQ(&held[0]->getTexture(), &held[3]->getTexture());
+
+    // With one let go, a new one takes its room; then the one let go comes back, and the page must grow.
+    held[1].reset();
+    held[4] = cache.get(named[4].first);
+    expectApart({0, 2, 3, 4}, {512, 512});
+    held[1] = cache.get(named[1].first);
+    expectApart({0, 1, 2, 3, 4}, {1024, 512});
+
+    // In use, the page and its frames outlive a purge; unused, they go with it.
+    dir.write("big.plist", "");
+    textures.purgeUnused();
+    EXPECT_EQ(cache.get(named[2].first), held[2].get());
+    for (RefPtr<SpriteFrame>& frame : held) frame.reset();
+    textures.purgeUnused();
+    ErrorRecorder errors;
+    EXPECT_EQ(cache.get(named[2].first), nullptr);
+}
+
+TEST_F(AssetLoadingTest, DamagedPiecesAreNamedAndNotDrawn) {
+    const PiecedSheet sheet;
+    const std::string good = piecesOf(sheet.pixels, sheet.frames);
+    const auto word = [](uint32_t value, int bytes) {
+        return std::string(reinterpret_cast<const char*>(&value), bytes);
+    };
+    const size_t firstPixels = 20 + 16 * 2;
+    struct Case {
+        std::string bytes;
+        bool listed;  ///< Whether the list of pieces is whole, so that the sheet loads and only drawing fails.
+    };
+    const Case cases[] = {
+        {"PIECES1\n\x02", false},                                        // the header cut short
+        {std::string(good).replace(0, 8, "PIECES2\n"), false},           // not a file of pieces
+        {std::string(good).replace(8, 4, word(1u << 30, 4)), false},     // more pieces than the file lists
+        {std::string(good).replace(12, 2, word(40, 2)), false},          // a piece off the sheet
+        {std::string(good).replace(20, 2, word(6, 2)), false},           // no piece for a frame
+        {std::string(good).replace(firstPixels + 40, 1, "\x55"), true},  // a damaged pixel
+        {good.substr(0, good.size() - 9), true},                         // the last piece cut short
+        {std::string(good).replace(28, 4, word(1u << 31, 4)), true},     // a piece beyond the end
+    };
+    for (int number = 0; const Case& bad : cases) {
+        const std::string name = fmt::format("bad{}", ++number);
+        sheet.write(dir, name, true);
+        dir.write(name + ".pieces", bad.bytes);
+        ErrorRecorder errors;
+        Canvas canvas({96, 96});
+        ASSERT_EQ(SpriteFrameCache::instance().addSheet(name + ".plist"), bad.listed) << name;
+        if (bad.listed) {
+            RefPtr<Node> root = make<Node>();
+            for (const int frame : {0, 1}) root->addChild(Sprite::create(fmt::format("{}/{}.png", name, frame)));
+            canvas.draw(root);
+        }
+        EXPECT_TRUE(errors.contains(name + ".pieces")) << name;
+    }
+}
+
 /// What the general decoder makes of a picture, premultiplied.
 Image readBySdl(const std::string& path) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(path.c_str()), SDL_FreeSurface);
@@ -375,6 +621,32 @@ TEST(GamePicturesTest, DecodeForDrawingAsTheGeneralDecoderReadsThemAndAreMappedA
     }
     EXPECT_GT(pictures, 500) << "build the content first";
     EXPECT_GT(packedPictures, 150) << "build the content first";
+}
+
+// Each piece of a sheet in pieces holds its picture and the edge around it as the sheet's PNG has them.
+TEST(GamePicturesTest, PiecesHoldWhatTheirSheetsShow) {
+    int sheets = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("build/res")) {
+        if (entry.path().extension() != ".pieces") continue;
+        const std::string path = std::filesystem::absolute(entry.path()).replace_extension(".png").string();
+        const RefPtr<TexturePieces> pieces = TexturePieces::open(path, 1);
+        ASSERT_NE(pieces, nullptr) << path;
+        const Image expected = readBySdl(path);
+        ASSERT_EQ(pieces->getSheetSize().width, expected.getWidth()) << path;
+        ASSERT_EQ(pieces->getSheetSize().height, expected.getHeight()) << path;
+        for (int number = 0; number < std::ssize(pieces->getPieces()); ++number) {
+            const TexturePieces::Piece& piece = pieces->getPieces()[number];
+            const Image pixels = pieces->unpack(number);
+            const int edge = (pixels.getWidth() - piece.width) / 2;
+            ASSERT_EQ(edge, 2) << path << " piece " << number;
+            for (int y = 0; y < pixels.getHeight(); ++y) {
+                const Color4* row = expected.row(piece.y - edge + y) + piece.x - edge;
+                ASSERT_TRUE(std::equal(row, row + pixels.getWidth(), pixels.row(y))) << path << " piece " << number;
+            }
+        }
+        ++sheets;
+    }
+    EXPECT_GE(sheets, 1) << "build the content first";
 }
 
 TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {

@@ -28,6 +28,10 @@ DEFAULT_SHEETS = (
     *((f"ui/{screen}/*", f"ui/{screen}/{screen}-0") for screen in _SCREENS.split()),
 )
 
+# Sheets of which a screen shows a few pictures at a time, such as the goods' icons, of which a fight shows the few
+# that drop: the game unpacks each picture from the sheet's pieces as it is first asked for.
+IN_PIECES = {"ui/goods/goods-0"}
+
 
 def sheet_of(picture):
     if picture.sheet is not None:
@@ -84,7 +88,7 @@ def plan(build):
         yield Job(build_loose, pictures, label=source)
     for name, pictures in sheets.items():
         if not pages.page_of(shared, lambda page: page.holds_sheet(name)):
-            yield Job(build_sheet, name, pictures, label=name)
+            yield Job(build_sheet, name, pictures, name in IN_PIECES, label=name)
     yield from _page_jobs(build, shared, sheets, joining)
 
 
