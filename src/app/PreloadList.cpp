@@ -137,7 +137,8 @@ PreloadList listWorldMapAssets(bool startUp) {
     return list;
 }
 
-// The goods' icons come in pieces, which are unpacked as they are asked for, so they are not preloaded.
+// The goods' icons and the map tiles in front of the actors come in pieces, which are unpacked as they are asked for,
+// so they are not preloaded.
 PreloadList listFightAssets(GameMode mode, int stageID) {
     PreloadList list;
     add(list, Sheet, "ui/",
@@ -147,7 +148,7 @@ PreloadList listFightAssets(GameMode mode, int stageID) {
     if (mode == GameModeMoku) {
         add(list, Sheet, "map/", {"imgMapTile200-0"});
     } else {
-        add(list, Sheet, "map/imgMapTile" + std::to_string(chapterOf(mode, stageID)), {"-0", "-1"});
+        add(list, Sheet, "map/imgMapTile" + std::to_string(chapterOf(mode, stageID)), {"-0"});
     }
     add(list, Armature, "actor/byAttack/ZEKO-ByAttack-",
         {"0003", "0010", "0015", "0016", "0021", "0027", "0028", "0029", "0030", "0031"});

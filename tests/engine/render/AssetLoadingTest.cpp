@@ -646,7 +646,7 @@ TEST(GamePicturesTest, PiecesHoldWhatTheirSheetsShow) {
         }
         ++sheets;
     }
-    EXPECT_GE(sheets, 1) << "build the content first";
+    EXPECT_GE(sheets, 7) << "build the content first";
 }
 
 TEST_F(AssetLoadingTest, EveryAsynchronousRequestIsAnsweredOnceAndNeverInline) {

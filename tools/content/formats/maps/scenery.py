@@ -138,7 +138,9 @@ def build_scenery(chapter):
     files = {}
     for batch in (BACKDROP, FOREGROUND):
         images = {paths[name]: image for name, (image, _) in pictures.items() if _batch_of(name) == batch}
-        files.update(atlas.sheet_files(f"map/imgMapTile{chapter}-{batch}", images, _DENSITIES[batch]))
+        # A stage's maps name a part of the foreground, which the game lays out from the sheet's pieces as they are read.
+        in_pieces = batch == FOREGROUND
+        files.update(atlas.sheet_files(f"map/imgMapTile{chapter}-{batch}", images, _DENSITIES[batch], True, in_pieces))
         for section, entries in files.pop(atlas.INDEX).items():
             index[section].update(entries)
     # Every picture is also a file at one pixel a point, which is how the editor and the review draw a map. Those that
