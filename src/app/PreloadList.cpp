@@ -134,6 +134,9 @@ PreloadList listWorldMapAssets(bool startUp) {
          "skillScene/skillScene-0", "worldScene/worldScene-0", "taskScene/taskScene-0", "fightScene/fightScene-0",
          "storeScene/storeScene-0", "storeScene/storeSceneGift-0", "signScene/signScene-0",
          "rechargeScene/rechargeScene-0", "menuScene/menuScene-0", "activityScene/activityScene-0"});
+    // The map itself, so that it is decoded with the largest pictures, while little else is in memory, rather than
+    // on top of everything once the world map is built.
+    add(list, Sheet, "ui/", {"worldScene/imgWorldMap"});
     return list;
 }
 
