@@ -26,6 +26,8 @@ public:
     static void enterFight(int stageID, GameMode gameMode);
     /// Fades to the loading screen that leads to the world map.
     static void returnToWorldMap();
+    /// Frees every picture that no node uses, but for those of these assets.
+    static void purgeTexturesExcept(const std::vector<Preload>& kept);
 
     LoadingScene(StatusEnum status, int stageID, GameMode gameMode, int waveID);
     LoadingScene(const LoadingScene&) = delete;
@@ -37,7 +39,6 @@ private:
     // Filling the bar
     void loadingUpdate();
     static void removeAllArmatureAndTextures(const std::vector<Preload>& kept);
-    static void purgeTexturesExcept(const std::vector<Preload>& kept);
     void request(const Preload& asset);
     void loadingCallback();
     void loadingNotCacheUpdate();

@@ -4,7 +4,9 @@
 #include "app/DailyReset.h"
 #include "app/HealthAdvice.h"
 #include "app/HostBridge.h"
+#include "app/LoadingScene.h"
 #include "app/MusicManager.h"
+#include "app/PreloadList.h"
 #include "data/DBManager.h"
 #include "data/DefaultsKeys.h"
 #include "data/Tables.h"
@@ -89,6 +91,10 @@ LoginScene::LoginScene() {
 
     grantVersionReward();
     DBManager::getInstance()->checkIsOpenKTPlay();
+}
+
+LoginScene::~LoginScene() {
+    Scheduler::post([] { LoadingScene::purgeTexturesExcept(listWorldMapAssets(true)); });
 }
 
 void LoginScene::onEnter() {

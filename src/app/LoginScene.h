@@ -15,6 +15,8 @@ class LoginScene : public KZBaseLayer {
 public:
     static Scene* createScene();
     LoginScene();
+    /// Lets go of the title's pictures once the world map has taken over, keeping what was loaded for it.
+    ~LoginScene() override;
 
     void onEnter() override;
     /// Asks whether to quit, unless the host does that itself.
