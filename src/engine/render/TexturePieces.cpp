@@ -104,7 +104,7 @@ PixelSize TexturePieces::roomOf(const Piece& piece) const {
     return {roundUp(left + piece.width + 2 * edge_, kMapCell), roundUp(top + piece.height + 2 * edge_, kMapCell)};
 }
 
-std::optional<TexturePieces::Spot> TexturePieces::findSpot(const SpriteFrame& frame, int piece, int width) {
+std::optional<TexturePieces::Spot> TexturePieces::findSpot(SpriteFrame& frame, int piece, int width) {
     const PixelSize room = roomOf(pieces_[piece]);
     if (room.width > width) return std::nullopt;
     // The lowest place, and the leftmost of those, where the piece rests on the pieces below it.
@@ -160,9 +160,8 @@ bool TexturePieces::place(SpriteFrame& frame) {
     // No room: the page starts again from the frames that are in use, which may make room or grow it.
     std::vector<SpriteFrame*> keeping{&frame};
     for (const Spot& spot : spots_) {
-        auto* kept = const_cast<SpriteFrame*>(spot.frame);
-        if (kept->getReferenceCount() > 1) keeping.push_back(kept);
-        kept->placed_ = false;
+        if (spot.frame->getReferenceCount() > 1) keeping.push_back(spot.frame);
+        spot.frame->placed_ = false;
     }
     if (layOut(std::move(keeping))) return true;
     logError("{}: no page of {} x {} holds the pictures in use", path_, kWidest, kWidest);

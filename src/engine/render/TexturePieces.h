@@ -56,7 +56,7 @@ public:
 private:
     /// Where a piece lies on the page, edge and all.
     struct Spot {
-        const SpriteFrame* frame;
+        SpriteFrame* frame;
         int piece;
         int x, y;
     };
@@ -69,7 +69,7 @@ private:
     /// of the opacity map on the sheet, so that the page maps them as the sheet did.
     PixelSize roomOf(const Piece& piece) const;
     /// Drops a piece at the lowest free place of the page that is `width` wide and at most `height` high.
-    std::optional<Spot> findSpot(const SpriteFrame& frame, int piece, int width);
+    std::optional<Spot> findSpot(SpriteFrame& frame, int piece, int width);
     /// Lays out the frames again, tallest first, on as small a page as holds them. False when none would.
     bool layOut(std::vector<SpriteFrame*> frames);
     void moveFrame(SpriteFrame& frame, const Spot& spot) const;

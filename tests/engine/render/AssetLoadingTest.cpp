@@ -391,14 +391,17 @@ TEST_F(AssetLoadingTest, ASheetInPiecesDrawsAsTheWholeSheetDoes) {
     const PiecedSheet sheet;
     sheet.write(dir, "whole", false);
     sheet.write(dir, "pieced", true);
-    std::vector<Color4> pixels[2];
-    for (const bool inPieces : {false, true}) {
+    // The last for a later window, which has the page painted afresh.
+    std::vector<Color4> pixels[3];
+    RefPtr<Node> root;
+    for (const int drawing : {0, 1, 2}) {
+        const bool inPieces = drawing > 0;
         const std::string name = inPieces ? "pieced" : "whole";
         ASSERT_TRUE(SpriteFrameCache::instance().addSheet(name + ".plist"));
         // Scaled, turned and laid edge to edge at fractions of a pixel, so that the rims are sampled between texels.
         Canvas canvas({96, 96});
-        RefPtr<Node> root = make<Node>();
-        for (int copy = 0; copy < 4; ++copy) {
+        if (drawing < 2) root = make<Node>();
+        for (int copy = 0; copy < 4 && drawing < 2; ++copy) {
             Sprite* sprite = Sprite::create(fmt::format("{}/{}.png", name, copy % 2));
             sprite->setAnchorPoint({});
             sprite->setScale(copy < 2 ? 1.7f : 0.6f);
@@ -408,10 +411,11 @@ TEST_F(AssetLoadingTest, ASheetInPiecesDrawsAsTheWholeSheetDoes) {
         }
         canvas.draw(root);
         for (int y = 0; y < 96; ++y) {
-            for (int x = 0; x < 96; ++x) pixels[inPieces].push_back(canvas.at(x, y));
+            for (int x = 0; x < 96; ++x) pixels[drawing].push_back(canvas.at(x, y));
         }
         EXPECT_EQ(canvas.stats().drawCalls, 1) << name;
     }
+    EXPECT_EQ(pixels[1], pixels[2]);
     // The page maps each picture, cell by cell, as the sheet does.
     for (const int frame : {0, 1}) {
         const SpriteFrame* onSheet = SpriteFrameCache::instance().get(fmt::format("whole/{}.png", frame));
