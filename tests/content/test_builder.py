@@ -159,6 +159,8 @@ class PackTest(unittest.TestCase):
             x, y, w, h, offset, length = struct.unpack_from("<4H2I", pieces, 20 + 16 * number)
             self.assertIn(atlas.Frame(x, y, w, h, 0, 0, w, h), page.frames.values())
             blob = pieces[offset : offset + length]
-            self.assertEqual(struct.unpack_from("<2I", blob, len(raster.PACKED_MAGIC)), (w + 4, h + 4))
-            unpacked = lz4.block.decompress(blob[len(raster.PACKED_MAGIC) + 16 :], uncompressed_size=(w + 4) * (h + 4) * 4)
+            width, height, packed = struct.unpack_from("<3I", blob, len(raster.PACKED_MAGIC))
+            self.assertEqual((width, height), (w + 4, h + 4))
+            start = len(raster.PACKED_MAGIC) + 16
+            unpacked = lz4.block.decompress(blob[start : start + packed], uncompressed_size=width * height * 4)
             self.assertEqual(unpacked, pixels[y - 2 : y + h + 2, x - 2 : x + w + 2].astype(np.uint8).tobytes())

@@ -114,9 +114,8 @@ void Texture::prepare() {
     if (!TextureDevice::current() || (deviceTexture_ && deviceGeneration_ == TextureDevice::generation())) return;
     if (painter_) {
         Image pixels = painter_->paint();
-        const RowPreparer map(data_.size);
-        map.mapAll(pixels);
-        data_.opacity = map.mapOf(pixels);
+        const bool mapped = pixels.getWidth() * pixels.getHeight() >= kSmallestMappedArea;
+        data_.opacity = mapped ? std::make_shared<OpacityMap>(pixels) : nullptr;
         data_.pixels = std::move(pixels);
     } else if (deviceTexture_) {
         // Uploaded to a backend that has gone: the pixels are in the file still.

@@ -211,7 +211,9 @@ Image TexturePieces::unpack(int number) const {
         logError("{}: the piece is cut short", name);
         return {};
     }
-    Image pixels = Image::unpack(*bytes, name);
+    // A piece's own opacity map may follow its pixels; the page is mapped as it is painted.
+    std::string_view map;
+    Image pixels = Image::unpack(*bytes, name, &map);
     if (pixels.isEmpty()) return {};
     if (pixels.getWidth() != piece.width + 2 * edge_ || pixels.getHeight() != piece.height + 2 * edge_) {
         logError("{}: the piece is not of {} x {} pixels with its edge", name, piece.width, piece.height);
