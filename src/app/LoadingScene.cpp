@@ -19,6 +19,7 @@
 #include "engine/io/UserDefault.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturePieces.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -136,6 +137,14 @@ void LoadingScene::request(const Preload& asset) {
         case Preload::Kind::Sheet: {
             const std::string picture = pictureOf(asset);
             if (!Files::exists(picture)) return;
+            if (TexturePieces::exists(picture)) {
+                // Only the sheet's list is read now: its pictures are unpacked as they are first asked for.
+                Scheduler::post([loaded, sheet = path + ".plist"] {
+                    if (Files::exists(sheet)) SpriteFrameCache::instance().addSheet(sheet);
+                    loaded();
+                });
+                break;
+            }
             TextureCache::instance().loadAsync(picture, [loaded, sheet = path + ".plist"](Texture* texture) {
                 if (texture && Files::exists(sheet)) SpriteFrameCache::instance().addSheet(sheet);
                 loaded();

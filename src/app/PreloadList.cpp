@@ -129,29 +129,24 @@ PreloadList listWorldMapAssets(bool startUp) {
     addArmature(list, "actor/ZEKO2-buttonClick");
     add(list, Skeleton, "actor/npc/", {"Villager"});
     add(list, Sheet, "ui/",
-        {"actorIcon/actorIcon-0", "actorScene/actorScene-0", "goods/imgUI_qualityFrame-0", "goods/imgUI_qualityGoods-0",
-         "goods/imgUI_newYearText-0", "drugScene/drugScene-0", "dialogueScene/dialogueScene-0",
-         "skillScene/skillScene-0", "worldScene/worldScene-0", "taskScene/taskScene-0", "fightScene/fightScene-0",
-         "storeScene/storeScene-0", "storeScene/storeSceneGift-0", "signScene/signScene-0",
+        {"actorIcon/actorIcon-0", "actorScene/actorScene-0", "goods/goods-0", "goods/imgUI_qualityFrame-0",
+         "goods/imgUI_qualityGoods-0", "goods/imgUI_newYearText-0", "drugScene/drugScene-0",
+         "dialogueScene/dialogueScene-0", "skillScene/skillScene-0", "worldScene/worldScene-0", "taskScene/taskScene-0",
+         "fightScene/fightScene-0", "storeScene/storeScene-0", "storeScene/storeSceneGift-0", "signScene/signScene-0",
          "rechargeScene/rechargeScene-0", "menuScene/menuScene-0", "activityScene/activityScene-0"});
-    // The map itself, so that it is decoded with the largest pictures, while little else is in memory, rather than
-    // on top of everything once the world map is built.
-    add(list, Sheet, "ui/", {"worldScene/imgWorldMap"});
     return list;
 }
 
-// The goods' icons and the map tiles in front of the actors come in pieces, which are unpacked as they are asked for,
-// so they are not preloaded.
 PreloadList listFightAssets(GameMode mode, int stageID) {
     PreloadList list;
     add(list, Sheet, "ui/",
-        {"skillScene/skillScene-0", "goods/imgUI_qualityFrame-0", "goods/imgUI_qualityGoods-0",
+        {"skillScene/skillScene-0", "goods/goods-0", "goods/imgUI_qualityFrame-0", "goods/imgUI_qualityGoods-0",
          "goods/imgUI_newYearText-0", "drugScene/drugScene-0", "actorIcon/actorIcon-0", "fightScene/fightScene-0"});
     add(list, Sheet, "", {"actor/hurtNum", "actor/imgCustomPlist", "map/imgMapCloud0"});
     if (mode == GameModeMoku) {
         add(list, Sheet, "map/", {"imgMapTile200-0"});
     } else {
-        add(list, Sheet, "map/imgMapTile" + std::to_string(chapterOf(mode, stageID)), {"-0"});
+        add(list, Sheet, "map/imgMapTile" + std::to_string(chapterOf(mode, stageID)), {"-0", "-1"});
     }
     add(list, Armature, "actor/byAttack/ZEKO-ByAttack-",
         {"0003", "0010", "0015", "0016", "0021", "0027", "0028", "0029", "0030", "0031"});
