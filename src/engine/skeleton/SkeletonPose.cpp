@@ -30,14 +30,14 @@ size_t mostTimelines(const Data& data) {
 
 SkeletonPose::SkeletonPose(const SkeletonData& data)
     : data_(data),
-      worn_(data.placeholders.size()),
       channels_(data.setupPose),
-      held_(data.setupPose),
-      bones_(data.bones.size()),
       boneChanges_(data.bones.size() + 1),
-      placedFrom_(data.bones.size() * Data::kBoneChannels),
       turns_(data.bones.size()),
-      nextKeys_(mostTimelines(data)) {
+      bones_(data.bones.size()),
+      nextKeys_(mostTimelines(data)),
+      worn_(data.placeholders.size()),
+      held_(data.setupPose),
+      placedFrom_(data.bones.size() * Data::kBoneChannels) {
     wear(Data::kNone);
 }
 
