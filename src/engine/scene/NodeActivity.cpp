@@ -27,26 +27,31 @@ NodeActivity::~NodeActivity() {
 }
 
 void NodeActivity::advanceAll(float dt) {
-    // The nodes are held for the whole pass, since a callback may remove any of them. The list keeps its room from
-    // frame to frame; one taken over by a pass within this one is simply made anew.
-    static std::vector<RefPtr<Node>> kept;
-    std::vector<RefPtr<Node>> nodes = std::move(kept);
-    nodes.clear();
-    nodes.reserve(roster().size());
-    for (NodeActivity* activity : roster()) nodes.emplace_back(&activity->node_);
+    // The nodes are held for the whole pass, since a callback may remove any of them; a held node keeps its activity,
+    // so the passes go to the activities straight. The list keeps its room from frame to frame; one taken over by a
+    // pass within this one is simply made anew.
+    struct Held {
+        RefPtr<Node> node;
+        NodeActivity* activity;
+    };
+    static std::vector<Held> kept;
+    std::vector<Held> held = std::move(kept);
+    held.clear();
+    held.reserve(roster().size());
+    for (NodeActivity* activity : roster()) held.push_back({RefPtr<Node>(&activity->node_), activity});
 
     ++currentPass;
-    for (const auto& node : nodes) node->activity_->advanceActions(dt);
-    for (const auto& node : nodes) {
-        if (node->activity_->updating_ && node->activity_->isAwake()) node->update(dt);
+    for (const Held& each : held) each.activity->advanceActions(dt);
+    for (const Held& each : held) {
+        if (each.activity->updating_ && each.activity->isAwake()) each.node->update(dt);
     }
     ++currentPass;
-    for (const auto& node : nodes) node->activity_->advanceTimers(dt);
+    for (const Held& each : held) each.activity->advanceTimers(dt);
 
-    for (const auto& node : nodes) node->activity_->enlisted_ = node->activity_->sweep();
+    for (const Held& each : held) each.activity->enlisted_ = each.activity->sweep();
     std::erase_if(roster(), [](const NodeActivity* activity) { return !activity->enlisted_; });
-    nodes.clear();  // lets go of the nodes now, as they may go with what their stopped actions held
-    kept = std::move(nodes);
+    held.clear();  // lets go of the nodes now, as they may go with what their stopped actions held
+    kept = std::move(held);
 }
 
 bool NodeActivity::isAwake() const {
@@ -68,7 +73,7 @@ bool NodeActivity::sweep() {
 void NodeActivity::runAction(ActionPtr action, int tag) {
     stopAction(action);
     action->start(node_);
-    runs_.push_back({std::move(action), tag, currentPass});
+    runs_.push_back({.action = std::move(action), .startedInPass = currentPass, .tag = tag});
     enlist();
 }
 
@@ -114,8 +119,11 @@ void NodeActivity::schedule(std::string_view key, float interval, bool repeats, 
         if (pending->repeats) pending->interval = interval;
         return;
     }
-    timers_.push_back(
-        std::make_unique<Timer>(Timer{std::string(key), interval, repeats, std::move(callback), currentPass}));
+    timers_.push_back(std::make_unique<Timer>(Timer{.interval = interval,
+                                                    .startedInPass = currentPass,
+                                                    .repeats = repeats,
+                                                    .callback = std::move(callback),
+                                                    .key = std::string(key)}));
     enlist();
 }
 

@@ -36,21 +36,23 @@ public:
     void setUpdating(bool updating);
 
 private:
+    // What every frame reads of a run or a timer comes first: two runs share a cache line, and a timer that is not
+    // due costs one.
     struct Run {
         ActionPtr action;
-        int tag;
-        uint64_t startedInPass;
         double elapsed = 0;
+        uint64_t startedInPass;
+        int tag;
         bool stopped = false;
     };
     struct Timer {
-        std::string key;
         float interval;
-        bool repeats;
-        std::function<void(float)> callback;
-        uint64_t startedInPass;
         float elapsed = 0;
+        uint64_t startedInPass;
+        bool repeats;
         bool stopped = false;
+        std::function<void(float)> callback;
+        std::string key;
     };
 
     bool isAwake() const;

@@ -1,6 +1,7 @@
 #include "engine/skeleton/RigNode.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -68,8 +69,18 @@ void RigNode::setTrackTime(double time) {
     const auto& events = animation().events;
     const auto next = std::ranges::lower_bound(events, trackTime_ - passStart(), {}, &SkeletonData::Event::time);
     nextEvent_ = next - events.begin();
+    findNextDue();
     markPoseStale();
     ++restarts_;
+}
+
+void RigNode::findNextDue() {
+    if (!loop_ && passes_ > 0) {
+        nextDue_ = std::numeric_limits<double>::infinity();
+        return;
+    }
+    const auto& events = animation().events;
+    nextDue_ = passStart() + (nextEvent_ < events.size() ? events[nextEvent_].time : animation().duration);
 }
 
 void RigNode::update(float dt) {
@@ -79,18 +90,19 @@ void RigNode::update(float dt) {
 bool RigNode::advanceTo(double time) {
     if (current_ == SkeletonData::kNone || time <= trackTime_) return true;
     const unsigned run = restarts_;
-    const auto& events = animation().events;
-    while (loop_ || passes_ == 0) {
-        const bool isEvent = nextEvent_ < events.size();
-        const double due = passStart() + (isEvent ? events[nextEvent_].time : animation().duration);
-        if (due > time) break;
-        trackTime_ = due;
+    // Most frames pass no event and no end, and then the animation itself is not looked at.
+    while (nextDue_ <= time) {
+        trackTime_ = nextDue_;
         markPoseStale();
-        if (isEvent) {
-            notify(eventListener_, events[nextEvent_++].name);
+        const auto& events = animation().events;
+        if (nextEvent_ < events.size()) {
+            const std::string& event = events[nextEvent_++].name;
+            findNextDue();
+            notify(eventListener_, event);
         } else {
             ++passes_;
             nextEvent_ = 0;
+            findNextDue();
             onPassCompleted();
         }
         if (restarts_ != run) return false;

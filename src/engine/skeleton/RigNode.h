@@ -75,24 +75,27 @@ private:
     /// Whether drawing would show anything of it.
     bool isShown() const;
     void markPoseStale();
+    void findNextDue();
     const SkeletonData::Animation& animation() const { return data_->animations[current_]; }
     double passStart() const { return passes_ * static_cast<double>(animation().duration); }
 
+    // What moving on and posing read in every frame comes first, then the pose that posing reads in every frame.
     SkeletonDataPtr data_;
     RefPtr<Texture> texture_;
+    double trackTime_ = 0;
+    /// The track time of the next event or end of a pass, while there is one to come.
+    double nextDue_ = 0;
+    size_t nextEvent_ = 0;
+    int current_ = SkeletonData::kNone;
+    int passes_ = 0;
+    float timeScale_ = 1;
+    float mixDuration_ = 0;
+    unsigned restarts_ = 0;  ///< Lets `advanceTo` notice that a listener has taken over.
+    bool loop_ = false;
+    bool poseIsStale_ = true;
     SkeletonPose pose_;
     EventListener eventListener_;
     Vec2 origin_;
-
-    int current_ = SkeletonData::kNone;
-    bool loop_ = false;
-    float timeScale_ = 1;
-    double trackTime_ = 0;
-    int passes_ = 0;
-    size_t nextEvent_ = 0;
-    float mixDuration_ = 0;
-    bool poseIsStale_ = true;
-    unsigned restarts_ = 0;  ///< Lets `advanceTo` notice that a listener has taken over.
 };
 
 }  // namespace engine

@@ -98,6 +98,14 @@ struct SkeletonData {
         /// anything below it: the search starts there and leaves it at the key after `time`, so that a pose moving
         /// forward finds its keys at once.
         float valueAt(const Timeline& timeline, float time, std::uint32_t& next) const;
+        /// Whether `valueAt` would give again what it gave when it left `next` where it is, before the first key or
+        /// past the last.
+        bool holdsAt(const Timeline& timeline, float time, std::uint32_t next) const {
+            // One comparison tells the keys in between, which are most, from the two ends.
+            if (next - 1 < timeline.keyCount - 1) return false;
+            const Key* const row = keys.data() + timeline.firstKey;
+            return next == 0 ? time < row[0].time : row[next - 1].time <= time;
+        }
     };
 
     /// Reads both files; safe on any thread. Null, with an error logged, when one is missing or malformed.

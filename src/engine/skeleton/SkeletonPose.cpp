@@ -30,14 +30,14 @@ size_t mostTimelines(const Data& data) {
 
 SkeletonPose::SkeletonPose(const SkeletonData& data)
     : data_(data),
-      worn_(data.placeholders.size()),
       channels_(data.setupPose),
-      held_(data.setupPose),
-      bones_(data.bones.size()),
       boneChanges_(data.bones.size() + 1),
-      placedFrom_(data.bones.size() * Data::kBoneChannels),
       turns_(data.bones.size()),
-      nextKeys_(mostTimelines(data)) {
+      bones_(data.bones.size()),
+      nextKeys_(mostTimelines(data)),
+      worn_(data.placeholders.size()),
+      held_(data.setupPose),
+      placedFrom_(data.bones.size() * Data::kBoneChannels) {
     wear(Data::kNone);
 }
 
@@ -87,6 +87,9 @@ void SkeletonPose::sample(const Data::Animation* animation, float time, float we
     }
     for (size_t index = 0; index < animation->timelines.size(); ++index) {
         const Data::Timeline& timeline = animation->timelines[index];
+        // Nothing but the timelines has been at the channels since they were last sampled, so a timeline that stays
+        // before its first key or past its last leaves its channel, and its bone, as they are.
+        if (onlyTimelines && animation->holdsAt(timeline, time, nextKeys_[index])) continue;
         channels_[timeline.channel] = animation->valueAt(timeline, time, nextKeys_[index]);
         boneChanges_[timeline.bone] |= timeline.boneBit;
     }

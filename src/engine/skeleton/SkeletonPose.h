@@ -46,28 +46,30 @@ private:
         bool operator==(const Moment&) const = default;
     };
 
-    const SkeletonData& data_;
-    std::vector<int> worn_;
-    std::vector<float> channels_;
-    std::vector<float> held_;
-    std::vector<Affine> bones_;
-    /// For each bone, a bit for each of its channels that has been set since the bone was last placed, so that only
-    /// the bones that may have moved are placed again, and `kMovedBit` once placing has moved it; then one more entry,
-    /// where the slots' timelines note nothing.
-    std::vector<std::uint16_t> boneChanges_;  // not bytes, which the compiler must take to alias everything
-    /// The bones' channels before a sample that sets them all afresh, to tell which of them that changed.
-    std::vector<float> placedFrom_;
     /// The cosine and sine of each bone's turn when it was last placed.
     struct Turn {
         float degrees = 0;
         float cos = 1;
         float sin = 0;
     };
+
+    // What posing reads in every frame comes first, so that a rig costs it as few cache lines as can be.
+    const SkeletonData& data_;
+    std::vector<float> channels_;
+    /// For each bone, a bit for each of its channels that has been set since the bone was last placed, so that only
+    /// the bones that may have moved are placed again, and `kMovedBit` once placing has moved it; then one more entry,
+    /// where the slots' timelines note nothing.
+    std::vector<std::uint16_t> boneChanges_;  // not bytes, which the compiler must take to alias everything
     std::vector<Turn> turns_;
+    std::vector<Affine> bones_;
     /// For each timeline of the animation last sampled, where the search for its next key starts.
     std::vector<std::uint32_t> nextKeys_;
-    bool placed_ = false;
     std::optional<Moment> sampled_;
+    bool placed_ = false;
+    std::vector<int> worn_;
+    std::vector<float> held_;
+    /// The bones' channels before a sample that sets them all afresh, to tell which of them that changed.
+    std::vector<float> placedFrom_;
 };
 
 }  // namespace engine

@@ -39,7 +39,8 @@ constexpr std::string_view kRig = R"({
     {"name": "attack", "duration": 1, "events": [[0.5, "attack"], [1, "last"]],
      "bones": {"root": {"x": [[0, 0], [1, 100, "in"]]}},
      "slots": {"glow": {"shown": [[0, null], [0.5, "on"]]}}},
-    {"name": "roll", "duration": 1, "bones": {"root": {"rotation": [[0, 0], [1, 360]], "x": [[0, 40]]}}}]})";
+    {"name": "roll", "duration": 1, "bones": {"root": {"rotation": [[0, 0], [1, 360]], "x": [[0, 40]]}}},
+    {"name": "nod", "duration": 1, "loop": true, "bones": {"head": {"rotation": [[0.5, 10], [0.75, 30]]}}}]})";
 // One white pixel.
 constexpr unsigned char kPng[] = {137, 80,  78,  71,  13, 10,  26,  10, 0,   0,   0,   13,  73,  72,  68,  82,  0, 0,
                                   0,   1,   0,   0,   0,  1,   8,   6,  0,   0,   0,   31,  21,  196, 137, 0,   0, 0,
@@ -251,9 +252,11 @@ TEST(SkeletonPoseTest, APoseThatMovesOnStandsAsOneSampledAfresh) {
     const auto animation = [&](std::string_view name) {
         return name.empty() ? nullptr : &data->animations[data->findAnimation(name)];
     };
+    // Past the last keys of a timeline, or before its first, a pose leaves the channel as the moment before set it.
     const std::pair<std::string_view, float> kMoments[] = {
-        {"roll", 0.25f}, {"roll", 0.25f}, {"roll", 0.5f}, {"attack", 0.3f}, {"attack", 0.7f},
-        {"", 0},         {"roll", 1},     {"roll", 0.1f}, {"attack", 0},    {"attack", 1},
+        {"roll", 0.25f}, {"roll", 0.25f}, {"roll", 0.5f}, {"attack", 0.3f}, {"attack", 0.7f}, {"attack", 0.8f},
+        {"", 0},         {"roll", 1},     {"roll", 0.1f}, {"attack", 0},    {"attack", 1},    {"attack", 1.25f},
+        {"nod", 0.1f},   {"nod", 0.3f},   {"nod", 0.6f},  {"nod", 0.8f},    {"nod", 0.9f},    {"nod", 0.2f},
     };
     SkeletonPose carried(*data);
     for (const auto& [name, time] : kMoments) {
@@ -298,7 +301,7 @@ TEST(SkeletonDataTest, RigsInDifferentFoldersFindTheirSharedPageByOneName) {
 
 TEST(SkeletonDataTest, AMalformedFileIsRefusedByName) {
     const std::pair<std::string_view, std::string_view> faults[] = {
-        {R"([[0, 40]]}}}]})", "[[0, 4"},       {R"("parent": "root")", R"("parent": "head")"},
+        {R"([0.75, 30]]}}}]})", "[0.75, 3"},   {R"("parent": "root")", R"("parent": "head")"},
         {R"("bone": "root")", R"("bone": 7)"}, {R"("region": "cap")", R"("region": "hat")"},
         {R"([0.5, "on"])", R"([0.5, "off"])"}, {R"("duration": 0.125)", R"("duration": 0)"},
         {R"([1, "last"])", R"([2, "last"])"},  {R"([1, 100, "in"])", R"([-1, 100])"},
