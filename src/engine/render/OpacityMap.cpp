@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr int kCell = 4;
 constexpr int kWordBits = 64;
 
 /// The bits from `first` up to `last` inclusive, both within one word.
@@ -37,7 +36,8 @@ OpacityMap::OpacityMap(int width, int height)
       translucent_(visible_.size()) {}
 
 void OpacityMap::addRow(int y, std::span<const Color4> pixels) {
-    // The alphas of a whole cell's row, read as two words.
+    // The alphas of a whole cell's row, read as one word.
+    static_assert(kCell * sizeof(Color4) == sizeof(uint64_t));
     constexpr uint64_t kAlphas = std::endian::native == std::endian::little ? 0xff000000'ff000000 : 0x000000ff'000000ff;
     const size_t start = static_cast<size_t>(y / kCell) * wordsPerRow_;
     const auto wholeCells = static_cast<int>(pixels.size() / kCell);
@@ -49,10 +49,10 @@ void OpacityMap::addRow(int y, std::span<const Color4> pixels) {
             bool anyVisible = false;
             bool anyTranslucent = false;
             if (column < wholeCells) {
-                uint64_t alphas[2];
-                std::memcpy(alphas, &pixels[static_cast<size_t>(column) * kCell], sizeof alphas);
-                anyVisible = ((alphas[0] | alphas[1]) & kAlphas) != 0;
-                anyTranslucent = ((alphas[0] & alphas[1]) & kAlphas) != kAlphas;
+                uint64_t alphas;
+                std::memcpy(&alphas, &pixels[static_cast<size_t>(column) * kCell], sizeof alphas);
+                anyVisible = (alphas & kAlphas) != 0;
+                anyTranslucent = (alphas & kAlphas) != kAlphas;
             } else {
                 for (const Color4& pixel : pixels.subspan(static_cast<size_t>(column) * kCell)) {
                     anyVisible |= pixel.a > 0;
@@ -118,6 +118,22 @@ RegionOpacity OpacityMap::classify(int left, int top, int right, int bottom) con
         }
     }
     return judge(visible, invisible, translucent, opaque);
+}
+
+bool OpacityMap::isEmpty(int left, int top, int right, int bottom) const {
+    const int x0 = cellColumn(left);
+    const int x1 = cellColumn(right);
+    const int firstWord = x0 / kWordBits;
+    const int lastWord = x1 / kWordBits;
+    for (int row = cellRow(top); row <= cellRow(bottom); ++row) {
+        const uint64_t* visibleRow = &visible_[static_cast<size_t>(row) * wordsPerRow_];
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const uint64_t wanted =
+                bitsBetween(word == firstWord ? x0 % kWordBits : 0, word == lastWord ? x1 % kWordBits : kWordBits - 1);
+            if (visibleRow[word] & wanted) return false;
+        }
+    }
+    return true;
 }
 
 void OpacityMap::fold(int left, int top, int right, int bottom, Band& band) const {

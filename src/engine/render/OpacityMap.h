@@ -22,6 +22,10 @@ struct RegionOpacity {
 /// Tells quickly whether a region of a picture is wholly transparent or wholly opaque.
 class OpacityMap {
 public:
+    /// The side of the small squares that the map judges, in texels. Small enough that the few translucent texels at
+    /// the rim of a solid picture spoil little of what it hides.
+    static constexpr int kCell = 2;
+
     /// A band of rows folded into one, so that many regions of the same rows are judged without going through them
     /// again: which cells show anything or let light through in any row.
     struct Band {
@@ -54,6 +58,10 @@ public:
     /// Of the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture.
     /// Errs towards `Mixed`.
     RegionOpacity classify(int left, int top, int right, int bottom) const;
+
+    /// Whether the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture, show
+    /// nothing: as `classify(...).whole == Opacity::Empty`, looking only as far as the first cell that shows anything.
+    bool isEmpty(int left, int top, int right, int bottom) const;
 
     /// Folds the pixel rows from `top` to `bottom` inclusive, between the columns `left` and `right`.
     void fold(int left, int top, int right, int bottom, Band& band) const;

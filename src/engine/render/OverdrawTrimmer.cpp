@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -19,7 +20,7 @@ constexpr int kUnblendedScreenShare = 4;
 /// Smaller pictures are judged by whole tiles only: what blocks would show of them is hardly worth the time.
 constexpr int kSmallestBlockwiseArea = 32 * 32;
 /// Each further piece costs a quad to set up, which pays off only for so many pixels left out.
-constexpr int kPixelsPerPiece = 256;
+constexpr int kPixelsPerPiece = 64;
 
 /// The part of an upright quad that lies inside a box.
 Quad slice(const Quad& quad, const PixelBox& box) {
@@ -35,8 +36,10 @@ Quad slice(const Quad& quad, const PixelBox& box) {
             corner(box.left, box.top)};
 }
 
+}  // namespace
+
 /// Tells how solid the texels are that an upright item shows in a box of the screen.
-class TexelLookup {
+class OverdrawTrimmer::TexelLookup {
 public:
     explicit TexelLookup(const DrawItem& item)
         : low_(item.quad[0]),
@@ -59,6 +62,15 @@ public:
         const auto [top, bottom] = rowsOf(box.bottom, box.top);
         return adjusted(map_->classify(left, top, right, bottom));
     }
+
+    /// Whether the item shows nothing in a box of the screen; false where it cannot tell.
+    bool showsNothing(const PixelBox& box) const {
+        if (!map_) return false;
+        const auto [left, right] = columnsOf(box.left, box.right);
+        const auto [top, bottom] = rowsOf(box.bottom, box.top);
+        return map_->isEmpty(left, top, right, bottom);
+    }
+    bool knowsTexels() const { return map_ != nullptr; }
 
     /// The texel columns that pixels from `left` to `right` show, with the one further that filtering reaches.
     std::pair<int, int> columnsOf(int left, int right) const {
@@ -109,6 +121,8 @@ private:
     OpacityMap::Band band_;
 };
 
+namespace {
+
 /// The pixels that an upright item may colour. The rasteriser snaps corners to a fine grid, so an edge a hair short of
 /// a pixel centre may still take that pixel in; pieces that reach it keep the quad's own edge and so decide alike.
 PixelBox reachOf(const DrawItem& item, const PixelBox& screen) {
@@ -120,15 +134,22 @@ PixelBox reachOf(const DrawItem& item, const PixelBox& screen) {
         .intersection(screen);
 }
 
-/// Whether every pixel centre of the box is safely inside an upright quad.
+/// How far inside an upright quad, in pixels, the edges of a pixel must stay for it to be hidden by the quad.
 constexpr float kSlack = 0.25f;
-bool covers(const Quad& quad, const PixelBox& box) {
-    return quad[0].x <= box.left + kSlack && quad[0].y <= box.bottom + kSlack && quad[2].x >= box.right - kSlack &&
-           quad[2].y >= box.top - kSlack;
+
+/// The pixels of a block that lie in a box, a bit each, from the block's bottom row up.
+uint64_t maskOf(const PixelBox& block, const PixelBox& box) {
+    const PixelBox in = block.intersection(box);
+    if (in.isEmpty()) return 0;
+    const auto span = [](int first, int last) { return ((uint64_t{1} << (last - first)) - 1) << first; };
+    const uint64_t rowBits = span(in.left - block.left, in.right - block.left);
+    uint64_t pixels = 0;
+    for (int y = in.bottom - block.bottom; y < in.top - block.bottom; ++y) pixels |= rowBits << (8 * y);
+    return pixels;
 }
 
 /// A turned hole must save this many pixels, as it turns one quad into about four.
-constexpr int kSmallestTurnedHole = 3 * kPixelsPerPiece;
+constexpr int kSmallestTurnedHole = 768;
 /// How far inside a turned shape, in pixels, the corners of a hole must stay.
 constexpr double kHoleMargin = 0.25;
 
@@ -329,6 +350,15 @@ void OverdrawTrimmer::trim(std::vector<DrawItem>& items, const PixelBox& screen)
     screen_ = screen;
     hidden_.reset(screen);
     hiddenInTile_.reset(screen);
+    // Pixels of the blocks along the edges that lie off the screen are as good as hidden.
+    const PixelBox blocks = Blocks::tilesUnder(screen);
+    for (int row = blocks.bottom; row < blocks.top; ++row) {
+        const bool partRow = (row + 1) * kBlock > screen.top;
+        for (int column = partRow ? blocks.left : blocks.right - 1; column < blocks.right; ++column) {
+            const PixelBox block = Blocks::pixelsOf(column, row);
+            if (block.intersection(screen).area() < kBlock * kBlock) hide(column, row, ~maskOf(block, screen));
+        }
+    }
     opacity_.reset(screen);
     kept_.clear();
     for (const DrawItem& item : std::views::reverse(items)) {
@@ -412,11 +442,11 @@ void OverdrawTrimmer::cutTurned(const DrawItem& item) {
         const int first = std::max(blocks.left, static_cast<int>(std::ceil(low / kBlock)));
         const int last = std::min(blocks.right, static_cast<int>(std::floor(high / kBlock)));
         uint8_t* states = &turnedBlocks_[static_cast<size_t>(row - blocks.bottom) * width] - blocks.left;
-        const uint8_t* hiddenInRow = &hidden_.at(0, row);
+        const PixelMask* hiddenInRow = &hidden_.at(0, row);
         double u = plane->u(first * kBlock, bottom) * texels.width;
         double v = plane->v(first * kBlock, bottom) * texels.height;
         for (int column = first; column < last; ++column, u += uStep, v += vStep) {
-            if (hiddenInRow[column]) {
+            if (hiddenInRow[column] == kWholeBlock) {
                 states[column] = kGone;
                 ++gone;
                 continue;
@@ -472,23 +502,29 @@ void OverdrawTrimmer::cutTurned(const DrawItem& item) {
     for (int row = blocks.bottom; row < blocks.top; ++row) {
         const uint8_t* states = &turnedBlocks_[static_cast<size_t>(row - blocks.bottom) * width] - blocks.left;
         for (int column = blocks.left; column < blocks.right; ++column) {
-            if (states[column] != kSolid) continue;
-            hidden_.at(column, row) = 1;
-            ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
+            if (states[column] == kSolid) hide(column, row, kWholeBlock);
         }
     }
 }
 
+void OverdrawTrimmer::hideInside(const Quad& quad, int column, int row) {
+    // The pixels that lie safely inside.
+    const PixelBox inside{
+        static_cast<int>(std::ceil(quad[0].x - kSlack)), static_cast<int>(std::ceil(quad[0].y - kSlack)),
+        static_cast<int>(std::floor(quad[2].x + kSlack)), static_cast<int>(std::floor(quad[2].y + kSlack))};
+    const PixelMask pixels = maskOf(Blocks::pixelsOf(column, row), inside);
+    if (pixels) toHide_.push_back({column, row, pixels});
+}
+
 bool OverdrawTrimmer::isHidden(const PixelBox& box) {
     bool hidden = true;
-    hidden_.forEachUnder(box, [&](uint8_t block) { hidden = hidden && block; });
+    hidden_.forEachUnder(box, [&](PixelMask block) { hidden = hidden && block == kWholeBlock; });
     return hidden;
 }
 
-/// Fills `opacity_` under the item, hides what lies behind its solid blocks, and answers its solid area. A small
+/// Fills `opacity_` under the item, notes in `toHide_` what its solid blocks hide, and answers its solid area. A small
 /// item is judged by whole tiles, a larger one block by block, each row of blocks looking at its texel rows once.
-int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
-    TexelLookup lookup(item);
+int OverdrawTrimmer::classifyBlocks(const DrawItem& item, TexelLookup& lookup) {
     const PixelBox blocks = Blocks::tilesUnder(item.bounds);
     if (item.bounds.area() < kSmallestBlockwiseArea) {
         const PixelBox tiles = Tiles::tilesUnder(item.bounds);
@@ -502,7 +538,7 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
                                             .intersection(blocks);
                 for (int row = inTile.bottom; row < inTile.top; ++row) {
                     for (int column = inTile.left; column < inTile.right; ++column) {
-                        opacity_.at(column, row) = hidden_.at(column, row) ? Opacity::Empty : whole;
+                        opacity_.at(column, row) = hidden_.at(column, row) == kWholeBlock ? Opacity::Empty : whole;
                     }
                 }
             }
@@ -534,11 +570,10 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
         const bool rowCovered = coveredY(rowBox);
         bool folded = false;
         Opacity* opacityInRow = &opacity_.at(blocks.left, row) - blocks.left;
-        uint8_t* hiddenInRow = &hidden_.at(blocks.left, row) - blocks.left;
+        const PixelMask* hiddenInRow = &hidden_.at(blocks.left, row) - blocks.left;
         for (int column = blocks.left; column < blocks.right; ++column) {
             Opacity& opacity = opacityInRow[column];
-            uint8_t& hidden = hiddenInRow[column];
-            if (hidden) {
+            if (hiddenInRow[column] == kWholeBlock) {
                 opacity = Opacity::Empty;
                 continue;
             }
@@ -551,8 +586,9 @@ int OverdrawTrimmer::classifyBlocks(const DrawItem& item) {
             if (opacity != Opacity::Solid) continue;
             solidArea += blockColumn.width * height;
             if (blockColumn.covered && rowCovered) {
-                hidden = 1;
-                ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
+                toHide_.push_back({column, row, kWholeBlock});
+            } else if (unclipped) {
+                hideInside(item.quad, column, row);
             }
         }
     }
@@ -567,10 +603,7 @@ int OverdrawTrimmer::hideBehindSolid(const DrawItem& item, const PixelBox& block
             if (opacity_.at(column, row) != Opacity::Solid) continue;
             const PixelBox block = Blocks::pixelsOf(column, row).intersection(screen_);
             solidArea += block.intersection(item.bounds).area();
-            if (unclipped && covers(item.quad, block)) {
-                hidden_.at(column, row) = 1;
-                ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
-            }
+            if (unclipped) hideInside(item.quad, column, row);
         }
     }
     return solidArea;
@@ -579,7 +612,9 @@ int OverdrawTrimmer::hideBehindSolid(const DrawItem& item, const PixelBox& block
 void OverdrawTrimmer::cut(const DrawItem& whole) {
     DrawItem item = whole;
     item.bounds = reachOf(whole, screen_);
-    const bool separateSolid = classifyBlocks(item) >= screen_.area() / kUnblendedScreenShare;
+    TexelLookup lookup(item);
+    toHide_.clear();
+    const bool separateSolid = classifyBlocks(item, lookup) >= screen_.area() / kUnblendedScreenShare;
     const auto kindAt = [&](int column, int row) {
         const Opacity opacity = opacity_.at(column, row);
         return opacity == Opacity::Solid && !separateSolid ? Opacity::Mixed : opacity;
@@ -616,13 +651,19 @@ void OverdrawTrimmer::cut(const DrawItem& whole) {
 
     int keptArea = 0;
     bool anySolid = false;
-    for (const Piece& piece : pieces_) {
+    for (Piece& piece : pieces_) {
+        if (!piece.solid) piece.box = shrunk(piece.box, lookup);
         keptArea += piece.box.area();
         anySolid = anySolid || piece.solid;
     }
     const int savedArea = item.bounds.area() - keptArea;
-    const bool worthPieces = anySolid || savedArea >= static_cast<int>(pieces_.size() - 1) * kPixelsPerPiece;
-    if (!pieces_.empty() && !worthPieces) {
+    if (pieces_.size() > 1 && !anySolid && savedArea < static_cast<int>(pieces_.size() - 1) * kPixelsPerPiece) {
+        pieces_.assign(1, {item.bounds, false});
+        pieces_[0].box = shrunk(item.bounds, lookup);
+    }
+    // What the item hides counts only for what lies behind it, and so only once its own pieces are cut.
+    for (const BlockToHide& block : toHide_) hide(block.column, block.row, block.pixels);
+    if (pieces_.size() == 1 && !pieces_[0].solid && pieces_[0].box == item.bounds) {
         kept_.push_back(whole);
         return;
     }
@@ -634,6 +675,77 @@ void OverdrawTrimmer::cut(const DrawItem& whole) {
         part.bounds = inside.isEmpty() ? piece.box : inside;
         part.state.blended = !piece.solid;
     }
+}
+
+/// Moves a piece's sides inwards past the pixel columns and rows along them that show nothing of the picture, or that
+/// lie behind something solid drawn above it, keeping at least a pixel each way. Sides move at most to the end of the
+/// blocks they lie in, which is where the blocks' judgement leaves such pixels.
+PixelBox OverdrawTrimmer::shrunk(PixelBox box, const TexelLookup& lookup) {
+    // Of the lines of pixels across a block (columns or rows) that the piece holds, those wholly behind something
+    // solid.
+    const auto hiddenLines = [&](int column, int row, int first, int last, bool columns) -> uint8_t {
+        const PixelMask mask = hidden_.at(column, row);
+        if (!mask) return 0;
+        const auto wanted = static_cast<uint8_t>(((1u << (last - first)) - 1) << first);
+        uint8_t lines = 0;
+        if (columns) {
+            lines = 0xff;
+            for (int y = first; y < last; ++y) lines &= static_cast<uint8_t>(mask >> (kBlock * y));
+        } else {
+            for (int y = 0; y < kBlock; ++y) {
+                if ((static_cast<uint8_t>(mask >> (kBlock * y)) & wanted) == wanted) lines |= uint8_t(1u << y);
+            }
+        }
+        return lines;
+    };
+    const auto hiddenColumns = [&](int x) {
+        uint8_t lines = 0xff;
+        for (int row = box.bottom / kBlock; row * kBlock < box.top && lines; ++row) {
+            const int first = std::max(box.bottom, row * kBlock) - row * kBlock;
+            const int last = std::min(box.top, (row + 1) * kBlock) - row * kBlock;
+            lines &= hiddenLines(x / kBlock, row, first, last, true);
+        }
+        return lines;
+    };
+    const auto hiddenRows = [&](int y) {
+        uint8_t lines = 0xff;
+        for (int column = box.left / kBlock; column * kBlock < box.right && lines; ++column) {
+            const int first = std::max(box.left, column * kBlock) - column * kBlock;
+            const int last = std::min(box.right, (column + 1) * kBlock) - column * kBlock;
+            lines &= hiddenLines(column, y / kBlock, first, last, false);
+        }
+        return lines;
+    };
+    // How many lines from a side inwards are hidden, from the side's own line in a block's lines.
+    const auto fromLow = [](uint8_t lines, int at) { return std::countr_one(static_cast<unsigned>(lines >> at)); };
+    const auto fromHigh = [](uint8_t lines, int at) {
+        return std::countl_one(static_cast<uint8_t>(lines << (kBlock - 1 - at)));
+    };
+    // Each line is tried on its own, which together take in the texels that the lines as one would.
+    const bool texels = lookup.knowsTexels();
+    const auto moved = [&](int most, int hidden, auto line) {
+        int count = 0;
+        while (texels && count < most && lookup.showsNothing(line(count))) ++count;
+        return std::min(most, std::max(count, hidden));
+    };
+
+    int most = std::min(kBlock - box.left % kBlock, box.right - box.left - 1);
+    box.left += moved(most, fromLow(hiddenColumns(box.left), box.left % kBlock), [&](int at) {
+        return PixelBox{box.left + at, box.bottom, box.left + at + 1, box.top};
+    });
+    most = std::min((box.right - 1) % kBlock + 1, box.right - box.left - 1);
+    box.right -= moved(most, fromHigh(hiddenColumns(box.right - 1), (box.right - 1) % kBlock), [&](int at) {
+        return PixelBox{box.right - at - 1, box.bottom, box.right - at, box.top};
+    });
+    most = std::min(kBlock - box.bottom % kBlock, box.top - box.bottom - 1);
+    box.bottom += moved(most, fromLow(hiddenRows(box.bottom), box.bottom % kBlock), [&](int at) {
+        return PixelBox{box.left, box.bottom + at, box.right, box.bottom + at + 1};
+    });
+    most = std::min((box.top - 1) % kBlock + 1, box.top - box.bottom - 1);
+    box.top -= moved(most, fromHigh(hiddenRows(box.top - 1), (box.top - 1) % kBlock), [&](int at) {
+        return PixelBox{box.left, box.top - at - 1, box.right, box.top - at};
+    });
+    return box;
 }
 
 }  // namespace engine

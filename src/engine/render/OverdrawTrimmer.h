@@ -31,19 +31,33 @@ private:
     using Blocks = TileGrid<Opacity, kBlock>;
     using Tiles = TileGrid<Opacity, kBlock * kBlocksPerTile>;
 
+    class TexelLookup;
     struct Piece {
         PixelBox box;
         bool solid;
     };
 
+    /// A bit for each pixel of a block, from its bottom row up, each row from the left.
+    using PixelMask = uint64_t;
+    static constexpr PixelMask kWholeBlock = ~PixelMask{0};
+
     bool isHidden(const PixelBox& box);
+    /// Notes the pixels of a block that lie safely inside an upright quad as hidden, once the quad is cut.
+    void hideInside(const Quad& quad, int column, int row);
+    void hide(int column, int row, PixelMask pixels) {
+        PixelMask& hidden = hidden_.at(column, row);
+        if (hidden == kWholeBlock) return;
+        hidden |= pixels;
+        if (hidden == kWholeBlock) ++hiddenInTile_.at(column / kBlocksPerTile, row / kBlocksPerTile);
+    }
     void cutTurned(const DrawItem& item);
     void cut(const DrawItem& whole);
-    int classifyBlocks(const DrawItem& item);
+    PixelBox shrunk(PixelBox box, const TexelLookup& lookup);
+    int classifyBlocks(const DrawItem& item, TexelLookup& lookup);
     int hideBehindSolid(const DrawItem& item, const PixelBox& blocks);
 
     PixelBox screen_;
-    TileGrid<uint8_t, kBlock> hidden_;
+    TileGrid<PixelMask, kBlock> hidden_;  ///< The pixels of each block that lie behind something solid.
     /// How many blocks of each tile are hidden, so that whole tiles can be judged at once.
     TileGrid<uint8_t, kBlock * kBlocksPerTile> hiddenInTile_;
     TileGrid<Opacity, kBlock> opacity_;  ///< Of the item being cut.
@@ -53,6 +67,12 @@ private:
         bool covered;               ///< Whether the item's solid blocks here hide what is behind them.
     };
     std::vector<BlockColumn> columns_;
+    struct BlockToHide {
+        int column;
+        int row;
+        PixelMask pixels;
+    };
+    std::vector<BlockToHide> toHide_;  ///< By the item being cut.
     std::vector<Piece> pieces_;
     std::vector<int> open_;  ///< The pieces that reach up to the row of blocks being cut, from left to right.
     std::vector<int> nextOpen_;

@@ -568,7 +568,7 @@ Image readBySdl(const std::string& path) {
 
 /// Cell by cell, as the pixels themselves have it.
 void expectMapOf(const Image& image, const OpacityMap& map, const std::string& name) {
-    constexpr int kCell = 4;
+    constexpr int kCell = OpacityMap::kCell;
     for (int top = 0; top < image.getHeight(); top += kCell) {
         for (int left = 0; left < image.getWidth(); left += kCell) {
             bool anyVisible = false;

@@ -231,6 +231,37 @@ TEST_F(RendererTest, TurnedPicturesLoseWhatIsHiddenOrClearWellInsideThem) {
     EXPECT_LT(trimmed, whole - 0.05);
 }
 
+TEST_F(RendererTest, SolidPicturesThatMeetInsideABlockHideWhatIsBehindThem) {
+    // Planks side by side whose edges all fall inside blocks of the screen, over a backdrop and a turned board.
+    add(Sprite::create(paintFrame(256, 256, [](int x, int y) { return Color4(x, y, 90, 255); })));
+    add(Sprite::create(plainFrame(150, colors::kYellow)), {40, 40})->setRotation(12);
+    const auto plank = [](int x, int y) {
+        return Color4(180, static_cast<uint8_t>(3 * x), static_cast<uint8_t>(y), 255);
+    };
+    for (int column = 0; column < 7; ++column) {
+        add(Sprite::create(paintFrame(37, 253, plank)), {3.25f + 36.5f * column, 2.75f});
+    }
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    EXPECT_GT(whole, 2.3);
+    EXPECT_LT(trimmed, 1.2);
+}
+
+TEST_F(RendererTest, PiecesLoseTheClearAndHiddenPixelsAlongTheirSides) {
+    // Posts with clear sides and a clear foot, none of them lined up with the blocks of the screen, before a backdrop;
+    // a board over their tops hides a few rows of each, its edge inside a block.
+    add(Sprite::create(paintFrame(256, 256, [](int x, int y) { return Color4(x, y, 90, 255); })));
+    const auto post = [](int x, int y) {
+        return x < 5 || x >= 25 || y >= 185 ? kClear
+                                            : Color4(200, static_cast<uint8_t>(8 * x), static_cast<uint8_t>(y), 255);
+    };
+    for (int column = 0; column < 6; ++column) add(Sprite::create(paintFrame(30, 200, post)), {13.f + 41 * column, 3});
+    add(Sprite::create(plainFrame(256, colors::kYellow)), {0, 195});
+    const auto [trimmed, whole] = drawTrimmedAndWhole(canvas, root);
+    // Cut along the blocks alone, 1.38 of the screen is drawn; with the clear sides left out, 1.31.
+    EXPECT_GT(whole, 1.75);
+    EXPECT_LT(trimmed, 1.306);
+}
+
 TEST_F(RendererTest, SpotlightShowsThroughAnInvertedStencilAndByGlobalZ) {
     add(ColorLayer::create(colors::kWhite, {256, 256}));
     add(Sprite::create(plainFrame(16, colors::kRed)), {200, 200})->setGlobalZOrder(100);
