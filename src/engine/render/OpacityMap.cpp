@@ -120,6 +120,27 @@ RegionOpacity OpacityMap::classify(int left, int top, int right, int bottom) con
     return judge(visible, invisible, translucent, opaque);
 }
 
+Opacity OpacityMap::wholeOf(int left, int top, int right, int bottom) const {
+    const int x0 = cellColumn(left);
+    const int x1 = cellColumn(right);
+    const int firstWord = x0 / kWordBits;
+    const int lastWord = x1 / kWordBits;
+    uint64_t visible = 0;
+    uint64_t translucent = 0;
+    for (int row = cellRow(top); row <= cellRow(bottom); ++row) {
+        const uint64_t* visibleRow = &visible_[static_cast<size_t>(row) * wordsPerRow_];
+        const uint64_t* translucentRow = &translucent_[static_cast<size_t>(row) * wordsPerRow_];
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const uint64_t wanted =
+                bitsBetween(word == firstWord ? x0 % kWordBits : 0, word == lastWord ? x1 % kWordBits : kWordBits - 1);
+            visible |= visibleRow[word] & wanted;
+            translucent |= translucentRow[word] & wanted;
+        }
+        if (visible && translucent) return Opacity::Mixed;
+    }
+    return !visible ? Opacity::Empty : !translucent ? Opacity::Solid : Opacity::Mixed;
+}
+
 bool OpacityMap::isEmpty(int left, int top, int right, int bottom) const {
     const int x0 = cellColumn(left);
     const int x1 = cellColumn(right);

@@ -59,6 +59,8 @@ public:
     /// Errs towards `Mixed`.
     RegionOpacity classify(int left, int top, int right, int bottom) const;
 
+    /// As `classify(...).whole`, looking only as far as it takes to be sure.
+    Opacity wholeOf(int left, int top, int right, int bottom) const;
     /// Whether the pixels from (left, top) to (right, bottom) inclusive, as far as they are in the picture, show
     /// nothing: as `classify(...).whole == Opacity::Empty`, looking only as far as the first cell that shows anything.
     bool isEmpty(int left, int top, int right, int bottom) const;

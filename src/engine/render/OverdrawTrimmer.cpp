@@ -453,11 +453,9 @@ void OverdrawTrimmer::cutTurned(const DrawItem& item) {
             }
             Opacity opacity = !texture && solidPaint ? Opacity::Solid : Opacity::Mixed;
             if (map) {
-                opacity = map->classify(static_cast<int>(std::floor(u + uLow)) - 1,
-                                        static_cast<int>(std::floor(v + vLow)) - 1,
-                                        static_cast<int>(std::floor(u + uHigh)) + 1,
-                                        static_cast<int>(std::floor(v + vHigh)) + 1)
-                              .whole;
+                opacity = map->wholeOf(
+                    static_cast<int>(std::floor(u + uLow)) - 1, static_cast<int>(std::floor(v + vLow)) - 1,
+                    static_cast<int>(std::floor(u + uHigh)) + 1, static_cast<int>(std::floor(v + vHigh)) + 1);
                 if (opacity == Opacity::Solid && !solidPaint) opacity = Opacity::Mixed;
             }
             states[column] = opacity == Opacity::Empty ? kGone : opacity == Opacity::Solid ? kSolid : kShown;
@@ -680,7 +678,7 @@ void OverdrawTrimmer::cut(const DrawItem& whole) {
 /// Moves a piece's sides inwards past the pixel columns and rows along them that show nothing of the picture, or that
 /// lie behind something solid drawn above it, keeping at least a pixel each way. Sides move at most to the end of the
 /// blocks they lie in, which is where the blocks' judgement leaves such pixels.
-PixelBox OverdrawTrimmer::shrunk(PixelBox box, const TexelLookup& lookup) {
+PixelBox OverdrawTrimmer::shrunk(PixelBox box, TexelLookup& lookup) {
     // Of the lines of pixels across a block (columns or rows) that the piece holds, those wholly behind something
     // solid.
     const auto hiddenLines = [&](int column, int row, int first, int last, bool columns) -> uint8_t {
@@ -721,30 +719,50 @@ PixelBox OverdrawTrimmer::shrunk(PixelBox box, const TexelLookup& lookup) {
     const auto fromHigh = [](uint8_t lines, int at) {
         return std::countl_one(static_cast<uint8_t>(lines << (kBlock - 1 - at)));
     };
-    // Each line is tried on its own, which together take in the texels that the lines as one would.
+    // Each line is tried on its own, which together take in the texels that the lines as one would; a side along a
+    // solid block shows something on every line. Most sides show something on their first line, which is tried
+    // alone; past it, the columns are tried against the piece's rows folded into one, as far as the side may move.
     const bool texels = lookup.knowsTexels();
-    const auto moved = [&](int most, int hidden, auto line) {
+    const auto anySolid = [&](const PixelBox& pixels) {
+        const PixelBox blocks = Blocks::tilesUnder(pixels);
+        for (int row = blocks.bottom; row < blocks.top; ++row) {
+            for (int column = blocks.left; column < blocks.right; ++column) {
+                if (opacity_.at(column, row) == Opacity::Solid) return true;
+            }
+        }
+        return false;
+    };
+    const auto clearColumns = [&](int from, int step, int most) {
+        const PixelBox first{from, box.bottom, from + 1, box.top};
+        if (!texels || most == 0 || anySolid(first) || !lookup.showsNothing(first)) return 0;
+        const int last = from + step * (most - 1);
+        lookup.foldRow(lookup.columnsOf(std::min(from, last), std::max(from, last) + 1),
+                       lookup.rowsOf(box.bottom, box.top));
+        int count = 1;
+        for (int x = from + step; count < most; x += step, ++count) {
+            if (lookup.inRow(lookup.cellsOf(lookup.columnsOf(x, x + 1))) != Opacity::Empty) break;
+        }
+        return count;
+    };
+    const auto clearRows = [&](int from, int step, int most) {
+        if (!texels || most == 0 || anySolid({box.left, from, box.right, from + 1})) return 0;
         int count = 0;
-        while (texels && count < most && lookup.showsNothing(line(count))) ++count;
-        return std::min(most, std::max(count, hidden));
+        for (int y = from; count < most && lookup.showsNothing({box.left, y, box.right, y + 1}); y += step) ++count;
+        return count;
     };
 
     int most = std::min(kBlock - box.left % kBlock, box.right - box.left - 1);
-    box.left += moved(most, fromLow(hiddenColumns(box.left), box.left % kBlock), [&](int at) {
-        return PixelBox{box.left + at, box.bottom, box.left + at + 1, box.top};
-    });
+    box.left +=
+        std::min(most, std::max(clearColumns(box.left, 1, most), fromLow(hiddenColumns(box.left), box.left % kBlock)));
     most = std::min((box.right - 1) % kBlock + 1, box.right - box.left - 1);
-    box.right -= moved(most, fromHigh(hiddenColumns(box.right - 1), (box.right - 1) % kBlock), [&](int at) {
-        return PixelBox{box.right - at - 1, box.bottom, box.right - at, box.top};
-    });
+    box.right -= std::min(most, std::max(clearColumns(box.right - 1, -1, most),
+                                         fromHigh(hiddenColumns(box.right - 1), (box.right - 1) % kBlock)));
     most = std::min(kBlock - box.bottom % kBlock, box.top - box.bottom - 1);
-    box.bottom += moved(most, fromLow(hiddenRows(box.bottom), box.bottom % kBlock), [&](int at) {
-        return PixelBox{box.left, box.bottom + at, box.right, box.bottom + at + 1};
-    });
+    box.bottom +=
+        std::min(most, std::max(clearRows(box.bottom, 1, most), fromLow(hiddenRows(box.bottom), box.bottom % kBlock)));
     most = std::min((box.top - 1) % kBlock + 1, box.top - box.bottom - 1);
-    box.top -= moved(most, fromHigh(hiddenRows(box.top - 1), (box.top - 1) % kBlock), [&](int at) {
-        return PixelBox{box.left, box.top - at - 1, box.right, box.top - at};
-    });
+    box.top -= std::min(
+        most, std::max(clearRows(box.top - 1, -1, most), fromHigh(hiddenRows(box.top - 1), (box.top - 1) % kBlock)));
     return box;
 }
 

@@ -52,7 +52,7 @@ private:
     }
     void cutTurned(const DrawItem& item);
     void cut(const DrawItem& whole);
-    PixelBox shrunk(PixelBox box, const TexelLookup& lookup);
+    PixelBox shrunk(PixelBox box, TexelLookup& lookup);
     int classifyBlocks(const DrawItem& item, TexelLookup& lookup);
     int hideBehindSolid(const DrawItem& item, const PixelBox& blocks);
 

@@ -43,6 +43,7 @@ TEST(OpacityMapTest, AFoldedBandJudgesEveryRegionAsTheRowsThemselves) {
             const RegionOpacity expected = map.classify(left, top, right, bottom);
             ASSERT_EQ(map.wholeOf(band, map.columns(left, right)), expected.whole)
                 << left << " " << top << " " << right << " " << bottom;
+            ASSERT_EQ(map.wholeOf(left, top, right, bottom), expected.whole);
             ASSERT_EQ(map.isEmpty(left, top, right, bottom), expected.whole == Opacity::Empty);
             ++kinds[static_cast<int>(expected.whole)];
         }
