@@ -44,24 +44,27 @@ void OpacityMap::addRow(int y, std::span<const Color4> pixels) {
     for (int word = 0; word < wordsPerRow_; ++word) {
         uint64_t visible = 0;
         uint64_t translucent = 0;
-        const int lastColumn = std::min((word + 1) * kWordBits, columns_);
-        for (int column = word * kWordBits; column < lastColumn; ++column) {
+        const int firstColumn = word * kWordBits;
+        const int lastColumn = std::min(firstColumn + kWordBits, columns_);
+        const int lastWhole = std::min(lastColumn, wholeCells);
+        int column = firstColumn;
+        for (; column < lastWhole; ++column) {
+            uint64_t alphas;
+            std::memcpy(&alphas, &pixels[static_cast<size_t>(column) * kCell], sizeof alphas);
+            alphas &= kAlphas;
+            visible |= uint64_t{alphas != 0} << (column - firstColumn);
+            translucent |= uint64_t{alphas != kAlphas} << (column - firstColumn);
+        }
+        // A last cell that the picture's width cuts short.
+        for (; column < lastColumn; ++column) {
             bool anyVisible = false;
             bool anyTranslucent = false;
-            if (column < wholeCells) {
-                uint64_t alphas;
-                std::memcpy(&alphas, &pixels[static_cast<size_t>(column) * kCell], sizeof alphas);
-                anyVisible = (alphas & kAlphas) != 0;
-                anyTranslucent = (alphas & kAlphas) != kAlphas;
-            } else {
-                for (const Color4& pixel : pixels.subspan(static_cast<size_t>(column) * kCell)) {
-                    anyVisible |= pixel.a > 0;
-                    anyTranslucent |= pixel.a < 255;
-                }
+            for (const Color4& pixel : pixels.subspan(static_cast<size_t>(column) * kCell)) {
+                anyVisible |= pixel.a > 0;
+                anyTranslucent |= pixel.a < 255;
             }
-            const uint64_t bit = uint64_t{1} << (column % kWordBits);
-            if (anyVisible) visible |= bit;
-            if (anyTranslucent) translucent |= bit;
+            visible |= uint64_t{anyVisible} << (column - firstColumn);
+            translucent |= uint64_t{anyTranslucent} << (column - firstColumn);
         }
         visible_[start + word] |= visible;
         translucent_[start + word] |= translucent;
