@@ -719,22 +719,13 @@ PixelBox OverdrawTrimmer::shrunk(PixelBox box, TexelLookup& lookup) {
     const auto fromHigh = [](uint8_t lines, int at) {
         return std::countl_one(static_cast<uint8_t>(lines << (kBlock - 1 - at)));
     };
-    // Each line is tried on its own, which together take in the texels that the lines as one would; a side along a
-    // solid block shows something on every line. Most sides show something on their first line, which is tried
-    // alone; past it, the columns are tried against the piece's rows folded into one, as far as the side may move.
+    // Each line is tried on its own, which together take in the texels that the lines as one would. Most sides show
+    // something on their first line, which is tried alone, as far as the first cell that shows anything; past it, the
+    // columns are tried against the piece's rows folded into one, as far as the side may move.
     const bool texels = lookup.knowsTexels();
-    const auto anySolid = [&](const PixelBox& pixels) {
-        const PixelBox blocks = Blocks::tilesUnder(pixels);
-        for (int row = blocks.bottom; row < blocks.top; ++row) {
-            for (int column = blocks.left; column < blocks.right; ++column) {
-                if (opacity_.at(column, row) == Opacity::Solid) return true;
-            }
-        }
-        return false;
-    };
     const auto clearColumns = [&](int from, int step, int most) {
         const PixelBox first{from, box.bottom, from + 1, box.top};
-        if (!texels || most == 0 || anySolid(first) || !lookup.showsNothing(first)) return 0;
+        if (!texels || most == 0 || !lookup.showsNothing(first)) return 0;
         const int last = from + step * (most - 1);
         lookup.foldRow(lookup.columnsOf(std::min(from, last), std::max(from, last) + 1),
                        lookup.rowsOf(box.bottom, box.top));
@@ -745,7 +736,7 @@ PixelBox OverdrawTrimmer::shrunk(PixelBox box, TexelLookup& lookup) {
         return count;
     };
     const auto clearRows = [&](int from, int step, int most) {
-        if (!texels || most == 0 || anySolid({box.left, from, box.right, from + 1})) return 0;
+        if (!texels) return 0;
         int count = 0;
         for (int y = from; count < most && lookup.showsNothing({box.left, y, box.right, y + 1}); y += step) ++count;
         return count;
