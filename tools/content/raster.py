@@ -138,11 +138,11 @@ def _packed(image):
 MAPPED_AREA = 32 * 32
 """The least number of pixels of a picture that the game maps."""
 
-MAP_CELL = 4
+MAP_CELL = 2
 
 
 def opacity_map(alpha):
-    """Where a picture shows anything and where it lets light through, by cells of 4 x 4 pixels (those at the right and
+    """Where a picture shows anything and where it lets light through, by cells of 2 x 2 pixels (those at the right and
     bottom edges hold what is left): a bit for each cell that shows anything, row by row of cells, then one for each
     that lets light through. Each row of cells is little-endian words of 64 bits, the first cell in the lowest bit.
     """

@@ -80,7 +80,7 @@ std::string glyphFileOf(const Image& page, const std::vector<Rect>& boxes, bool 
 
 /// The opacity map that the content builder writes after a picture's pixels, worked out bit by bit.
 std::string mapOf(const Image& image) {
-    constexpr int kCell = 4;
+    constexpr int kCell = OpacityMap::kCell;
     const int rows = (image.getHeight() + kCell - 1) / kCell;
     const int columns = (image.getWidth() + kCell - 1) / kCell;
     const int wordsPerRow = (columns + 63) / 64;
