@@ -146,7 +146,7 @@ private:
     const GlProgram& programFor(const DrawState& state);
     void use(const GlProgram& program);
     void draw(const Batch& batch);
-    /// Hands the frame's calls to the rasteriser, once the frame before is finished.
+    /// Hands the frame to the rasteriser, behind the one before, and waits until that one is finished.
     void handOver();
     void forgetLastFrame() {
         if (lastFrame_) glDeleteSync(std::exchange(lastFrame_, nullptr));
@@ -192,9 +192,10 @@ GlRenderer::GlRenderer() {
 }
 
 int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
-    // Only one frame is in flight: the last one is finished before this one is handed over, which also keeps the
-    // time that the driver takes over it within the frames. Where the context can tell when the last frame is done,
-    // the driver sets up this frame's calls while the rasteriser finishes that one, rather than idling meanwhile.
+    // Only one frame is in flight: the last one is finished before the game goes on from this one, which also keeps
+    // the time that the driver takes over it within the frames. Where the context can tell when the last frame is
+    // done, the driver sets up this frame's calls while the rasteriser finishes that one, which would otherwise idle
+    // meanwhile.
     if (!lastFrame_) finish();
     area_ = area;
     program_ = nullptr;
