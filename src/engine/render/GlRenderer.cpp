@@ -50,11 +50,14 @@ struct WhiteTexels {
     int channels;
 };
 
-WhiteTexels whiteTexelsOfContext() {
+bool isEs3Context() {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const bool swizzles =
-        version && std::string_view(version).starts_with("OpenGL ES ") && std::string_view(version).substr(10) >= "3";
-    return swizzles ? WhiteTexels{GL_R8, GL_RED, 1} : WhiteTexels{GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, 2};
+    return version && std::string_view(version).starts_with("OpenGL ES ") &&
+           std::string_view(version).substr(10) >= "3";
+}
+
+WhiteTexels whiteTexelsOfContext() {
+    return isEs3Context() ? WhiteTexels{GL_R8, GL_RED, 1} : WhiteTexels{GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, 2};
 }
 
 class GlTexture final : public DeviceTexture {
@@ -124,7 +127,10 @@ void setEnabled(GLenum capability, bool enabled) {
 class GlRenderer final : public BatchingRenderer, private TextureDevice {
 public:
     GlRenderer();
-    ~GlRenderer() override { glDeleteBuffers(1, &indexBuffer_); }
+    ~GlRenderer() override {
+        forgetLastFrame();
+        glDeleteBuffers(1, &indexBuffer_);
+    }
 
     Image capture() override;
     void finish() override;
@@ -140,6 +146,11 @@ private:
     const GlProgram& programFor(const DrawState& state);
     void use(const GlProgram& program);
     void draw(const Batch& batch);
+    /// Hands the frame to the rasteriser, behind the one before, and waits until that one is finished.
+    void handOver();
+    void forgetLastFrame() {
+        if (lastFrame_) glDeleteSync(std::exchange(lastFrame_, nullptr));
+    }
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
     WhiteTexels white_ = whiteTexelsOfContext();
@@ -156,6 +167,9 @@ private:
     int drawCalls_ = 0;
     /// The driver may still be rasterising the last frame.
     bool inFlight_ = false;
+    /// Where the context can tell when a frame is done: the last frame handed over, which may still be rasterised.
+    const bool fences_ = isEs3Context();
+    GLsync lastFrame_ = nullptr;
 };
 
 GlRenderer::GlRenderer() {
@@ -178,9 +192,11 @@ GlRenderer::GlRenderer() {
 }
 
 int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
-    // Only one frame is in flight: the last one is finished before this one is handed over, which also keeps the
-    // time that the driver takes over it within the frames.
-    finish();
+    // Only one frame is in flight: the last one is finished before the game goes on from this one, which also keeps
+    // the time that the driver takes over it within the frames. Where the context can tell when the last frame is
+    // done, the driver sets up this frame's calls while the rasteriser finishes that one, which would otherwise idle
+    // meanwhile.
+    if (!lastFrame_) finish();
     area_ = area;
     program_ = nullptr;
     drawCalls_ = 0;
@@ -206,14 +222,25 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
         use(programFor(batch.state));
         draw(batch);
     }
-    // Starts the rasteriser now, so that it works while the game goes on with the next frame.
-    glFlush();
-    inFlight_ = true;
+    handOver();
     return drawCalls_;
+}
+
+void GlRenderer::handOver() {
+    const GLsync before = std::exchange(lastFrame_, fences_ ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr);
+    // Starts the rasteriser on this frame as soon as it is done with the one before, so that it works while the game
+    // goes on with the next frame.
+    glFlush();
+    if (before) {
+        glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(before);
+    }
+    inFlight_ = true;
 }
 
 void GlRenderer::finish() {
     if (std::exchange(inFlight_, false)) glFinish();
+    forgetLastFrame();
 }
 
 void GlRenderer::applyScissor(const PixelBox& box) {
@@ -283,6 +310,7 @@ Image GlRenderer::capture() {
     const int height = area_.top - area_.bottom;
     Image image(width, height);
     inFlight_ = false;
+    forgetLastFrame();
     glReadPixels(area_.left, area_.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.row(0));
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(image.row(y), image.row(y) + width, image.row(height - 1 - y));
