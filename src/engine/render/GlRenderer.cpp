@@ -227,7 +227,7 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
 }
 
 void GlRenderer::handOver() {
-    const GLsync before = std::exchange(lastFrame_, fences_ ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr);
+    GLsync before = std::exchange(lastFrame_, fences_ ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr);
     // Starts the rasteriser on this frame as soon as it is done with the one before, so that it works while the game
     // goes on with the next frame.
     glFlush();

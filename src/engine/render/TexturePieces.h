@@ -46,7 +46,7 @@ public:
     std::optional<int> find(const Rect& sheetTexels) const;
     /// A piece's premultiplied pixels, edge and all. Empty, with a logged error that names the file, when they are
     /// damaged.
-    Image unpack(int piece) const;
+    Image unpack(int number) const;
     /// Puts a frame of the sheet on the page, unless it is there already. False, with a logged error, when the page
     /// has no room for it. Not while a frame is drawn: the page may grow, and other frames move.
     bool place(SpriteFrame& frame);
