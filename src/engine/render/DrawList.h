@@ -24,6 +24,7 @@ struct PixelBox {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
                 std::min(top, other.top)};
     }
+    bool operator==(const PixelBox&) const = default;
 };
 
 struct Vertex {

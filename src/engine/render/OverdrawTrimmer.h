@@ -28,6 +28,9 @@ public:
     void trim(std::vector<DrawItem>& items, const PixelBox& screen);
 
 private:
+    /// Smaller pictures are judged by whole tiles only: what blocks would show of them is hardly worth the time.
+    static constexpr int kSmallestBlockwiseArea = 32 * 32;
+
     using Blocks = TileGrid<Opacity, kBlock>;
     using Tiles = TileGrid<Opacity, kBlock * kBlocksPerTile>;
 
