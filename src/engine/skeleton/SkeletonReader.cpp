@@ -6,16 +6,15 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonReaderJson.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = rig_json::Value;
 using Data = SkeletonData;
 
 // In the order of the enumerations that they name.
@@ -26,29 +25,29 @@ constexpr std::array<const char*, 7> kEaseNames = {"linear", "step", "in", "out"
 // Keeps the number of passes that one frame has to report within reason.
 constexpr float kShortestAnimation = 0.001f;
 
-// The JSON library reports by exception, so this file does too; `parse` turns them all into one logged error.
+// The JSON reader reports by exception, so this file does too; `parse` turns them all into one logged error.
 void require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
 }
 
-int known(int index, const char* kind, const std::string& name) {
+int known(int index, const char* kind, std::string_view name) {
     if (index == Data::kNone) throw std::runtime_error(fmt::format("unknown {} \"{}\"", kind, name));
     return index;
 }
 
 template <size_t Count>
-int indexIn(const std::array<const char*, Count>& names, const char* kind, const std::string& name) {
+int indexIn(const std::array<const char*, Count>& names, const char* kind, std::string_view name) {
     const auto found = std::ranges::find(names, name);
     return known(found == names.end() ? Data::kNone : static_cast<int>(found - names.begin()), kind, name);
 }
 
-const Json& optional(const Json& object, const char* key) {
-    static const Json absent;
-    return object.contains(key) ? object[key] : absent;
+/// The member, or null where there is none.
+Json optional(const Json& object, const char* key) {
+    return object.contains(key) ? object[key] : Json();
 }
 
 float readNumber(const Json& json) {
-    const float number = json.get<float>();
+    const float number = json.number();
     require(std::isfinite(number), "a number is out of range");
     return number;
 }
@@ -100,12 +99,12 @@ private:
         std::vector<Data::Key> keys;
     };
 
-    int bone(const std::string& name) const { return known(data_.findBone(name), "bone", name); }
-    int slot(const std::string& name) const { return known(data_.findSlot(name), "slot", name); }
+    int bone(std::string_view name) const { return known(data_.findBone(name), "bone", name); }
+    int slot(std::string_view name) const { return known(data_.findSlot(name), "slot", name); }
 
     float shownValue(int slot, const Json& name) const {
-        if (name.is_null()) return Data::kNone;
-        const auto text = name.get<std::string>();
+        if (name.isNull()) return Data::kNone;
+        const auto text = name.text();
         return static_cast<float>(known(data_.findPlaceholder(slot, text), "attachment", text));
     }
 
@@ -114,8 +113,8 @@ private:
     }
 
     void readBone(const Json& json) {
-        const int parent = json.contains("parent") ? bone(json["parent"]) : Data::kNone;
-        data_.bones.push_back({json.at("name").get<std::string>(), parent});
+        const int parent = json.contains("parent") ? bone(json["parent"].text()) : Data::kNone;
+        data_.bones.push_back({json.at("name").text(), parent});
         data_.parents.push_back(parent);
         for (int channel = 0; channel < Data::kBoneChannels; ++channel) {
             addSetupValue(json, kBoneChannelNames[channel], channel >= Data::kScaleX ? 1 : 0);
@@ -123,9 +122,9 @@ private:
     }
 
     void readSlot(const Json& json) {
-        data_.slots.push_back({.name = json.at("name").get<std::string>(),
-                               .bone = bone(json.at("bone")),
-                               .additive = json.value("additive", false)});
+        data_.slots.push_back({.name = json.at("name").text(),
+                               .bone = bone(json.at("bone").text()),
+                               .additive = json.flag("additive", false)});
         for (int channel = 0; channel < Data::kShown; ++channel) addSetupValue(json, kSlotChannelNames[channel], 1);
         data_.setupPose.push_back(Data::kNone);
     }
@@ -133,11 +132,11 @@ private:
     // What a slot refers to is only known once all slots and skins have been read.
     void linkSlot(int index, const Json& json) {
         data_.setupPose[data_.slotChannel(index, Data::kShown)] = shownValue(index, optional(json, "shown"));
-        if (json.contains("swapsWith")) data_.slots[index].swapsWith = slot(json["swapsWith"]);
+        if (json.contains("swapsWith")) data_.slots[index].swapsWith = slot(json["swapsWith"].text());
     }
 
-    void readSkin(const std::string& name, const Json& json) {
-        Data::Skin skin{name, {}};
+    void readSkin(std::string_view name, const Json& json) {
+        Data::Skin skin{std::string(name), {}};
         for (const auto& [slotName, attachments] : json.items()) {
             for (const auto& [attachmentName, attachment] : attachments.items()) {
                 const int placeholder = addPlaceholder(slot(slotName), attachmentName);
@@ -149,15 +148,15 @@ private:
         data_.skins.push_back(std::move(skin));
     }
 
-    int addPlaceholder(int slot, const std::string& name) {
+    int addPlaceholder(int slot, std::string_view name) {
         if (const int found = data_.findPlaceholder(slot, name); found != Data::kNone) return found;
-        data_.placeholders.push_back({slot, name});
+        data_.placeholders.push_back({slot, std::string(name)});
         return static_cast<int>(data_.placeholders.size()) - 1;
     }
 
     Data::Attachment readAttachment(const Json& json) const {
-        if (json.is_null()) return {};
-        const auto name = json.at("region").get<std::string>();
+        if (json.isNull()) return {};
+        const auto name = json.at("region").text();
         const auto region = atlas_.regions.find(name);
         require(region != atlas_.regions.end(), "the atlas has no region " + name);
         return {readRect(json.at("box")), region->second};
@@ -166,9 +165,9 @@ private:
     std::vector<KeyedTimeline> readAnimation(const Json& json) {
         Data::Animation& animation = data_.animations.emplace_back();
         std::vector<KeyedTimeline> read;
-        animation.name = json.at("name").get<std::string>();
+        animation.name = json.at("name").text();
         animation.duration = readNumber(json.at("duration"));
-        animation.loop = json.value("loop", false);
+        animation.loop = json.flag("loop", false);
         require(animation.duration >= kShortestAnimation, animation.name + " takes no time");
 
         for (const auto& [name, timelines] : optional(json, "bones").items()) {
@@ -187,7 +186,7 @@ private:
         for (const Json& event : optional(json, "events")) {
             const float time = readNumber(event.at(0));
             require(time >= 0 && time <= animation.duration, "an event lies outside " + animation.name);
-            animation.events.push_back({time, event.at(1).get<std::string>()});
+            animation.events.push_back({time, event.at(1).text()});
         }
         std::ranges::stable_sort(animation.events, {}, &Data::Event::time);
         return read;
@@ -228,7 +227,8 @@ private:
             if (shownBy != Data::kNone) {
                 keys.push_back({time, shownValue(shownBy, key.at(1)), Data::Ease::Step});
             } else {
-                const auto ease = key.size() > 2 ? Data::Ease(indexIn(kEaseNames, "ease", key[2])) : Data::Ease::Linear;
+                const auto ease =
+                    key.size() > 2 ? Data::Ease(indexIn(kEaseNames, "ease", key.at(2).text())) : Data::Ease::Linear;
                 keys.push_back({time, readNumber(key.at(1)), ease});
             }
         }
@@ -267,7 +267,8 @@ SkeletonDataPtr SkeletonData::parse(std::string_view json, const std::string& js
         auto data = std::make_shared<SkeletonData>();
         data->file = jsonFile;
         data->picture = pictureBeside(atlasFile, regions.picture);
-        Reader(*data, regions).read(Json::parse(json));
+        const rig_json::Document document(json);
+        Reader(*data, regions).read(document.root());
         return data;
     } catch (const std::exception& error) {
         logError("Cannot read {}: {}", *fileAtFault, error.what());
