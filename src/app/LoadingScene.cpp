@@ -95,7 +95,7 @@ LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, in
 /// What this screen showed and what the scene before it left behind are freed once the next scene has taken over. What
 /// was loaded for that scene stays, whether or not it is on show yet.
 LoadingScene::~LoadingScene() {
-    if (!assets_.empty()) Scheduler::post([assets = std::move(assets_)] { purgeTexturesExcept(assets); });
+    if (!assets_.empty()) Scheduler::post([pictures = std::move(pictures_)] { purgePicturesExcept(pictures); });
 }
 
 void LoadingScene::onEnter() {
@@ -106,36 +106,45 @@ void LoadingScene::onEnter() {
 void LoadingScene::loadingUpdate() {
     const bool startUp = status_ == StatusStartUp;
     assets_ = status_ == StatusFight ? listFightAssets(gameMode_, stageID_) : listWorldMapAssets(startUp);
-    removeAllArmatureAndTextures(assets_);
+    // Finding a sheet's picture reads its list, so each is found once.
+    for (const Preload& asset : assets_) pictures_.push_back(pictureOf(asset));
+    removeAllArmatureAndTextures(assets_, pictures_);
     // No completion comes before the next frame, so the count is whole by then.
-    for (const Preload& asset : assets_) request(asset);
+    for (size_t i = 0; i < assets_.size(); ++i) request(assets_[i], pictures_[i]);
     if (startUp) loadRequestCount_ += TableLoader::loadGameData(keepAlive(this, [this] { loadingCallback(); }));
     if (loadRequestCount_ == 0) schedule("loadingNotCacheUpdate", 0.05f, [this](float) { loadingNotCacheUpdate(); });
 }
 
-/// Pictures that the next scene asks for again, such as the menus' sheets and the pets, stay decoded.
-void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept) {
-    ArmatureDataManager::getInstance()->removeAll();
-    purgeTexturesExcept(kept);
+/// Rigs and pictures that the next scene asks for again, such as the menus' sheets and the pets, stay read.
+void LoadingScene::removeAllArmatureAndTextures(const PreloadList& kept, const std::vector<std::string>& pictures) {
+    std::vector<std::string> rigs;
+    for (const Preload& asset : kept) {
+        if (asset.kind == Preload::Kind::Armature) rigs.push_back(asset.path + ".ExportJson");
+    }
+    ArmatureDataManager::getInstance()->removeAllExcept(rigs);
+    purgePicturesExcept(pictures);
 }
 
 void LoadingScene::purgeTexturesExcept(const PreloadList& kept) {
+    std::vector<std::string> pictures;
+    for (const Preload& asset : kept) pictures.push_back(pictureOf(asset));
+    purgePicturesExcept(pictures);
+}
+
+void LoadingScene::purgePicturesExcept(const std::vector<std::string>& kept) {
     TextureCache& textures = TextureCache::instance();
     std::vector<RefPtr<Texture>> keeping;
-    for (const Preload& asset : kept) {
-        if (const std::string picture = pictureOf(asset); textures.contains(picture)) {
-            keeping.emplace_back(textures.load(picture));
-        }
+    for (const std::string& picture : kept) {
+        if (textures.contains(picture)) keeping.emplace_back(textures.load(picture));
     }
     textures.purgeUnused();
 }
 
-void LoadingScene::request(const Preload& asset) {
+void LoadingScene::request(const Preload& asset, const std::string& picture) {
     const auto loaded = keepAlive(this, [this] { loadingCallback(); });
     const std::string& path = asset.path;
     switch (asset.kind) {
         case Preload::Kind::Sheet: {
-            const std::string picture = pictureOf(asset);
             if (!Files::exists(picture)) return;
             if (TexturePieces::exists(picture)) {
                 // Only the sheet's list is read now: its pictures are unpacked as they are first asked for.

@@ -38,8 +38,10 @@ public:
 private:
     // Filling the bar
     void loadingUpdate();
-    static void removeAllArmatureAndTextures(const std::vector<Preload>& kept);
-    void request(const Preload& asset);
+    static void removeAllArmatureAndTextures(const std::vector<Preload>& kept,
+                                             const std::vector<std::string>& pictures);
+    static void purgePicturesExcept(const std::vector<std::string>& kept);
+    void request(const Preload& asset, const std::string& picture);
     void loadingCallback();
     void loadingNotCacheUpdate();
     void setPercent(int percent);
@@ -63,6 +65,7 @@ private:
     ui::LoadingBar* loadingBar_;
     ui::TextBMFont* loadingPercentLabel_;
     std::vector<Preload> assets_;
+    std::vector<std::string> pictures_;  ///< Of each asset, where its picture is.
     int loadRequestCount_ = 0;
     int loadedCount_ = 0;
     int stepPercent_ = 0;

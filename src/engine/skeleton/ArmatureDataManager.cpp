@@ -31,7 +31,12 @@ void ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
 
 void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, std::function<void()> done) {
     if (!done) done = [] {};
-    if (isLoaded(nameOf(file))) return Scheduler::post(std::move(done));
+    if (const auto found = loaded_.find(nameOf(file)); found != loaded_.end()) {
+        // A rig kept from the scene before may have outlived its picture.
+        const SkeletonDataPtr& data = found->second;
+        if (!data || TextureCache::instance().contains(data->picture)) return Scheduler::post(std::move(done));
+        return TextureCache::instance().loadAsync(data->picture, [done = std::move(done)](Texture*) { done(); });
+    }
     worker_.run([this, file, done = std::move(done)]() mutable {
         Scheduler::post([this, file, data = read(file), done = std::move(done)] {
             loaded_.try_emplace(nameOf(file), data);
@@ -39,6 +44,16 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, std:
             TextureCache::instance().loadAsync(data->picture, [done](Texture*) { done(); });
         });
     });
+}
+
+void ArmatureDataManager::removeAllExcept(const std::vector<std::string>& files) {
+    std::unordered_map<std::string, SkeletonDataPtr> kept;
+    for (const std::string& file : files) {
+        const std::string name = nameOf(file);
+        // One that could not be read is tried again, and tells again why not.
+        if (const auto found = loaded_.find(name); found != loaded_.end() && found->second) kept.insert(*found);
+    }
+    loaded_ = std::move(kept);
 }
 
 SkeletonDataPtr ArmatureDataManager::getArmatureData(const std::string& name) {

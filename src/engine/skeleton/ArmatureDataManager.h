@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Worker.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -26,6 +27,8 @@ public:
 
     /// Forgets every file. Armatures that exist keep what they use.
     void removeAll() { loaded_.clear(); }
+    /// Forgets every file but these, which need not be read again if they were read well.
+    void removeAllExcept(const std::vector<std::string>& files);
 
 private:
     std::unordered_map<std::string, SkeletonDataPtr> loaded_;  ///< Null for a file that could not be read.
