@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -160,6 +162,22 @@ TEST_F(PackedPicturesTest, DamageThatOnlyUnpackingWouldShowIsFoundAsThePictureIs
     ErrorRecorder errors;
     EXPECT_EQ(loadAsync("narrower.png"), nullptr);
     EXPECT_TRUE(errors.contains("narrower.pixels: cannot unpack the picture: its pixels do not make 127 x 64"));
+}
+
+// What the loader checks without unpacking holds for every packed picture of the game, as unpacking does.
+TEST(GamePicturesTest, PackedOnesPassWhatTheLoaderChecks) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("build/res")) {
+        if (entry.path().extension() != ".pixels") continue;
+        const std::string path = std::filesystem::absolute(entry.path()).string();
+        const std::optional<std::string> bytes = Files::read(path);
+        ASSERT_TRUE(bytes && TextureData::measure(*bytes)) << path;
+        TextureData data{path, *TextureData::measure(*bytes), *bytes};
+        ASSERT_TRUE(data.check()) << path;
+        EXPECT_EQ(data.encoded, *bytes) << path;
+        ++checked;
+    }
+    EXPECT_GT(checked, 150) << "build the content first";
 }
 
 }  // namespace
