@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/OpacityMap.h"
@@ -44,7 +46,9 @@ std::string TextureData::fileOf(std::string_view path) {
 }
 
 std::optional<std::string> TextureData::readFile(std::string_view path) {
-    return Files::read(fileOf(path));
+    // In one read, into bytes of the file's size: packed pixels are kept as they are read until they are drawn, and
+    // bytes that grew as they were read would hold up to twice as much.
+    return Files::readPart(fileOf(path), 0, std::numeric_limits<size_t>::max());
 }
 
 std::optional<PixelSize> TextureData::measure(std::string_view bytes) {
