@@ -42,6 +42,9 @@ public:
     /// The premultiplied picture that packed pixels hold. A damaged file is logged under `name` and gives an empty
     /// image. What the file holds after the pixels, which its checksum covers too, is left in `rest` if given.
     static Image unpack(std::string_view bytes, std::string_view name, std::string_view* rest = nullptr);
+    /// Whether `unpack` would give the picture, told without unpacking it; false, with the error logged as `unpack`
+    /// would log it, otherwise.
+    static bool checkPacked(std::string_view bytes, std::string_view name, std::string_view* rest = nullptr);
     /// Where the packed pixels of a picture file would lie: beside it, as `.pixels` in place of `.png`.
     static std::string packedPathOf(std::string_view path);
 

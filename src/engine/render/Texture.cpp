@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/OpacityMap.h"
@@ -44,7 +46,9 @@ std::string TextureData::fileOf(std::string_view path) {
 }
 
 std::optional<std::string> TextureData::readFile(std::string_view path) {
-    return Files::read(fileOf(path));
+    // In one read, into bytes of the file's size: packed pixels are kept as they are read until they are drawn, and
+    // bytes that grew as they were read would hold up to twice as much.
+    return Files::readPart(fileOf(path), 0, std::numeric_limits<size_t>::max());
 }
 
 std::optional<PixelSize> TextureData::measure(std::string_view bytes) {
@@ -61,23 +65,39 @@ bool TextureData::decode() {
     return !pixels.isEmpty();
 }
 
+bool TextureData::check() {
+    if (!isPacked()) return decode();
+    std::string_view rest;
+    if (Image::checkPacked(encoded, Image::packedPathOf(name), &rest) && readMap(size, rest)) return true;
+    encoded.clear();
+    return false;
+}
+
 bool TextureData::unpack(std::string_view bytes) {
     const std::string file = Image::packedPathOf(name);
     std::string_view rest;
     Image image = Image::unpack(bytes, file, &rest);
-    if (image.isEmpty()) return false;
+    // Checked as it was read, the map is at hand already, unless the file has changed its size since.
+    const PixelSize unpacked{image.getWidth(), image.getHeight()};
+    const bool mapped = opacity && unpacked.width == size.width && unpacked.height == size.height;
+    if (image.isEmpty() || (!mapped && !readMap(unpacked, rest))) {
+        opacity.reset();
+        return false;
+    }
+    pixels = std::move(image);
+    return true;
+}
+
+bool TextureData::readMap(PixelSize of, std::string_view rest) {
     // The builder maps every picture that the game would map, and writes the map after the pixels.
-    const int width = image.getWidth();
-    const int height = image.getHeight();
-    const bool mapped = width * height >= kSmallestMappedArea;
-    std::shared_ptr<const OpacityMap> map = mapped ? OpacityMap::read(width, height, rest) : nullptr;
+    const bool mapped = of.width * of.height >= kSmallestMappedArea;
+    std::shared_ptr<const OpacityMap> map = mapped ? OpacityMap::read(of.width, of.height, rest) : nullptr;
     if (mapped ? !map : !rest.empty()) {
-        logError("{}: cannot unpack the picture: the {} bytes after its pixels are no map of {} x {} pixels", file,
-                 rest.size(), width, height);
+        logError("{}: cannot unpack the picture: the {} bytes after its pixels are no map of {} x {} pixels",
+                 Image::packedPathOf(name), rest.size(), of.width, of.height);
         return false;
     }
     opacity = std::move(map);
-    pixels = std::move(image);
     return true;
 }
 
@@ -127,6 +147,10 @@ void Texture::prepare() {
     TextureDevice& device = *TextureDevice::current();
     deviceTexture_ = pixels.isEmpty() ? device.upload(Image(1, 1), format_) : device.upload(pixels, format_);
     deviceGeneration_ = TextureDevice::generation();
+}
+
+void Texture::prepareUnlessPacked() {
+    if (!data_.isPacked()) prepare();
 }
 
 void Texture::write(int x, int y, const Image& premultiplied) {

@@ -54,7 +54,7 @@ private:
 struct TextureData {
     std::string name;
     PixelSize size;
-    std::string encoded;  ///< The file's bytes, until they are decoded.
+    std::string encoded;  ///< The file's bytes, until they are decoded: packed pixels that were checked, until drawn.
     Image pixels;         ///< Premultiplied.
     std::shared_ptr<const OpacityMap> opacity;
 
@@ -66,10 +66,17 @@ struct TextureData {
     static std::optional<PixelSize> measure(std::string_view bytes);
     /// False, with a logged error, when the pixels turn out to be damaged.
     bool decode();
+    /// Reads a picture as far as it can be read without holding its pixels: packed pixels are checked and their map is
+    /// read, and they stay packed until they are decoded; any other picture is decoded. False, with a logged error,
+    /// when the file turns out to be damaged.
+    bool check();
+    bool isPacked() const { return Image::isPacked(encoded); }
 
 private:
     /// Packed pixels, whose map lies beside them.
     bool unpack(std::string_view bytes);
+    /// Reads the map of packed pixels of this size that have been checked; `rest` is what lies after their pixels.
+    bool readMap(PixelSize of, std::string_view rest);
 };
 
 /// Makes the pixels of a texture that is not read from a file.
@@ -104,6 +111,9 @@ public:
 
     /// Decodes the picture and hands it to the backend, unless that is done already.
     void prepare();
+    /// As `prepare`, but leaves packed pixels packed until the picture is drawn: they take less memory than the
+    /// backend's copy, and many a picture that a screen loads ahead is never shown.
+    void prepareUnlessPacked();
     /// Replaces a block of pixels. Does nothing without a backend.
     void write(int x, int y, const Image& premultiplied);
     /// Has a painted texture painted afresh, at this size, before it is next drawn. Not while a frame is drawn: the

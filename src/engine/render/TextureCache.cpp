@@ -37,7 +37,8 @@ Worker& loader() {
     return worker;
 }
 
-std::optional<TextureData> readPicture(const std::string& path, bool decode) {
+/// With `check`, packed pixels are checked and stay packed, and any other picture is decoded.
+std::optional<TextureData> readPicture(const std::string& path, bool check) {
     std::optional<std::string> bytes = TextureData::readFile(path);
     if (!bytes) return std::nullopt;
     const std::optional<PixelSize> size = TextureData::measure(*bytes);
@@ -47,7 +48,7 @@ std::optional<TextureData> readPicture(const std::string& path, bool decode) {
         return std::nullopt;
     }
     TextureData data{path, *size, std::move(*bytes)};
-    if (decode && !data.decode()) return std::nullopt;
+    if (check && !data.check()) return std::nullopt;
     return data;
 }
 
@@ -67,7 +68,7 @@ Texture* TextureCache::load(const std::string& path) {
 
 void TextureCache::loadAsync(const std::string& path, Completion done) {
     const auto finish = [](Texture* texture, const Completion& completion) {
-        if (texture) texture->prepare();
+        if (texture) texture->prepareUnlessPacked();
         if (completion) completion(texture);
     };
     const std::string key(Files::canonical(path));
@@ -95,12 +96,13 @@ void TextureCache::startReads() {
     }
 }
 
-void TextureCache::startRead(const std::string& path, bool decode, size_t bytes) {
-    loader().run([this, path, decode, bytes] {
-        Scheduler::post([this, path, bytes, data = readPicture(path, decode)]() mutable {
+void TextureCache::startRead(const std::string& path, bool check, size_t bytes) {
+    loader().run([this, path, check, bytes] {
+        Scheduler::post([this, path, bytes, data = readPicture(path, check)]() mutable {
             Texture* texture = data ? adopt(std::move(*data)) : nullptr;
-            // To the backend at once, which frees the decoded pixels, before the loader is given more.
-            if (texture) texture->prepare();
+            // To the backend at once, which frees the decoded pixels, before the loader is given more. Packed pixels
+            // wait until they are drawn.
+            if (texture) texture->prepareUnlessPacked();
             bytesDecoding_ -= bytes;
             startReads();
             const std::vector<Completion> completions = std::move(pending_.extract(path).mapped());

@@ -40,7 +40,7 @@ private:
     /// Hands the loader the largest pictures waiting, as long as those decoded and not yet with the backend stay within
     /// a budget.
     void startReads();
-    void startRead(const std::string& path, bool decode, size_t bytes);
+    void startRead(const std::string& path, bool check, size_t bytes);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_map<std::string, std::vector<Completion>> pending_;  ///< Of the pictures being read.
