@@ -34,7 +34,7 @@ TEST(GlRendererMemoryTest, ADeletedTextureLeavesTheDriverOnAQuietScreen) {
         renderer.endFrame();
     };
     const auto quietFrames = [&](Texture& texture) {
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 5; ++frame) {
             drawFrame(texture, 1);
             renderer.finish();
         }
