@@ -262,8 +262,8 @@ void GlRenderer::handOver() {
 // screen, it takes the first place each time, and the second goes on holding the textures of the frame it last had,
 // deleted or not: up to 30 MB of a fight's pictures at the world map, and so on through the next loading screen. So
 // once a texture has been deleted, a frame that draws nothing is set up behind this one while this one is still
-// being rasterised, which takes the other place and clears it. Should this frame be done by then, it is tried again
-// behind the next.
+// being rasterised, which takes the other place and clears it; the next frame waits until both are done, so that the
+// driver never needs a third. Should this frame be done before the other is set up, it is tried again behind the next.
 void GlRenderer::clearEarlierFrames() {
     // One pixel that is not written.
     static constexpr Quad kPixel{{{0, 0, 0, 0, {}}, {1, 0, 0, 0, {}}, {1, 1, 0, 0, {}}, {0, 1, 0, 0, {}}}};
