@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -60,9 +61,16 @@ WhiteTexels whiteTexelsOfContext() {
     return isEs3Context() ? WhiteTexels{GL_R8, GL_RED, 1} : WhiteTexels{GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, 2};
 }
 
+/// What the textures of a context tell its renderer. Textures held by caches may outlive it, and then leave the context
+/// alone.
+struct ContextState {
+    /// A texture has been deleted since the driver last let go of what it set up for frames before.
+    bool texturesDeleted = false;
+};
+
 class GlTexture final : public DeviceTexture {
 public:
-    GlTexture(const Image& image, const WhiteTexels* white, std::weak_ptr<void> context)
+    GlTexture(const Image& image, const WhiteTexels* white, std::weak_ptr<ContextState> context)
         : white_(white), context_(std::move(context)) {
         glGenTextures(1, &id_);
         bind();
@@ -85,7 +93,10 @@ public:
 
     // Caches outlive the window, and by then their textures have gone with its context.
     ~GlTexture() override {
-        if (!context_.expired()) glDeleteTextures(1, &id_);
+        const std::shared_ptr<ContextState> context = context_.lock();
+        if (!context) return;
+        glDeleteTextures(1, &id_);
+        context->texturesDeleted = true;
     }
 
     void write(int x, int y, const Image& image) override {
@@ -117,7 +128,7 @@ private:
 
     GLuint id_ = 0;
     const WhiteTexels* white_;  ///< Null for one of all four channels.
-    std::weak_ptr<void> context_;
+    std::weak_ptr<ContextState> context_;
 };
 
 void setEnabled(GLenum capability, bool enabled) {
@@ -146,13 +157,17 @@ private:
     const GlProgram& programFor(const DrawState& state);
     void use(const GlProgram& program);
     void draw(const Batch& batch);
+    /// Draws the quads with the program in use, in one call.
+    static void drawCall(std::span<const Quad> quads);
     /// Hands the frame to the rasteriser, behind the one before, and waits until that one is finished.
     void handOver();
+    /// Has the driver let go of what it set up for earlier frames, which may keep the pixels of deleted textures.
+    void clearEarlierFrames();
     void forgetLastFrame() {
         if (lastFrame_) glDeleteSync(std::exchange(lastFrame_, nullptr));
     }
 
-    std::shared_ptr<void> context_ = std::make_shared<bool>();
+    std::shared_ptr<ContextState> context_ = std::make_shared<ContextState>();
     WhiteTexels white_ = whiteTexelsOfContext();
     GlProgram flat_{builtIn("flat", "gl_FragColor = vColor;")};
     GlProgram textured_{builtIn("textured", "gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;")};
@@ -170,6 +185,8 @@ private:
     /// Where the context can tell when a frame is done: the last frame handed over, which may still be rasterised.
     const bool fences_ = isEs3Context();
     GLsync lastFrame_ = nullptr;
+    /// The next frame is set up only once the last one is finished, so that the driver needs no third place for it.
+    bool settle_ = false;
 };
 
 GlRenderer::GlRenderer() {
@@ -196,7 +213,7 @@ int GlRenderer::submit(const DrawList& list, const PixelBox& area) {
     // the time that the driver takes over it within the frames. Where the context can tell when the last frame is
     // done, the driver sets up this frame's calls while the rasteriser finishes that one, which would otherwise idle
     // meanwhile.
-    if (!lastFrame_) finish();
+    if (!lastFrame_ || settle_) finish();
     area_ = area;
     program_ = nullptr;
     drawCalls_ = 0;
@@ -235,10 +252,36 @@ void GlRenderer::handOver() {
         glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(before);
     }
+    if (lastFrame_ && context_->texturesDeleted) clearEarlierFrames();
     inFlight_ = true;
 }
 
+// The driver keeps what it set up for a frame, and with it every texture that the frame draws, until it sets up a
+// later frame in the same place. It takes the first place whose frame is done, so while frames are handed over behind
+// each other it takes turns between two; but once every frame is done before the next is set up, as on a quiet
+// screen, it takes the first place each time, and the second goes on holding the textures of the frame it last had,
+// deleted or not: up to 30 MB of a fight's pictures at the world map, and so on through the next loading screen. So
+// once a texture has been deleted, a frame that draws nothing is set up behind this one while this one is still
+// being rasterised, which takes the other place and clears it; the next frame waits until both are done, so that the
+// driver never needs a third. Should this frame be done before the other is set up, it is tried again behind the next.
+void GlRenderer::clearEarlierFrames() {
+    // One pixel that is not written.
+    static constexpr Quad kPixel{{{0, 0, 0, 0, {}}, {1, 0, 0, 0, {}}, {1, 1, 0, 0, {}}, {0, 1, 0, 0, {}}}};
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    use(flat_);
+    drawCall({&kPixel, 1});
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLsync frame = std::exchange(lastFrame_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (glClientWaitSync(frame, 0, 0) == GL_TIMEOUT_EXPIRED) context_->texturesDeleted = false;
+    glDeleteSync(frame);
+    settle_ = true;
+}
+
 void GlRenderer::finish() {
+    settle_ = false;
     if (std::exchange(inFlight_, false)) glFinish();
     forgetLastFrame();
 }
@@ -294,14 +337,17 @@ void GlRenderer::use(const GlProgram& program) {
 void GlRenderer::draw(const Batch& batch) {
     if (const Texture* texture = batch.state.texture) static_cast<GlTexture*>(texture->getDeviceTexture())->bind();
     for (size_t first = 0; first < batch.quads.size(); first += kQuadsPerCall) {
-        const Vertex& vertex = batch.quads[first][0];
-        glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
-        glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
-        glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertex.color);
-        const size_t quads = std::min(kQuadsPerCall, batch.quads.size() - first);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        drawCall(std::span(batch.quads).subspan(first, std::min(kQuadsPerCall, batch.quads.size() - first)));
         ++drawCalls_;
     }
+}
+
+void GlRenderer::drawCall(std::span<const Quad> quads) {
+    const Vertex& vertex = quads.front()[0];
+    glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
+    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
+    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertex.color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 Image GlRenderer::capture() {
