@@ -67,7 +67,7 @@ void Button::layOutParts() {
 }
 
 void Button::refreshLook() {
-    const bool dull = !isEnabled() || !isBright();
+    const bool dull = !isBright();
     SpriteFrame* frame = dull ? disabled_.get() : isHighlighted() ? pressed_.get() : nullptr;
     getRenderer()->setFrame(frame ? frame : normal_.get());
     title_->setOpacity(dull ? kDisabledTitleOpacity : 255);

@@ -19,9 +19,4 @@ void ImageView::loadTexture(const std::string& picture) {
     refreshSize();
 }
 
-void ImageView::loadTexture(Texture* texture) {
-    getRenderer()->setTexture(texture);
-    refreshSize();
-}
-
 }  // namespace engine::ui

@@ -37,7 +37,6 @@ public:
     static ImageView* create(const std::string& picture = {});
 
     void loadTexture(const std::string& picture);
-    void loadTexture(Texture* texture);
 };
 
 }  // namespace engine::ui

@@ -102,7 +102,7 @@ void ScrollView::stopScrolling() {
 // ---- Dragging ----
 
 bool ScrollView::isDrag(Vec2 travel) const {
-    if (!isTouchEnabled() || !isEnabled()) return false;
+    if (!isTouchEnabled()) return false;
     const Vec2 slack = -getLowestPosition();
     return (direction_ != Direction::Vertical && slack.x > 0 && std::abs(travel.x) > kDragThreshold) ||
            (direction_ != Direction::Horizontal && slack.y > 0 && std::abs(travel.y) > kDragThreshold);

@@ -52,11 +52,6 @@ void Widget::setTouchEnabled(bool enabled) {
     });
 }
 
-void Widget::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    refreshLook();
-}
-
 void Widget::setBright(bool bright) {
     bright_ = bright;
     refreshLook();
@@ -102,7 +97,7 @@ bool Widget::contains(Vec2 worldPoint) const {
 }
 
 bool Widget::takesTouchAt(Vec2 worldPoint) const {
-    if (!touchEnabled_ || !enabled_ || !contains(worldPoint) || !isVisibleInTree()) return false;
+    if (!touchEnabled_ || !contains(worldPoint) || !isVisibleInTree()) return false;
     return std::ranges::all_of(findScrollViews(getParent()), [&](Widget* view) { return view->contains(worldPoint); });
 }
 

@@ -29,8 +29,6 @@ public:
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
     /// A button that is not bright shows its disabled picture but still takes touches.
     void setBright(bool bright);
     bool isBright() const { return bright_; }
@@ -96,7 +94,6 @@ private:
     ListenerId listener_ = 0;
     bool touchEnabled_ = false;
     bool adapting_ = true;
-    bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;
 };

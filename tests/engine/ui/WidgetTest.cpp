@@ -111,7 +111,6 @@ TEST_F(WidgetTest, WhatSwallowsATouch) {
         {"transparent", [](Layout* cover) { cover->setOpacity(0); }, true},
         {"not bright", [](Layout* cover) { cover->setBright(false); }, true},
         {"untouchable", [](Layout* cover) { cover->setTouchEnabled(false); }, false},
-        {"disabled", [](Layout* cover) { cover->setEnabled(false); }, false},
         {"hidden parent", [](Layout* cover) { cover->getParent()->setVisible(false); }, false},
     };
     for (const auto& each : cases) {
