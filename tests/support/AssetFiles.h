@@ -15,6 +15,13 @@
 /// that holds a few of them.
 namespace engine {
 
+/// The lowest `bytes` of a number, lowest first, as the game's own files store them.
+inline std::string littleEndian(uint32_t value, int bytes = 4) {
+    std::string stored;
+    for (int byte = 0; byte < bytes; ++byte) stored += static_cast<char>(value >> (8 * byte));
+    return stored;
+}
+
 inline std::string sheetWithFrameAt(int x) {
     std::string frame;
     for (const auto& [key, value] : {std::pair("x", x),
@@ -46,12 +53,9 @@ inline std::string fontOf(std::u32string_view characters) {
 /// A page cut up as the content builder cuts one: each glyph's RGBA rows, deflated on their own (here in stored
 /// blocks).
 inline std::string glyphFileOf(const Image& page, const std::vector<Rect>& boxes, bool white) {
-    const auto put = [](std::string& to, uint32_t value, int bytes) {
-        for (int byte = 0; byte < bytes; ++byte) to += static_cast<char>(value >> (8 * byte));
-    };
     std::string header = "GLYPHS1\n";
-    put(header, static_cast<uint32_t>(boxes.size()), 4);
-    put(header, white, 4);
+    header += littleEndian(static_cast<uint32_t>(boxes.size()), 4);
+    header += littleEndian(white, 4);
     std::string blobs;
     for (const Rect& box : boxes) {
         std::string rows;
@@ -61,14 +65,14 @@ inline std::string glyphFileOf(const Image& page, const std::vector<Rect>& boxes
         }
         const size_t offset = 8 + 8 + 16 * boxes.size() + blobs.size();
         blobs += '\x01';
-        put(blobs, static_cast<uint32_t>(rows.size()), 2);
-        put(blobs, static_cast<uint32_t>(~rows.size()), 2);
+        blobs += littleEndian(static_cast<uint32_t>(rows.size()), 2);
+        blobs += littleEndian(static_cast<uint32_t>(~rows.size()), 2);
         blobs += rows;
         for (const float side : {box.origin.x, box.origin.y, box.size.width, box.size.height}) {
-            put(header, static_cast<uint32_t>(side), 2);
+            header += littleEndian(static_cast<uint32_t>(side), 2);
         }
-        put(header, static_cast<uint32_t>(offset), 4);
-        put(header, static_cast<uint32_t>(blobs.size() - (offset - 16 - 16 * boxes.size())), 4);
+        header += littleEndian(static_cast<uint32_t>(offset), 4);
+        header += littleEndian(static_cast<uint32_t>(blobs.size() - (offset - 16 - 16 * boxes.size())), 4);
     }
     return header + blobs;
 }
@@ -103,9 +107,6 @@ inline std::string mapOf(const Image& image) {
 /// Packed pixels as the content builder writes them, but with the rows in one run of literals rather than
 /// compressed, which any LZ4 reader takes as well; with their opacity map after them, or `without` it.
 inline std::string packedOf(const Image& premultiplied, bool withoutMap = false) {
-    const auto put = [](std::string& to, uint32_t value) {
-        for (int byte = 0; byte < 4; ++byte) to += static_cast<char>(value >> (8 * byte));
-    };
     std::string rows;
     for (int y = 0; y < premultiplied.getHeight(); ++y) {
         rows.append(reinterpret_cast<const char*>(premultiplied.row(y)), premultiplied.getWidth() * sizeof(Color4));
@@ -131,7 +132,7 @@ inline std::string packedOf(const Image& premultiplied, bool withoutMap = false)
     for (const uint32_t word :
          {static_cast<uint32_t>(premultiplied.getWidth()), static_cast<uint32_t>(premultiplied.getHeight()),
           static_cast<uint32_t>(pixelsLength), ~crc})
-        put(file, word);
+        file += littleEndian(word);
     return file + block;
 }
 
@@ -161,14 +162,11 @@ inline std::string sheetOf(const std::string& texture, const std::vector<std::pa
 /// premultiplied and packed on their own.
 inline std::string piecesOf(const Image& sheet, const std::vector<Rect>& frames) {
     constexpr int kEdge = 2;
-    const auto put = [](std::string& to, uint32_t value, int bytes) {
-        for (int byte = 0; byte < bytes; ++byte) to += static_cast<char>(value >> (8 * byte));
-    };
     std::string header = "PIECES1\n";
-    put(header, static_cast<uint32_t>(frames.size()), 4);
-    put(header, sheet.getWidth(), 2);
-    put(header, sheet.getHeight(), 2);
-    put(header, kEdge, 4);
+    header += littleEndian(static_cast<uint32_t>(frames.size()), 4);
+    header += littleEndian(sheet.getWidth(), 2);
+    header += littleEndian(sheet.getHeight(), 2);
+    header += littleEndian(kEdge, 4);
     std::string blobs;
     for (const Rect& frame : frames) {
         const int left = static_cast<int>(frame.origin.x) - kEdge;
@@ -180,10 +178,10 @@ inline std::string piecesOf(const Image& sheet, const std::vector<Rect>& frames)
         piece.premultiplyAlpha();
         const std::string packed = packedOf(piece);
         for (const float side : {frame.origin.x, frame.origin.y, frame.size.width, frame.size.height}) {
-            put(header, static_cast<uint32_t>(side), 2);
+            header += littleEndian(static_cast<uint32_t>(side), 2);
         }
-        put(header, static_cast<uint32_t>(20 + 16 * frames.size() + blobs.size()), 4);
-        put(header, static_cast<uint32_t>(packed.size()), 4);
+        header += littleEndian(static_cast<uint32_t>(20 + 16 * frames.size() + blobs.size()), 4);
+        header += littleEndian(static_cast<uint32_t>(packed.size()), 4);
         blobs += packed;
     }
     return header + blobs;

@@ -79,20 +79,20 @@ TEST_F(AssetLoadingTest, PackedPixelsBesideAPictureAreReadInItsPlaceAndADamagedO
     EXPECT_THAT(canvas.at(10, 10), IsRgb(0, 90, 0));
     EXPECT_THAT(canvas.at(30, 10), IsRgb(200, 0, 0));
 
-    const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     const size_t mapAt = good.size() - mapOf(packed).size();
+    const std::string hugeSize = littleEndian(8192) + littleEndian(8192);
     const std::string cases[] = {
-        good.substr(0, 20),                                        // the header cut short
-        std::string(good).replace(8, 4, word(0)),                  // no width
-        std::string(good).replace(8, 4, word(9000)),               // wider than any picture
-        good.substr(0, mapAt - 1),                                 // pixels cut short
-        good.substr(0, good.size() - 1),                           // the map cut short
-        good + "x",                                                // more than the header says
-        std::string(good).replace(100, 1, "\x55"),                 // a damaged pixel
-        std::string(good).replace(mapAt + 3, 1, "\x55"),           // a damaged map
-        packedOf(packed, true),                                    // no map, checksum and all as if there were none
-        std::string(good).replace(12, 4, word(80)),                // fewer pixels than the size claims
-        std::string(good).replace(8, 8, word(8192) + word(8192)),  // a tiny file that claims a huge picture
+        good.substr(0, 20),                                   // the header cut short
+        std::string(good).replace(8, 4, littleEndian(0)),     // no width
+        std::string(good).replace(8, 4, littleEndian(9000)),  // wider than any picture
+        good.substr(0, mapAt - 1),                            // pixels cut short
+        good.substr(0, good.size() - 1),                      // the map cut short
+        good + "x",                                           // more than the header says
+        std::string(good).replace(100, 1, "\x55"),            // a damaged pixel
+        std::string(good).replace(mapAt + 3, 1, "\x55"),      // a damaged map
+        packedOf(packed, true),                               // no map, checksum and all as if there were none
+        std::string(good).replace(12, 4, littleEndian(80)),   // fewer pixels than the size claims
+        std::string(good).replace(8, 8, hugeSize),            // a tiny file that claims a huge picture
     };
     for (size_t number = 0; const std::string& bytes : cases) {
         const std::string name = fmt::format("bad{}", ++number);

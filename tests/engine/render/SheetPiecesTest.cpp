@@ -167,23 +167,20 @@ TEST_F(AssetLoadingTest, APageInPiecesHoldsWhatIsInUseAndGrowsWhenItMust) {
 TEST_F(AssetLoadingTest, DamagedPiecesAreNamedAndNotDrawn) {
     const PiecedSheet sheet;
     const std::string good = piecesOf(sheet.pixels, sheet.frames);
-    const auto word = [](uint32_t value, int bytes) {
-        return std::string(reinterpret_cast<const char*>(&value), bytes);
-    };
     const size_t firstPixels = 20 + 16 * 2;
     struct Case {
         std::string bytes;
         bool listed;  ///< Whether the list of pieces is whole, so that the sheet loads and only drawing fails.
     };
     const Case cases[] = {
-        {"PIECES1\n\x02", false},                                        // the header cut short
-        {std::string(good).replace(0, 8, "PIECES2\n"), false},           // not a file of pieces
-        {std::string(good).replace(8, 4, word(1u << 30, 4)), false},     // more pieces than the file lists
-        {std::string(good).replace(12, 2, word(40, 2)), false},          // a piece off the sheet
-        {std::string(good).replace(20, 2, word(6, 2)), false},           // no piece for a frame
-        {std::string(good).replace(firstPixels + 40, 1, "\x55"), true},  // a damaged pixel
-        {good.substr(0, good.size() - 9), true},                         // the last piece cut short
-        {std::string(good).replace(28, 4, word(1u << 31, 4)), true},     // a piece beyond the end
+        {"PIECES1\n\x02", false},                                             // the header cut short
+        {std::string(good).replace(0, 8, "PIECES2\n"), false},                // not a file of pieces
+        {std::string(good).replace(8, 4, littleEndian(1u << 30, 4)), false},  // more pieces than the file lists
+        {std::string(good).replace(12, 2, littleEndian(40, 2)), false},       // a piece off the sheet
+        {std::string(good).replace(20, 2, littleEndian(6, 2)), false},        // no piece for a frame
+        {std::string(good).replace(firstPixels + 40, 1, "\x55"), true},       // a damaged pixel
+        {good.substr(0, good.size() - 9), true},                              // the last piece cut short
+        {std::string(good).replace(28, 4, littleEndian(1u << 31, 4)), true},  // a piece beyond the end
     };
     for (int number = 0; const Case& bad : cases) {
         const std::string name = fmt::format("bad{}", ++number);
