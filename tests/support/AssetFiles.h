@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/OpacityMap.h"
