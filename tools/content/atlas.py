@@ -129,8 +129,3 @@ def pieces_file(page):
         offset += len(blob)
     header = PIECES_MAGIC + struct.pack("<I2HB3x", len(frames), *image.size, PADDING)
     return b"".join([header, *entries, *blobs])
-
-
-def loose_files(path, image, density):
-    """A job's result for one picture in a file of its own."""
-    return {**raster.picture_files(path, image), INDEX: {"densities": {path: density}}}
