@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "data/sqlite/Database.h"
 #include "data/sqlite/PageCipher.h"
 #include "engine/core/Log.h"
