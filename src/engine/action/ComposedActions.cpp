@@ -1,4 +1,5 @@
 // The actions that are made of other actions.
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -17,6 +18,8 @@ public:
         stepBegin_ = 0;
         stepStarted_ = false;
     }
+
+    const Action* getUpcomingPart() const override { return hasStep(index_) ? &getStep(index_) : nullptr; }
 
     void seek(Node& target, float time) override {
         for (; hasStep(index_); ++index_) {
@@ -100,6 +103,11 @@ public:
         }
     }
 
+    const Action* getUpcomingPart() const override {
+        const auto part = std::ranges::find(parts_, false, &Part::finished);
+        return part == parts_.end() ? nullptr : part->action.get();
+    }
+
     void seek(Node& target, float time) override {
         for (Part& part : parts_) {
             if (part.finished) continue;
@@ -124,6 +132,7 @@ public:
     Eased(Ease ease, ActionPtr body) : ease_(ease), body_(std::move(body)) {}
 
     float getDuration() const override { return body_->getDuration(); }
+    const Action* getUpcomingPart() const override { return body_; }
     void start(Node& target) override { body_->start(target); }
     void seek(Node& target, float time) override {
         const float length = getDuration();

@@ -20,6 +20,16 @@ std::vector<NodeActivity*>& roster() {
     return *activities;
 }
 
+/// How deep into the actions the warming goes: a repeated series of eased steps is four levels.
+constexpr int kWarmedLevels = 4;
+
+/// Asks for the first two cache lines of an object, which hold what a frame reads of most.
+void prefetchHead(const void* object) {
+    const auto* bytes = static_cast<const char*>(object);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+}
+
 }  // namespace
 
 NodeActivity::~NodeActivity() {
@@ -39,6 +49,7 @@ void NodeActivity::advanceAll(float dt) {
     held.clear();
     held.reserve(roster().size());
     for (NodeActivity* activity : roster()) held.push_back({RefPtr<Node>(&activity->node_), activity});
+    warmUp();
 
     ++currentPass;
     for (const Held& each : held) each.activity->advanceActions(dt);
@@ -52,6 +63,36 @@ void NodeActivity::advanceAll(float dt) {
     std::erase_if(roster(), [](const NodeActivity* activity) { return !activity->enlisted_; });
     held.clear();  // lets go of the nodes now, as they may go with what their stopped actions held
     kept = std::move(held);
+}
+
+// A run goes from its activity to its action and from there to the steps, each somewhere else in memory, and a drawn
+// frame finds little of it in the caches, since the rasteriser has been through them. Looked at run by run, each miss
+// waits for the one before. Asked for a level at a time over every activity, before any run begins, the misses of a
+// level overlap, and the runs then find what they read at hand. Nothing is changed, so the runs go as they would.
+void NodeActivity::warmUp() {
+    for (const NodeActivity* activity : roster()) {
+        if (!activity->runs_.empty()) __builtin_prefetch(activity->runs_.data());
+        if (!activity->timers_.empty()) __builtin_prefetch(activity->timers_.data());
+    }
+    static std::vector<const Action*> level;
+    level.clear();
+    for (const NodeActivity* activity : roster()) {
+        for (const Run& run : activity->runs_) {
+            prefetchHead(run.action.get());
+            level.push_back(run.action.get());
+        }
+        for (const auto& timer : activity->timers_) __builtin_prefetch(timer.get());
+    }
+    for (int depth = 1; depth < kWarmedLevels && !level.empty(); ++depth) {
+        size_t kept = 0;
+        for (const Action* action : level) {
+            if (const Action* part = action->getUpcomingPart()) {
+                prefetchHead(part);
+                level[kept++] = part;
+            }
+        }
+        level.resize(kept);
+    }
 }
 
 bool NodeActivity::isAwake() const {
