@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -23,12 +24,10 @@ std::vector<NodeActivity*>& roster() {
 /// How deep into the actions the warming goes: a repeated series of eased steps is four levels.
 constexpr int kWarmedLevels = 4;
 
-/// Asks for the first two cache lines of an object, which hold what a frame reads of most.
-void prefetchHead(const void* object) {
-    const auto* bytes = static_cast<const char*>(object);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-}
+/// What a frame reads of an action or a timer lies in its first two cache lines.
+constexpr size_t kHeadBytes = 2 * kCacheLine;
+/// Of a node that updates in every frame: its own fields and the first of its class's, which its update reads.
+constexpr size_t kUpdatedBytes = 6 * kCacheLine;
 
 }  // namespace
 
@@ -68,7 +67,8 @@ void NodeActivity::advanceAll(float dt) {
 // A run goes from its activity to its action and from there to the steps, each somewhere else in memory, and a drawn
 // frame finds little of it in the caches, since the rasteriser has been through them. Looked at run by run, each miss
 // waits for the one before. Asked for a level at a time over every activity, before any run begins, the misses of a
-// level overlap, and the runs then find what they read at hand. Nothing is changed, so the runs go as they would.
+// level overlap, and the runs then find what they read at hand; so do the timers and the nodes that update. Nothing is
+// changed, so everything goes as it would.
 void NodeActivity::warmUp() {
     for (const NodeActivity* activity : roster()) {
         if (!activity->runs_.empty()) __builtin_prefetch(activity->runs_.data());
@@ -78,16 +78,17 @@ void NodeActivity::warmUp() {
     level.clear();
     for (const NodeActivity* activity : roster()) {
         for (const Run& run : activity->runs_) {
-            prefetchHead(run.action.get());
+            prefetchBytes(run.action.get(), kHeadBytes);
             level.push_back(run.action.get());
         }
-        for (const auto& timer : activity->timers_) __builtin_prefetch(timer.get());
+        for (const auto& timer : activity->timers_) prefetchBytes(timer.get(), kHeadBytes);
+        if (activity->updating_) prefetchBytes(&activity->node_, kUpdatedBytes);
     }
     for (int depth = 1; depth < kWarmedLevels && !level.empty(); ++depth) {
         size_t kept = 0;
         for (const Action* action : level) {
             if (const Action* part = action->getUpcomingPart()) {
-                prefetchHead(part);
+                prefetchBytes(part, kHeadBytes);
                 level[kept++] = part;
             }
         }

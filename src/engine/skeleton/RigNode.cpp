@@ -84,6 +84,9 @@ void RigNode::findNextDue() {
 }
 
 void RigNode::update(float dt) {
+    // The walk that poses the rig comes later in the frame; what sampling will write is asked for now, so that its
+    // misses overlap with the rest of the frame's work rather than come rig after rig.
+    if (isShown()) pose_.prefetch();
     advanceTo(trackTime_ + dt * timeScale_);
 }
 
