@@ -19,8 +19,6 @@ public:
         stepStarted_ = false;
     }
 
-    const Action* getUpcomingPart() const override { return hasStep(index_) ? &getStep(index_) : nullptr; }
-
     void seek(Node& target, float time) override {
         for (; hasStep(index_); ++index_) {
             Action& step = getStep(index_);
@@ -36,6 +34,10 @@ public:
             stepStarted_ = false;
         }
     }
+
+protected:
+    /// The present step, which the next seek goes on with if there is one.
+    size_t getIndex() const { return index_; }
 
 private:
     virtual bool hasStep(size_t index) const = 0;
@@ -54,6 +56,8 @@ public:
     }
 
     float getDuration() const override { return duration_; }
+    // Here rather than in the series, so that the steps are called without a lookup.
+    const Action* getUpcomingPart() const override { return hasStep(getIndex()) ? &getStep(getIndex()) : nullptr; }
 
     ActionPtr reversed() const override {
         std::vector<ActionPtr> steps;
@@ -75,6 +79,7 @@ public:
     Repeat(ActionPtr body, float times) : body_(std::move(body)), times_(times) {}
 
     float getDuration() const override { return body_->getDuration() * times_; }
+    const Action* getUpcomingPart() const override { return hasStep(getIndex()) ? &getStep(getIndex()) : nullptr; }
 
 private:
     bool hasStep(size_t index) const override { return static_cast<float>(index) < times_; }
