@@ -30,7 +30,9 @@ void forEachActor(const Node* layer, ActorRoster& roster, Visitor visit) {
     const auto& found = roster.of(layer);
     const std::vector<RefPtr<ActorBase>> actors(found.begin(), found.end());
     // Each tick reads all over the actor, and the actors lie apart: asked for together, they come in at once.
-    for (const ActorBase* each : actors) prefetchBytes(each, sizeof(ActorBase));
+    if (FrameCaches::areCold()) {
+        for (const ActorBase* each : actors) prefetchBytes(each, sizeof(ActorBase));
+    }
     for (ActorBase* each : actors) {
         auto* actor = dynamic_cast<Actor*>(each);
         if (actor && actor->getParent() == layer) visit(*actor);

@@ -48,7 +48,7 @@ void NodeActivity::advanceAll(float dt) {
     held.clear();
     held.reserve(roster().size());
     for (NodeActivity* activity : roster()) held.push_back({RefPtr<Node>(&activity->node_), activity});
-    warmUp();
+    if (FrameCaches::areCold()) warmUp();
 
     ++currentPass;
     for (const Held& each : held) each.activity->advanceActions(dt);
