@@ -2,6 +2,7 @@
 #include "actors/NextStageEnterArmature.h"
 #include "app/CommonUtil.h"
 #include "app/MusicManager.h"
+#include "engine/scene/Prefetch.h"
 #include "fight/AttackPad.h"
 #include "fight/BuffBar.h"
 #include "fight/ClearSkill.h"
@@ -28,6 +29,10 @@ template <class Actor = ActorBase, class Visitor>
 void forEachActor(const Node* layer, ActorRoster& roster, Visitor visit) {
     const auto& found = roster.of(layer);
     const std::vector<RefPtr<ActorBase>> actors(found.begin(), found.end());
+    // Each tick reads all over the actor, and the actors lie apart: asked for together, they come in at once.
+    if (FrameCaches::areCold()) {
+        for (const ActorBase* each : actors) prefetchBytes(each, sizeof(ActorBase));
+    }
     for (ActorBase* each : actors) {
         auto* actor = dynamic_cast<Actor*>(each);
         if (actor && actor->getParent() == layer) visit(*actor);

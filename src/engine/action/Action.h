@@ -18,6 +18,9 @@ public:
     virtual void seek(Node& target, float time) = 0;
     /// The action that undoes this one; null, with an error logged, for one that has no reverse.
     virtual RefPtr<Action> reversed() const;
+    /// The action inside this one that the next `seek` goes on to first, or null: what to bring into the caches along
+    /// with this one before the frame's runs begin.
+    virtual const Action* getUpcomingPart() const { return nullptr; }
 };
 
 using ActionPtr = RefPtr<Action>;

@@ -1,4 +1,5 @@
 // The actions that are made of other actions.
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -34,6 +35,10 @@ public:
         }
     }
 
+protected:
+    /// The present step, which the next seek goes on with if there is one.
+    size_t getIndex() const { return index_; }
+
 private:
     virtual bool hasStep(size_t index) const = 0;
     virtual Action& getStep(size_t index) const = 0;
@@ -51,6 +56,8 @@ public:
     }
 
     float getDuration() const override { return duration_; }
+    // Here rather than in the series, so that the steps are called without a lookup.
+    const Action* getUpcomingPart() const override { return hasStep(getIndex()) ? &getStep(getIndex()) : nullptr; }
 
     ActionPtr reversed() const override {
         std::vector<ActionPtr> steps;
@@ -72,6 +79,7 @@ public:
     Repeat(ActionPtr body, float times) : body_(std::move(body)), times_(times) {}
 
     float getDuration() const override { return body_->getDuration() * times_; }
+    const Action* getUpcomingPart() const override { return hasStep(getIndex()) ? &getStep(getIndex()) : nullptr; }
 
 private:
     bool hasStep(size_t index) const override { return static_cast<float>(index) < times_; }
@@ -100,6 +108,11 @@ public:
         }
     }
 
+    const Action* getUpcomingPart() const override {
+        const auto part = std::ranges::find(parts_, false, &Part::finished);
+        return part == parts_.end() ? nullptr : part->action.get();
+    }
+
     void seek(Node& target, float time) override {
         for (Part& part : parts_) {
             if (part.finished) continue;
@@ -124,6 +137,7 @@ public:
     Eased(Ease ease, ActionPtr body) : ease_(ease), body_(std::move(body)) {}
 
     float getDuration() const override { return body_->getDuration(); }
+    const Action* getUpcomingPart() const override { return body_; }
     void start(Node& target) override { body_->start(target); }
     void seek(Node& target, float time) override {
         const float length = getDuration();

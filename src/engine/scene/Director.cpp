@@ -11,6 +11,7 @@
 #include "engine/core/Worker.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/NodeActivity.h"
+#include "engine/scene/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,7 @@ void Director::step(float dt) {
     Clock::advance(dt);
     if (fade_ && (fade_->elapsed += dt) >= fade_->seconds) finishFade();
     if (next_ && !fade_) beginReplacement();
+    FrameCaches::setCold(std::exchange(drawnSinceStep_, false));
     NodeActivity::advanceAll(dt);
     Scheduler::runPosted();
     draw();
@@ -74,6 +76,7 @@ void Director::step(float dt) {
 void Director::draw() {
     static NullRenderer nowhere;
     Renderer& renderer = view_ && drawingEnabled_ ? view_->getRenderer() : nowhere;
+    if (!renderer.discardsDrawing()) drawnSinceStep_ = true;
     renderer.beginFrame(getViewport());
     if (fade_) {
         fade_->transition == Transition::Tiles ? drawTiles(renderer) : drawFade(renderer);

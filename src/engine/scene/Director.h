@@ -95,6 +95,8 @@ private:
     float frameInterval_ = 1.f / 60;
     bool framesStopped_ = false;
     bool drawingEnabled_ = true;
+    /// A frame has been drawn since the last step began.
+    bool drawnSinceStep_ = false;
     bool inBackground_ = false;
     bool ended_ = false;
 };

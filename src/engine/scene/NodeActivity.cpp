@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,14 @@ std::vector<NodeActivity*>& roster() {
     static auto* activities = new std::vector<NodeActivity*>;
     return *activities;
 }
+
+/// How deep into the actions the warming goes: a repeated series of eased steps is four levels.
+constexpr int kWarmedLevels = 4;
+
+/// What a frame reads of an action or a timer lies in its first two cache lines.
+constexpr size_t kHeadBytes = 2 * kCacheLine;
+/// Of a node that updates in every frame: its own fields and the first of its class's, which its update reads.
+constexpr size_t kUpdatedBytes = 6 * kCacheLine;
 
 }  // namespace
 
@@ -39,6 +48,7 @@ void NodeActivity::advanceAll(float dt) {
     held.clear();
     held.reserve(roster().size());
     for (NodeActivity* activity : roster()) held.push_back({RefPtr<Node>(&activity->node_), activity});
+    if (FrameCaches::areCold()) warmUp();
 
     ++currentPass;
     for (const Held& each : held) each.activity->advanceActions(dt);
@@ -52,6 +62,38 @@ void NodeActivity::advanceAll(float dt) {
     std::erase_if(roster(), [](const NodeActivity* activity) { return !activity->enlisted_; });
     held.clear();  // lets go of the nodes now, as they may go with what their stopped actions held
     kept = std::move(held);
+}
+
+// A run goes from its activity to its action and from there to the steps, each somewhere else in memory, and a drawn
+// frame finds little of it in the caches, since the rasteriser has been through them. Looked at run by run, each miss
+// waits for the one before. Asked for a level at a time over every activity, before any run begins, the misses of a
+// level overlap, and the runs then find what they read at hand; so do the timers and the nodes that update. Nothing is
+// changed, so everything goes as it would.
+void NodeActivity::warmUp() {
+    for (const NodeActivity* activity : roster()) {
+        if (!activity->runs_.empty()) __builtin_prefetch(activity->runs_.data());
+        if (!activity->timers_.empty()) __builtin_prefetch(activity->timers_.data());
+    }
+    static std::vector<const Action*> level;
+    level.clear();
+    for (const NodeActivity* activity : roster()) {
+        for (const Run& run : activity->runs_) {
+            prefetchBytes(run.action.get(), kHeadBytes);
+            level.push_back(run.action.get());
+        }
+        for (const auto& timer : activity->timers_) prefetchBytes(timer.get(), kHeadBytes);
+        if (activity->updating_) prefetchBytes(&activity->node_, kUpdatedBytes);
+    }
+    for (int depth = 1; depth < kWarmedLevels && !level.empty(); ++depth) {
+        size_t kept = 0;
+        for (const Action* action : level) {
+            if (const Action* part = action->getUpcomingPart()) {
+                prefetchBytes(part, kHeadBytes);
+                level[kept++] = part;
+            }
+        }
+        level.resize(kept);
+    }
 }
 
 bool NodeActivity::isAwake() const {

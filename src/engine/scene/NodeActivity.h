@@ -55,6 +55,8 @@ private:
         std::string key;
     };
 
+    /// Brings what the frame's runs and timers read into the caches.
+    static void warmUp();
     bool isAwake() const;
     void enlist();
     Timer* findTimer(std::string_view key) const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,9 @@ void RigNode::findNextDue() {
 }
 
 void RigNode::update(float dt) {
+    // The walk that poses the rig comes later in the frame; what sampling will write is asked for now, so that its
+    // misses overlap with the rest of the frame's work rather than come rig after rig.
+    if (FrameCaches::areCold() && isShown()) pose_.prefetch();
     advanceTo(trackTime_ + dt * timeScale_);
 }
 

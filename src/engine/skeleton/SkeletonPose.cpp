@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/scene/Prefetch.h"
+
 namespace engine {
 namespace {
 
@@ -59,6 +61,15 @@ void SkeletonPose::swap(int skin, int slot) {
 void SkeletonPose::take(int skin, size_t placeholder) {
     const int attachment = data_.skins[skin].attachments[placeholder];
     if (attachment != Data::kNone) worn_[placeholder] = attachment;
+}
+
+void SkeletonPose::prefetch() const {
+    const auto all = [](const auto& items) { prefetchBytes(items.data(), items.size() * sizeof(items[0])); };
+    all(channels_);
+    all(boneChanges_);
+    all(turns_);
+    all(bones_);
+    all(nextKeys_);
 }
 
 void SkeletonPose::hold() {

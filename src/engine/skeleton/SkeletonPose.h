@@ -23,6 +23,8 @@ public:
     /// the way there from the pose that `hold` kept.
     void sample(const SkeletonData::Animation* animation, float time, float weight);
     void hold();
+    /// Asks for what sampling writes, so that a frame that samples many rigs does not wait for each in turn.
+    void prefetch() const;
 
     /// Takes a bone's space to the rig's.
     const Affine& bone(int index) const { return bones_[index]; }
