@@ -267,10 +267,6 @@ Action* Node::runAction(const ActionPtr& action, int tag) {
     return action;
 }
 
-void Node::stopAction(const Action* action) {
-    if (activity_) activity_->stopAction(action);
-}
-
 void Node::stopActionByTag(int tag) {
     if (activity_) activity_->stopActionByTag(tag);
 }

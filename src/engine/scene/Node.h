@@ -150,9 +150,8 @@ public:
 
     // ---- Actions and timers. Those started off-scene wait for entry. ----
 
-    /// Answers the action, for `stopAction`.
+    /// Answers the action.
     Action* runAction(const ActionPtr& action, int tag = kNoTag);
-    void stopAction(const Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
     int getNumberOfRunningActions() const;
