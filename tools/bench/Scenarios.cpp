@@ -154,8 +154,8 @@ void growth(Session& session) {
     constexpr int kStages[] = {9, 19, 29, 39, 49};
     constexpr int kFirstMeasured = 5;
     constexpr int kLastMeasured = 50;
-    // A picture keeps its decoded pixels until it is first drawn, so the heap is compared at the world map once a
-    // frame of it has been drawn, as every frame is in play.
+    // A picture stays packed until it is first drawn, so the heap is compared at the world map once a frame of it has
+    // been drawn, as every frame is in play.
     constexpr float kUntilDrawn = (kGrowthDrawEvery + 1) * Session::kFrameSeconds;
     session.play("include saves/end-game.play\nsql update actordata set level = 200\ninclude saves/world-map.play");
     double before = 0;
