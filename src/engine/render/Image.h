@@ -33,6 +33,8 @@ public:
     static Image decode(std::string_view bytes, std::string_view name, const RowVisitor& eachRow = {});
     /// The size of a PNG without decoding it; nothing when the bytes are not a whole PNG of a sane size.
     static std::optional<PixelSize> measurePng(std::string_view bytes);
+    /// The size a file claims, when it is sane: neither side nought nor above `kMaxSide`.
+    static std::optional<PixelSize> saneSize(uint32_t width, uint32_t height);
 
     /// Packed pixels: premultiplied RGBA rows, compressed with LZ4 and checked by a CRC-32, which the content builder
     /// writes beside each of its PNGs so that loading has nothing to work out. Whether the bytes claim to be such.
