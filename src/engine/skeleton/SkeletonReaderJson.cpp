@@ -109,49 +109,42 @@ private:
     }
 
     void list(int depth) {
-        const std::uint32_t index = add(Kind::List);
-        enter(depth);
-        std::uint32_t count = 0;
-        if (peek() == ']') {
-            ++at_;
-        } else {
-            while (true) {
-                value(depth + 1);
-                ++count;
-                skipSpace();
-                const char c = peek();
-                ++at_;
-                if (c == ']') break;
-                if (c != ',') --at_, malformed("a list goes on without a comma");
-            }
-        }
-        Node& node = document_.nodes_[index];
-        node.count = count;
-        node.end = static_cast<std::uint32_t>(document_.nodes_.size());
+        container(Kind::List, ']', "a list goes on without a comma", depth, [&] { value(depth + 1); });
     }
 
     void object(int depth) {
-        const std::uint32_t index = add(Kind::Object);
+        container(Kind::Object, '}', "an object goes on without a comma", depth, [&] { member(depth + 1); });
+    }
+
+    /// A member of an object: its name, a text node of its own, then its value.
+    void member(int depth) {
+        skipSpace();
+        if (peek() != '"') malformed("a member has no name");
+        const std::uint32_t name = add(Kind::Text);
+        document_.nodes_[name].text = string();
+        skipSpace();
+        if (peek() != ':') malformed("a member's name has no colon after it");
+        ++at_;
+        value(depth);
+    }
+
+    /// A list or an object: `element` read again and again between the brackets, with commas between, and counted.
+    template <typename Element>
+    void container(Kind kind, char close, std::string_view noComma, int depth, const Element& element) {
+        const std::uint32_t index = add(kind);
         enter(depth);
         std::uint32_t count = 0;
-        if (peek() == '}') {
+        if (peek() == close) {
             ++at_;
         } else {
             while (true) {
-                skipSpace();
-                if (peek() != '"') malformed("a member has no name");
-                const std::uint32_t name = add(Kind::Text);
-                document_.nodes_[name].text = string();
-                skipSpace();
-                if (peek() != ':') malformed("a member's name has no colon after it");
-                ++at_;
-                value(depth + 1);
+                element();
                 ++count;
                 skipSpace();
                 const char c = peek();
                 ++at_;
-                if (c == '}') break;
-                if (c != ',') --at_, malformed("an object goes on without a comma");
+                if (c == close) break;
+                if (c != ',') --at_, malformed(noComma);
             }
         }
         Node& node = document_.nodes_[index];
