@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,7 +86,14 @@ public:
     void queryHttpDayData(std::function<void(int day)> callback, const std::string& waitText);
     /// Asks whether the community is open, unless it is known to be, and remembers a yes.
     void checkIsOpenKTPlay();
-    /// Hands over the picture at `url`, at once when it is cached. Never calls back after a failure.
+    /// One picture that arrived, kept for the whole run.
+    struct UrlImageData {
+        std::string url;
+        RefPtr<Texture> texture;
+    };
+
+    /// Hands over the picture at `url`, at once when it is cached. Never calls back after a failure. Asked again
+    /// while the first download runs, it downloads the picture once more, and each arrival is kept.
     void getImgByHttpRequest(const std::string& url, std::function<void(Texture*)> callback);
 
     // What the player sees of all this
@@ -110,7 +116,7 @@ private:
     std::unique_ptr<Worker> writer_;
     std::unique_ptr<DataPresenter> presenter_;
     std::string webServiceUrl_;
-    std::map<std::string, RefPtr<Texture>> pictures_;
+    std::vector<UrlImageData> pictures_;  ///< In the order they arrived.
 };
 
 }  // namespace zeko

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/DBManager.h"
 #include "data/DefaultsKeys.h"
 #include "data/Flags.h"
@@ -62,8 +64,9 @@ void DBManager::checkIsOpenKTPlay() {
 }
 
 void DBManager::getImgByHttpRequest(const std::string& url, std::function<void(Texture*)> callback) {
-    if (const auto cached = pictures_.find(url); cached != pictures_.end()) {
-        callback(cached->second);
+    const auto cached = std::ranges::find(pictures_, url, &UrlImageData::url);
+    if (cached != pictures_.end()) {
+        callback(cached->texture);
         return;
     }
     http::getAsync({url, kTimeout}, [this, url, callback = std::move(callback)](const http::Response& response) {
@@ -74,7 +77,9 @@ void DBManager::getImgByHttpRequest(const std::string& url, std::function<void(T
         Image image = Image::decode(response.body, url);
         if (image.isEmpty()) return;
         logDebug("Texture2D 初始化!");
-        callback(pictures_.try_emplace(url, make<Texture>(std::move(image))).first->second);
+        const RefPtr<Texture> texture = make<Texture>(std::move(image));
+        callback(texture);
+        pictures_.push_back({url, texture});
     });
 }
 

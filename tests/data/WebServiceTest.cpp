@@ -118,5 +118,24 @@ TEST_F(WebServiceTest, APictureIsDownloadedOnceAndAFailureNeverCallsBack) {
     EXPECT_EQ(paths_.size(), 3u);
 }
 
+TEST_F(WebServiceTest, APictureAskedForTwiceInFlightArrivesTwiceAndTheFirstIsServedAfter) {
+    ASSERT_TRUE(Image(3, 2).savePng(data_.path("head.png")));
+    reply(Files::read(data_.path("head.png")).value());
+    std::vector<RefPtr<Texture>> received;
+    const auto fetch = [&] {
+        manager_.getImgByHttpRequest(url_ + "/head.png", [&](Texture* texture) { received.emplace_back(texture); });
+    };
+    fetch();
+    fetch();
+    GameData::settle();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(received[0], received[1]);
+    EXPECT_EQ(paths_.size(), 2u);
+
+    fetch();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[2], received[0]);
+}
+
 }  // namespace
 }  // namespace zeko

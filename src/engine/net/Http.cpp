@@ -63,9 +63,15 @@ Response get(const Request& request) {
 }
 
 void getAsync(Request request, std::function<void(const Response&)> done) {
-    static Worker worker;
-    worker.run([request = std::move(request), done = std::move(done)]() mutable {
-        Scheduler::post([response = get(request), done = std::move(done)] { done(response); });
+    // A thread of its own for each request, so that a slow picture or a server that never answers holds up no other
+    // request. The task that hands the answer back owns the worker and lets it go on the engine thread.
+    auto worker = std::make_shared<Worker>();
+    Worker& thread = *worker;
+    thread.run([worker = std::move(worker), request = std::move(request), done = std::move(done)]() mutable {
+        Scheduler::post([worker = std::move(worker), response = get(request), done = std::move(done)]() mutable {
+            worker.reset();
+            done(response);
+        });
     });
 }
 

@@ -22,7 +22,7 @@ struct Response {
 
 /// Blocks, so call it on a worker thread. Logs nothing: whether a failure matters is the caller's business.
 Response get(const Request& request);
-/// Fetches on a worker thread; `done` runs exactly once on the engine thread.
+/// Fetches on a worker thread of its own; `done` runs exactly once on the engine thread.
 void getAsync(Request request, std::function<void(const Response&)> done);
 
 }  // namespace engine::http
