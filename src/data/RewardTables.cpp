@@ -1,5 +1,8 @@
 #include "data/RewardTables.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zeko {
 
 void GiftInfo::readGift(const RowMap& row) {
@@ -7,13 +10,24 @@ void GiftInfo::readGift(const RowMap& row) {
     Msg_ = DBDataBaseTable::getStringValue(row, "msg");
     RewardIngotValue_ = DBDataBaseTable::getIntValue(row, "rewardIngotValue");
     RewardGoldValue_ = DBDataBaseTable::getIntValue(row, "rewardGoldValue");
-    RewardPropsDataVector_ = parseRewardProps(DBDataBaseTable::getStringValue(row, "rewardPropsID"));
+}
+
+void GiftInfo::readGiftWithProps(const RowMap& row) {
+    readGift(row);
+    initRewardPropsDataVector(DBDataBaseTable::getStringValue(row, "rewardPropsID"));
+}
+
+void GiftInfo::initRewardPropsDataVector(std::string_view text) {
+    std::ranges::copy(parseRewardProps(text), std::back_inserter(RewardPropsDataVector_));
 }
 
 void SignDataTable::read(const RowMap& row) {
     readGift(row);
+    RewardEqID_ = getStringValue(row, "rewardEqID");
     RewardPetID_ = getIntValue(row, "rewardPetID");
-    RewardEqDataVector_ = parseRewardEquipment(getStringValue(row, "rewardEqID"));
+    RewardPropsID_ = getStringValue(row, "rewardPropsID");
+    std::ranges::copy(parseRewardEquipment(RewardEqID_), std::back_inserter(RewardEqDataVector_));
+    initRewardPropsDataVector(RewardPropsID_);
 }
 
 void RechargeDataTable::read(const RowMap& row) {

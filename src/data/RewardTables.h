@@ -18,8 +18,14 @@ public:
     PROPERTY(int, RewardGoldValue);
     PROPERTY(std::vector<RewardPropsData>, RewardPropsDataVector);
 
+    /// Adds the props of a reward list behind those already there.
+    void initRewardPropsDataVector(std::string_view text);
+
 protected:
+    /// The id, the text and the money.
     void readGift(const RowMap& row);
+    /// The same, then the props, whose text is not kept.
+    void readGiftWithProps(const RowMap& row);
 };
 
 /// A day of the sign-in calendar, by position.
@@ -28,7 +34,9 @@ public:
     using RewardEqData = zeko::RewardEqData;
     static constexpr int kNoPet = -1;
 
+    PROPERTY(std::string, RewardEqID);  ///< The pieces as a reward list of ids and levels.
     PROPERTY(int, RewardPetID);
+    PROPERTY(std::string, RewardPropsID);  ///< The props as a reward list of ids and counts.
     PROPERTY(std::vector<RewardEqData>, RewardEqDataVector);
 
 private:
@@ -39,13 +47,13 @@ private:
 /// A step of the online-time gift, by position.
 class TimeRewardDataTable : public DataTable<TimeRewardDataTable>, public GiftInfo {
     friend DataTable;
-    void read(const RowMap& row) { readGift(row); }
+    void read(const RowMap& row) { readGiftWithProps(row); }
 };
 
 /// A step of the level gift, by position.
 class LevelRewardDataTable : public DataTable<LevelRewardDataTable>, public GiftInfo {
     friend DataTable;
-    void read(const RowMap& row) { readGift(row); }
+    void read(const RowMap& row) { readGiftWithProps(row); }
 };
 
 /// One item of a gift pack.

@@ -59,6 +59,12 @@ TEST(RewardList, ParsesPairsAndIds) {
     const auto* day = SignDataTable::initData({{"rewardEqID", "1002-3"}, {"rewardPropsID", "400-50#307-1"}});
     EXPECT_EQ(day->getRewardEqDataVector().at(0).level, 3);
     EXPECT_EQ(day->getRewardPropsDataVector().at(1).propsID, 307);
+    EXPECT_EQ(std::tuple(day->getRewardEqID(), day->getRewardPropsID()), std::tuple("1002-3", "400-50#307-1"));
+
+    auto* step = TimeRewardDataTable::initData({{"rewardPropsID", "301-2"}});
+    step->initRewardPropsDataVector("400-5");
+    ASSERT_EQ(step->getRewardPropsDataVector().size(), 2u);
+    EXPECT_EQ(step->getRewardPropsDataVector()[1].count, 5);
 }
 
 TEST(Foes, AnEnemyGrowsFromItsBaseLevel) {
