@@ -22,6 +22,8 @@ MusicManager::MusicManager()
       effectsOn_(!UserDefault::getInstance()->getBool(kEffectsOffKey)) {}
 
 void MusicManager::playBackgroundMusic(const std::string& file, bool loop) {
+    // The track already asked for is not asked for again, even once stopped: resuming starts it afresh.
+    if (file == bgMusicFileName_) return;
     bgMusicFileName_ = file;
     if (musicOn_ && bgMusicState_ == MusicState::Stopped) startTrack(loop);
 }

@@ -14,7 +14,8 @@ public:
     static MusicManager* getInstance();
     MusicManager();
 
-    /// A track asked for while another is playing or paused is only remembered: stop first to change it.
+    /// A track asked for while another is playing or paused is only remembered: stop first to change it. The track
+    /// already remembered is ignored, also once stopped; resume to start it again.
     void playBackgroundMusic(const std::string& file, bool loop = true);
     /// Without `releaseData` the track stays loaded.
     void stopBackgroundMusic(bool releaseData = true);

@@ -39,17 +39,28 @@ int chapterOf(GameMode mode, int stageID) {
     return mode == GameModeNormal ? stageID / kStagesPerChapter : stageID % kChapterCount;
 }
 
-/// Ordinary enemies and bosses stand in their tables in the order of their ids.
-void addEnemy(PreloadList& list, int id) {
+/// The enemy's armature and, unless `alone`, that of its attack.
+void addEnemyRow(PreloadList& list, const EnemyDataTable* enemy, bool alone = false) {
     static const std::map<int, const char*> kAttackArmatures{{1, "ZEKO2-MoGuBullet"},
                                                              {5, "ZEKO-ChanRao"},
                                                              {7, "ZEKO-KuLouFaShiAttack"},
                                                              {11, "ZEKO-EnemyExplosion"},
                                                              {13, "ZEKO-MoLiQiu"}};
-    const EnemyDataTable* enemy = EnemyDataTable::getRow(id);
     if (!enemy) return;
     addArmature(list, "actor/enemy/" + enemy->getArmatureName());
-    if (kAttackArmatures.contains(id)) add(list, Armature, "actor/enemy/", {kAttackArmatures.at(id)});
+    const auto attack = kAttackArmatures.find(enemy->getID());
+    if (!alone && attack != kAttackArmatures.end()) add(list, Armature, "actor/enemy/", {attack->second});
+}
+
+/// The stages name their enemies by their place in the table.
+void addEnemyAt(PreloadList& list, int position) {
+    addEnemyRow(list, EnemyDataTable::getRow(position));
+}
+
+/// The towers and the rushes name theirs by id; an id that the table lacks brings nothing.
+void addEnemyByID(PreloadList& list, int id) {
+    if (!EnemyDataTable::findRow([id](const EnemyDataTable& row) { return row.getID() == id; })) return;
+    addEnemyRow(list, EnemyDataTable::getEnemyDataByLevel(id, 1));
 }
 
 void addBoss(PreloadList& list, int id) {
@@ -58,7 +69,7 @@ void addBoss(PreloadList& list, int id) {
 }
 
 void addChapterEnemies(PreloadList& list, int chapter) {
-    for (int i = 0; i < kEnemiesPerChapter; ++i) addEnemy(list, chapter * kEnemiesPerChapter + i);
+    for (int i = 0; i < kEnemiesPerChapter; ++i) addEnemyByID(list, chapter * kEnemiesPerChapter + i);
 }
 
 void addStageFoes(PreloadList& list, int stageID) {
@@ -66,7 +77,7 @@ void addStageFoes(PreloadList& list, int stageID) {
     if (const StageDataTable* stage = StageDataTable::getStageData(stageID)) {
         std::set<int> added;
         for (const auto& group : stage->EnemyDataVector) {
-            if (added.insert(group.enemyID).second) addEnemy(list, group.enemyID);
+            if (added.insert(group.enemyID).second) addEnemyAt(list, group.enemyID);
         }
     }
     if ((stageID + 1) % kStagesPerChapter == 0) addBoss(list, stageID / kStagesPerChapter);
@@ -75,7 +86,7 @@ void addStageFoes(PreloadList& list, int stageID) {
 
 void addFoes(PreloadList& list, GameMode mode, int stageID) {
     if (mode == GameModeTeach) {
-        addEnemy(list, 0);
+        addEnemyRow(list, EnemyDataTable::getRow(0), true);
         add(list, Armature, "actor/",
             {"boss/ZEKO-JianMo", "hero/skill/ZEKO-HeroSkill_01", "hero/skill/ZEKO-HeroSkill_03"});
     } else if (mode == GameModeNormal) {

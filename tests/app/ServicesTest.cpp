@@ -4,7 +4,9 @@
 
 #include "app/CommonUtil.h"
 #include "app/MusicManager.h"
+#include "app/PreloadList.h"
 #include "app/SpineDataCache.h"
+#include "data/EnemyDataTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -57,12 +59,14 @@ protected:
     std::string heard;
 };
 
-TEST_F(MusicManagerTest, ATrackStartsOnlyFromSilenceEvenWhenItIsTheSameOne) {
+TEST_F(MusicManagerTest, ATrackStartsOnlyFromSilenceAndTheSameOneIsNeverAskedForTwice) {
     MusicManager music;
     music.playBackgroundMusic("a");
     music.playBackgroundMusic("a");
     music.stopBackgroundMusic();
     music.playBackgroundMusic("a");
+    EXPECT_EQ(heard, "a stop ");
+    music.resumeBackgroundMusic();
     music.playBackgroundMusic("b");
     music.stopBackgroundMusic();
     music.resumeBackgroundMusic();
@@ -108,6 +112,26 @@ TEST_F(MusicManagerTest, PreloadedEffectsUnloadLastFirstAndEffectsOffPlayAndResu
     music.resumeEffect(7);
     music.resumeAllEffects();
     EXPECT_EQ(heard, "hit resume 7 ");
+}
+
+TEST(PreloadTest, TowersAndRushesFindTheirFoesByIdAndStagesByPlace) {
+    EnemyDataTable::clearDataList();
+    for (const int id : {3, 4, 5, 0, 1, 2})
+        EnemyDataTable::addData({{"id", id}, {"level", 1}, {"armatureName", fmt::format("e{}", id)}});
+    const auto foes = [](GameMode mode, int stageID) {
+        std::string names;
+        for (const Preload& asset : listFightAssets(mode, stageID)) {
+            if (asset.path.starts_with("actor/enemy/e") || asset.path.ends_with("Bullet") ||
+                asset.path.ends_with("ChanRao"))
+                names += asset.path.substr(asset.path.rfind('/') + 1) + ' ';
+        }
+        return names;
+    };
+    EXPECT_EQ(foes(GameModeTask, 1), "e3 e4 e5 ZEKO-ChanRao ");
+    EXPECT_EQ(foes(GameModeMoku, 0), "e0 e1 ZEKO2-MoGuBullet e2 ");
+    EXPECT_EQ(foes(GameModeTask, 2), "");
+    EXPECT_EQ(foes(GameModeTeach, -1), "e3 ");
+    EnemyDataTable::clearDataList();
 }
 
 TEST(RandTest, StaysInItsRangeAndTruncatesTowardZero) {
