@@ -39,6 +39,8 @@ void slideInFrom(Node* node, Edge edge) {
     moveToEdge(node, edge);
     const Vec2 home = node->getPosition();
     const float width = node->getContentSize().width;
+    // The layer stands a border to the right, so a button from the left starts a border further out: at minus its
+    // width alone it would wait in plain sight on a wide screen and then slide the wrong way.
     node->setPositionX(edge == kLeftEdge ? -width - CommonUtil::getScreenBorderSpacing()
                                          : CommonUtil::getVisibleSize().width + width);
     node->runAction(act::sequence(act::delay(0.5f), act::ease(Ease::BackOut, act::moveTo(1, home))));
@@ -87,7 +89,11 @@ LoginScene::LoginScene() {
     isUseSdkExitGame_ = HostBridge::ask(HostQuestion::IsUseSDK_ExitGame);
     ui::Widget* back = ui::child(root, "btBack");
     moveToEdge(back, kRightEdge);
-    back->onClick([this] { releasedScene(); });
+    back->onClick([this, back] {
+        back->setTouchEnabled(false);
+        releasedScene();
+        back->setTouchEnabled(true);
+    });
 
     grantVersionReward();
     DBManager::getInstance()->checkIsOpenKTPlay();

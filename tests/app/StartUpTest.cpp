@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
+#include "app/HostBridge.h"
 #include "data/UserDataTable.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
 #include "support/Playtest.h"
 
 namespace zeko {
@@ -31,6 +33,23 @@ TEST(StartUpTest, AnOldPlayerGetsTheVersionRewardOnce) {
         tap btDo
         expect "select count(*) from usergemdata where gemID = 100" 2
         expect-default isRewardVersion_20 false)");
+}
+
+TEST(StartUpTest, AHostThatExitsItselfGetsTheBackButtonWhileItCannotBeTouchedAgain) {
+    static std::vector<bool> backTouchable;
+    struct ExitingHost : Host {
+        bool perform(HostAction action) override {
+            if (action != HostAction::ExitGame) return false;
+            backTouchable.push_back(dynamic_cast<ui::Widget&>(*playtest::findNodes("btBack").at(0)).isTouchEnabled());
+            return true;
+        }
+        std::optional<bool> ask(HostQuestion question) override { return question == HostQuestion::IsUseSDK_ExitGame; }
+    };
+    Playtest game;
+    HostBridge::setHost(std::make_unique<ExitingHost>());
+    game.play("include saves/title.play\n run 2\n tap btBack\n run 0.5\n gone ExitDialog\n key escape\n run 0.5");
+    EXPECT_EQ(backTouchable, std::vector<bool>({false, true}));
+    EXPECT_TRUE(dynamic_cast<ui::Widget&>(*playtest::findNodes("btBack").at(0)).isTouchEnabled());
 }
 
 TEST(StartUpTest, ClosingTheWindowSavesWhatIsOnlyQueued) {
