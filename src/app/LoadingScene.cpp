@@ -214,29 +214,39 @@ void LoadingScene::rollOptTip(int percent) {
 
 void LoadingScene::showOptTip() {
     constexpr int kOverlayZ = 332;
+    // Above everything else on screen, for drawing and for touches alike.
+    constexpr float kOverlayGlobalZ = 999;
     isShowOptTip_ = true;
     const Size screen = CommonUtil::getVisibleSize();
     auto* overlay = ui::Layout::create(screen);
     overlay->setPositionX(-CommonUtil::getScreenBorderSpacing());
     overlay->setBackgroundColor({colors::kBlack, 120});
+    overlay->setGlobalZOrder(kOverlayGlobalZ);
     overlay->setTouchEnabled(true);
-    overlay->onClick([this, overlay] {
+    overlay->onClick([this] {
         playEffect(sounds::kButton);
-        overlay->removeFromParent();
-        isShowOptTip_ = false;
-        if (isLoadFinish_) gotoSceneSchedule();
+        removeChildByTag(kOptTipTag);
+        if (isLoadFinish_) {
+            gotoSceneSchedule();
+        } else {
+            isShowOptTip_ = false;
+        }
     });
     addChild(overlay, kOverlayZ, "optTip");
+    overlay->setTag(kOptTipTag);
 
     auto* controls = ui::ImageView::create("ui/imgTeachOpt.png");
     controls->setPosition(screen.center());
     controls->runAction(act::sequence(act::ease(Ease::QuadOut, act::scaleTo(0.3f, 1.2f)),
                                       act::ease(Ease::BackOut, act::scaleTo(0.5f, 1))));
     overlay->addChild(controls);
+    // The picture and the hint share the overlay's global z, or its dark background would be drawn over them.
+    controls->setGlobalZOrder(kOverlayGlobalZ);
 
     auto* hint = ui::Text::create("点击可跳过操作提示", {}, 32);
     hint->setPosition({screen.width / 2, 80});
     CommonUtil::setTextShadow(hint, {120, 0, 0, 0}, {2, -2});
+    hint->setGlobalZOrder(kOverlayGlobalZ);
     overlay->addChild(hint);
 }
 

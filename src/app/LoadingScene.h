@@ -20,6 +20,8 @@ struct Preload;
 class LoadingScene : public Layer {
 public:
     enum StatusEnum { StatusStartUp = 1, StatusFight, StatusWorldMap };
+    /// The overlay that shows the controls before a fight of the first stages.
+    static constexpr int kOptTipTag = 999;
 
     static Scene* createScene(StatusEnum status, int stageID = 0, GameMode gameMode = GameModeNormal, int waveID = 0);
     /// Fades to the loading screen that leads into a fight.

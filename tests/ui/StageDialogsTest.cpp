@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
+#include "app/LoadingScene.h"
 #include "data/Tables.h"
 #include "fight/FightScene.h"
 #include "support/Playtest.h"
@@ -40,6 +41,24 @@ protected:
 
     Playtest game;
 };
+
+TEST(ControlsOverlayTest, LiesAboveAllUnderItsTagAndATapAfterTheFullBarGoesOnAtOnce) {
+    int shown = 0;
+    for (uint32_t seed = 1; seed <= 6 && shown == 0; ++seed) {
+        Playtest game(Playtest::usualScreen(), seed);
+        game.play("set baseDBVersion 31\n sql update userdata set stageID = 2\n include saves/title.play");
+        CommonUtil::changeScene(LoadingScene::createScene(LoadingScene::StatusFight, 1, GameModeNormal));
+        game.runUntil([] { return playtest::isShowing("optTip") || playtest::isShowing("FightScene"); }, 10);
+        if (!playtest::isShowing("optTip")) continue;
+        ++shown;
+        Node* overlay = playtest::findNodes("optTip").at(0);
+        EXPECT_EQ(overlay->getTag(), 999);
+        EXPECT_EQ(overlay->getGlobalZOrder(), 999);
+        game.play("run 3\n shot build/shots/controls-overlay.png\n until LoadingScene 0\n tap optTip\n gone optTip 0");
+        game.play("until FightScene 5");
+    }
+    EXPECT_EQ(shown, 1);
+}
 
 TEST_F(StageDialogsTest, AGuidedStageCanOnlyBeStartedAndIsGuidedOnce) {
     startAt(2);
