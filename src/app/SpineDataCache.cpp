@@ -33,6 +33,13 @@ void SpineDataCache::completeNext() {
     if (callback) callback();
 }
 
+void SpineDataCache::forgetGame() {
+    loader_.wait();
+    skeletons_.clear();
+    callbacks_.clear();
+    doneQueue_.clear();
+}
+
 SkeletonDataPtr SpineDataCache::getSkeletonDataByName(const std::string& name) const {
     const auto entry = skeletons_.find(name);
     return entry == skeletons_.end() ? nullptr : entry->second;

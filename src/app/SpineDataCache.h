@@ -21,6 +21,9 @@ public:
                               std::function<void()> callback);
     /// Null until the skeleton's load has finished, and when it failed.
     SkeletonDataPtr getSkeletonDataByName(const std::string& name) const;
+    /// Forgets every skeleton and every request, whose callbacks will never come: for a host that plays the game
+    /// again in the same process, once the frames have stopped.
+    void forgetGame();
 
 private:
     struct FinishedLoad {

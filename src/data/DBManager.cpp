@@ -107,6 +107,13 @@ void DBManager::updateData(std::vector<std::string> statements, DBCallback callb
     });
 }
 
+void DBManager::forgetGame() {
+    userID_ = -1;
+    DBSetStrVector_.clear();
+    pendingFlushes_ = 0;
+    pictures_.clear();
+}
+
 void DBManager::waitForFlushes() {
     writer_->wait();
 }

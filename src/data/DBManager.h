@@ -51,6 +51,9 @@ public:
     bool isFlushPending() const { return pendingFlushes_ > 0; }
     /// Blocks until every flush started so far is on disk. Their callbacks still come with the next frame.
     void waitForFlushes();
+    /// Forgets the player, the queue, the flushes whose callbacks will never come and the pictures, as in a new
+    /// process: for a host that plays the game again in the same process, once the last flush is on disk.
+    void forgetGame();
 
     /// The statement that queueUpdate would queue.
     std::string updateStatement(TableName table, const RowMap& columns, RowMap where) const;

@@ -93,6 +93,10 @@ bool SqliteUtil::updateData(const std::string& sql) {
     return db_->execute(sql);
 }
 
+void SqliteUtil::clearTables() {
+    for (const Route& route : kRoutes) route.refill({});
+}
+
 void SqliteUtil::initTableData(TableName table, const std::vector<DBData>& rows) {
     if (const Route* route = findRoute(table)) route->refill(rows);
 }

@@ -35,6 +35,8 @@ public:
     void loadBaseTable(TableName table);
     /// Runs one statement on the save at once.
     bool updateData(const std::string& sql);
+    /// Empties every table, as they are in a new process.
+    static void clearTables();
 
     // These two show dialogs, so they are defined beside DialogueDialog.
 

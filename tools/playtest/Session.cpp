@@ -4,12 +4,17 @@
 
 #include <unistd.h>
 
+#include "app/CommonUtil.h"
 #include "app/GameApplication.h"
 #include "app/HostBridge.h"
+#include "app/MusicManager.h"
+#include "app/SpineDataCache.h"
+#include "data/DBManager.h"
 #include "data/SqliteUtil.h"
 #include "data/sqlite/Database.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
@@ -73,10 +78,16 @@ Session::~Session() {
     pointer_.reset();
     director().shutdown();
     UserDefault::getInstance()->close();
-    // The next session in this process has a save folder of its own.
+    // The next session in this process has a save folder of its own, and knows nothing of this one: no table rows, no
+    // queued or unfinished writes, no callbacks that would run in its frames, no skeletons, texts or pictures.
     Worker::waitForAll();
+    Scheduler::discardPosted();
     SqliteUtil::getInstance()->getDB().close();
     SqliteUtil::getInstance()->getBaseDB().close();
+    SqliteUtil::clearTables();
+    DBManager::getInstance()->forgetGame();
+    SpineDataCache::getInstance()->forgetGame();
+    *CommonUtil::getInstance() = CommonUtil();
 }
 
 void Session::setWebService(const std::string& url) {
@@ -95,6 +106,8 @@ void Session::start() {
         view_ = std::move(window);
     }
     failOnLoggedErrors();
+    // The switches are read from this session's settings, as at the first sound of a new process.
+    *MusicManager::getInstance() = MusicManager();
     application_ = std::make_unique<GameApplication>();
     if (!director().launch(*view_, *application_)) throw Failure("the game did not launch");
     frame();
