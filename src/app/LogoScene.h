@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
 
 namespace zeko {
 
@@ -15,6 +16,8 @@ private:
     /// Fades the picture in, holds it, and then hands it to `done`.
     void showLogo(const std::string& picture, std::function<void(Node*)> done);
     void showGameLogo();
+
+    ui::Layout* paper_;  ///< White, over the whole screen, taking every touch; the logos stand on it.
 };
 
 }  // namespace zeko

@@ -21,6 +21,16 @@ TEST(StartUpTest, AnUnreadableSaveStopsStartUpWithAMessageThatNamesItAndIsLeftAl
     EXPECT_EQ(Files::read(save), damage);
 }
 
+TEST(StartUpTest, TheLogoStandsOnWhiteAboveAllForThreeSeconds) {
+    Playtest game;
+    game.play("include saves/after-tutorial.play\n start\n run 1");
+    Node* paper = playtest::findNodes("LogoScene").at(0)->getChildren().at(0).get();
+    EXPECT_EQ(paper->getLocalZOrder(), 100);
+    EXPECT_EQ(paper->getWorldBox(), Rect({}, CommonUtil::getVisibleSize()));
+    EXPECT_EQ(paper->getChildren().size(), 1u);
+    game.play("run 1.9\n gone LoadingScene 0\n until LoadingScene 0.5");
+}
+
 TEST(StartUpTest, AnOldPlayerGetsTheVersionRewardOnce) {
     Playtest game;
     game.play(R"(
