@@ -6,6 +6,7 @@
 #include "app/SaveUpgrade.h"
 #include "data/DBManager.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Widgets.h"
 
@@ -31,6 +32,8 @@ Scene* StoryScene::createScene(StoryType storyType) {
 
 StoryScene::StoryScene(StoryType storyType)
     : storyType_(storyType),
+      // Typed a character at a time, whatever its length in bytes: cut every three bytes, a story with one mark of two
+      // bytes, such as the title's middle dot, would be garbled from there on.
       story_(utf8::decode(CommonUtil::GetTextValue(storyType == kOpening ? "storyText2" : "storyText3"))) {
     const float spacing = CommonUtil::getScreenBorderSpacing();
     Node* root = ui::loadLayout("scene/storyScene.csb");
@@ -125,7 +128,8 @@ void StoryScene::addCloud(bool initial) {
     const int y = CommonUtil::getRand(0, static_cast<int>(kSkyHeight - size.height)) + kSkyBottom;
     cloud->setPosition({x, y});
     cloud->runAction(act::sequence(act::moveTo(roll(30, 40) * x / (screenWidth + size.width), {-size.width, y}),
-                                   act::call([this] { addCloud(false); }), act::removeSelf()));
+                                   act::call([this] { Scheduler::post(keepAlive(this, [this] { addCloud(false); })); }),
+                                   act::removeSelf()));
     addChild(cloud, kCloudZ);
 }
 
