@@ -69,6 +69,7 @@ Session::Session(Options options) : options_(std::move(options)) {
     Clock::inject(options_.clock);
     Random::injectSeed(options_.seed);
     Worker::setLockstep(true);
+    forgetEarlierGames();
     if (!desktop::installDatabases()) throw Failure("cannot set up {}", options_.userDir);
     setWebService({});
     if (!options_.keepHost) HostBridge::setHost(std::make_unique<desktop::DesktopHost>());
@@ -78,12 +79,17 @@ Session::~Session() {
     pointer_.reset();
     director().shutdown();
     UserDefault::getInstance()->close();
-    // The next session in this process has a save folder of its own, and knows nothing of this one: no table rows, no
-    // queued or unfinished writes, no callbacks that would run in its frames, no skeletons, texts or pictures.
+    // The next session in this process has a save folder of its own.
     Worker::waitForAll();
-    Scheduler::discardPosted();
     SqliteUtil::getInstance()->getDB().close();
     SqliteUtil::getInstance()->getBaseDB().close();
+}
+
+void Session::forgetEarlierGames() {
+    // Nothing of a game played before in this process, by a session or a test, reaches this one: no table rows, no
+    // queued or unfinished writes, no callbacks that would run in its frames, no player, skeletons, texts or pictures.
+    Worker::waitForAll();
+    Scheduler::discardPosted();
     SqliteUtil::clearTables();
     DBManager::getInstance()->forgetGame();
     SpineDataCache::getInstance()->forgetGame();

@@ -116,6 +116,7 @@ public:
     void setObserver(FrameObserver* observer) { observer_ = observer; }
 
 private:
+    static void forgetEarlierGames();
     void switchTo(Work work);
     /// Drags the list that hides the node, and answers whether there was one.
     bool scrollTowards(const Node& node);
