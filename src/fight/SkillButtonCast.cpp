@@ -67,6 +67,8 @@ Vec2 randomPointInView(const FightScene& scene) {
     const Size screen = CommonUtil::getVisibleSize();
     const int x = CommonUtil::getRand(0, static_cast<int>(screen.width - kRainMargin));
     const int y = CommonUtil::getRand(0, static_cast<int>(screen.height - kRainMargin));
+    // The view's offset is in screen points and the map is drawn at its zoom, so a zoomed-out view needs both undone,
+    // or the meteors would fall off the view's left and bottom.
     return (Vec2(x, y) - scene.getOffsetPoint()) / scene.getMapShowScale();
 }
 

@@ -89,6 +89,41 @@ TEST_F(FightHud, AStunnedOrFallenHeroCastsNothing) {
     EXPECT_FALSE(button(1)->getIsCooling());
 }
 
+TEST_F(FightHud, AKnockReleasesAHeldSkillButtonWithoutACastButAFreshTapAttacksOutOfIt) {
+    learn(1);
+    const Vec2 finger = button(1)->getWorldBox().center();
+    touch(TouchPhase::Began, finger);
+    hero->setStatus(StatusBlow);
+    touch(TouchPhase::Ended, finger);
+    EXPECT_FALSE(button(1)->getIsCooling());
+    EXPECT_EQ(hero->getStatus(), StatusBlow);
+
+    // The press is an attack-area touch, and that attacks out of a knock: the hero is no longer knocked when it lifts.
+    tap(button(1));
+    EXPECT_TRUE(button(1)->getIsCooling());
+    EXPECT_EQ(hero->getStatus(), StatusSkillShow);
+}
+
+TEST_F(FightHud, RebuildingAButtonShortOfMpLeavesItsCoolingFlag) {
+    const auto* skill = learn(1);
+    SkillButton* ready = button(1);
+    hero->setMPValue(skill->getUseMPValue() - 1);
+    ready->setIsCooling(true);
+    ready->resetSkillStatus();
+    EXPECT_TRUE(ready->getIsCooling());
+    EXPECT_FALSE(ready->isTouchEnabled());
+
+    hero->setMPValue(skill->getUseMPValue());
+    ready->resetSkillStatus();
+    EXPECT_FALSE(ready->getIsCooling());
+    EXPECT_TRUE(ready->isTouchEnabled());
+
+    ready->setCoolTimeValue(0.5f);
+    ready->resetSkillStatus();
+    EXPECT_TRUE(ready->getIsCooling());
+    EXPECT_FALSE(ready->isTouchEnabled());
+}
+
 TEST_F(FightHud, TheMeteorRainEndsWithAHeroSwitch) {
     startFight(kHeroTwo);
     takeControls();
