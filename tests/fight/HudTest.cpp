@@ -237,6 +237,25 @@ TEST_F(FightHud, BoostsRunOutWithOrWithoutAnIcon) {
     EXPECT_FALSE(hero->getChildByTag(HeroBase::kSlayAuraTag));
 }
 
+TEST_F(FightHud, HidingTheHudAlsoMakesItUntouchableAndShowingItMakesTheTopPanelSolid) {
+    scene->setShowUI(false);
+    EXPECT_FALSE(scene->getHpPropButton()->isTouchEnabled());
+    EXPECT_FALSE(scene->getScaleButton()->isTouchEnabled());
+    scene->setShowUI(true);
+    EXPECT_TRUE(scene->getHpPropButton()->isTouchEnabled());
+
+    // Between the top bar and the potion panel, the panel itself now takes the touch: it neither steers nor attacks.
+    const Node* panel = findDeep(scene, "topMsgPanel");
+    const Rect top = panel->getWorldBox();
+    const float gap = (panel->getChildByName("imgTopBar")->getWorldBox().maxX() +
+                       panel->getChildByName("goodsPanel")->getWorldBox().minX()) /
+                      2;
+    touch(TouchPhase::Began, {gap, top.midY()});
+    run(kTick);
+    EXPECT_FALSE(scene->getIsTouchLeft() || scene->getIsTouchRight());
+    touch(TouchPhase::Ended, {gap, top.midY()});
+}
+
 TEST_F(FightHud, TheZoomIsRemembered) {
     tap(scene->getScaleButton());
     run(1);
