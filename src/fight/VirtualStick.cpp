@@ -42,7 +42,6 @@ void VirtualStick::release() {
     setOpacity(kIdleOpacity);
     moveCenter(home_);
     knob_->setPosition(home_);
-    ring_->setRotation(0);
 }
 
 void VirtualStick::moveCenter(Vec2 center) {

@@ -56,6 +56,16 @@ TEST_F(FightControls, TheStickComesToTheFingerAndIsDraggedAlong) {
     EXPECT_EQ(scene->getStick().getCenter(), scene->getStick().getHome());
 }
 
+TEST_F(FightControls, TheRingsKeepTheirTurnWhenTheStickIsLetGo) {
+    touch(Began, {300, 300});
+    touch(Moved, {320, 360});
+    touch(Moved, {330, 360});  // the ring turns towards where the knob was
+    const float turn = scene->getStick().getRing()->getRotation();
+    ASSERT_NE(turn, 0);
+    touch(Ended, {330, 360});
+    EXPECT_EQ(scene->getStick().getRing()->getRotation(), turn);
+}
+
 TEST_F(FightControls, AThirdFingerCannotLetGoOfTheStick) {
     touch(Began, stick(40));
     touch(Began, {400, 300}, kSecondFinger);
