@@ -2,6 +2,7 @@
 #include "actors/ConveyEnterArmature.h"
 #include "actors/PetArmature.h"
 #include "actors/ZhaoHuanShouArmature.h"
+#include "fight/map/KZMapConvey.h"
 #include "support/Arena.h"
 
 namespace zeko {
@@ -73,6 +74,16 @@ TEST_F(Companions, APortalOpensAfterEightSecondsAndClosesItsPartner) {
     EXPECT_EQ(hero->getPositionX(), 2000);
     EXPECT_EQ(portals[0]->getStatus(), StatusRunning);
     EXPECT_EQ(portals[1]->getStatus(), StatusWaiting);
+}
+
+TEST_F(Companions, APortalWaitsFiveSecondsThenCountsThreeMoreTickByTick) {
+    auto* point = KZMapConvey::create();
+    point->setStartPoint({2000, kGround});
+    const RefPtr<ConveyEnterArmature> portal = ConveyEnterArmature::createConveyEnter(scene, point);
+    for (int tick = 1; tick < 799; ++tick) portal->checkStatus(0.01f);
+    EXPECT_EQ(portal->getStatus(), StatusWaiting);
+    portal->checkStatus(0.01f);
+    EXPECT_EQ(portal->getStatus(), StatusRunning);
 }
 
 }  // namespace
