@@ -20,7 +20,6 @@ constexpr float kUndersideGap = 2;
 constexpr float kShadowRange = 320;  // the height at which the shadow has shrunk to nothing
 constexpr float kResetDrop = 10;
 constexpr double kRadiansPerDegree = 0.017453292;
-constexpr float kDegreesPerRadian = 57.29578f;
 
 bool isWall(const KZMapLine& line) {
     return line.getAngle() >= 75 && line.getAngle() <= 115;

@@ -8,6 +8,9 @@ namespace zeko {
 
 class KZMapLine;
 
+// The fight turns angles into degrees by this factor, which lies an ulp above 180 / pi in float.
+constexpr float kDegreesPerRadian = 57.29578f;
+
 // Where the segment from `from` to `to` crosses a map line, ends included. Parallel segments never cross.
 std::optional<Vec2> crossing(Vec2 from, Vec2 to, const KZMapLine& line);
 

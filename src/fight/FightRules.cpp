@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "actors/MapGeometry.h"
+
 namespace zeko::fight {
 namespace {
 
@@ -52,7 +54,7 @@ std::string formatFightTime(float seconds) {
 
 float getControlAngle(Vec2 from, Vec2 to) {
     const Vec2 back = from - to;
-    return 180 - toDegrees(std::atan2(back.y, back.x));
+    return 180 - std::atan2(back.y, back.x) * kDegreesPerRadian;
 }
 
 float zoomedOutScale(float viewWidth, float mapWidth) {
