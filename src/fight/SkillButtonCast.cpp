@@ -55,6 +55,7 @@ std::vector<int> directionsOf(SkillSchedule::Facing facing, int heroDir) {
 
 Node* addRainPicture(FightScene& scene) {
     const float mapWidth = scene.getMapLayer()->getMapSize().width;
+    // Raised with the top of a screen taller than ours, so that the rain still starts above the view.
     const Vec2 aboveView = Vec2(mapWidth / 2, kRainPictureHeight) + hud::lift();
     auto* particles = addParticles("particle/heroSkill_15.plist", scene, aboveView, 0, SkillButton::kRainTag);
     if (!particles) return nullptr;
