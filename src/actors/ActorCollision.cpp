@@ -316,9 +316,7 @@ void ActorBase::pushOutOfObstacle(const Rect& obstacle, const Rect& oldRect, con
 }
 
 Vec2 ActorBase::getMoveSpanByAngle(float angle, float span) {
-    const double radians = angle * kRadiansPerDegree;
-    const double cosine = angle == 90 || angle == 270 ? 0 : std::cos(radians);
-    return {static_cast<float>(span * cosine), static_cast<float>(-span * std::sin(radians))};
+    return stepAtAngle(angle, span, kRadiansPerDegree);
 }
 
 float ActorBase::getAngleByPoint(Vec2 a, Vec2 b) {
