@@ -20,7 +20,6 @@ constexpr float kUndersideGap = 2;
 constexpr float kShadowRange = 320;  // the height at which the shadow has shrunk to nothing
 constexpr float kResetDrop = 10;
 constexpr double kRadiansPerDegree = 0.017453292;
-constexpr float kDegreesPerRadian = 57.29578f;
 
 bool isWall(const KZMapLine& line) {
     return line.getAngle() >= 75 && line.getAngle() <= 115;
@@ -40,6 +39,8 @@ float sidewaysPush(const Rect& block, const Rect& oldRect, const Rect& newRect) 
     if (oldRect.maxX() > block.minX() && oldRect.minX() < block.maxX()) return 0;
     if (newRect.minX() > oldRect.minX()) return -(newRect.maxX() - block.minX() + kSideGap);
     if (newRect.minX() < oldRect.minX()) return block.maxX() - newRect.minX() + kSideGap;
+    // Without a sideways step the body can only have touched a face, never entered: a push would throw it through a
+    // block it stands beside, or a point off one.
     return 0;
 }
 
@@ -107,9 +108,11 @@ void ActorBase::setPosition(Vec2 position) {
 }
 
 Rect ActorBase::bodyRectAt(Vec2 position) const {
-    const float anchorX = Dir_ == kFacingRight ? CollisionAnchorPoint_.x : 1 - CollisionAnchorPoint_.x;
-    return {position.x - ActorSize_.width * anchorX, position.y - ActorSize_.height * CollisionAnchorPoint_.y,
-            ActorSize_.width, ActorSize_.height};
+    // The mirrored anchor is worked out in double: its last bit decides whether a body just touches a block.
+    const float left = Dir_ == kFacingRight
+                           ? position.x - ActorSize_.width * CollisionAnchorPoint_.x
+                           : static_cast<float>(position.x - ActorSize_.width * (1.0 - CollisionAnchorPoint_.x));
+    return {left, position.y - ActorSize_.height * CollisionAnchorPoint_.y, ActorSize_.width, ActorSize_.height};
 }
 
 // A point shorter at both ends, so that the ground an actor stands on is not also in its way.
@@ -313,9 +316,7 @@ void ActorBase::pushOutOfObstacle(const Rect& obstacle, const Rect& oldRect, con
 }
 
 Vec2 ActorBase::getMoveSpanByAngle(float angle, float span) {
-    const double radians = angle * kRadiansPerDegree;
-    const double cosine = angle == 90 || angle == 270 ? 0 : std::cos(radians);
-    return {static_cast<float>(span * cosine), static_cast<float>(-span * std::sin(radians))};
+    return stepAtAngle(angle, span, kRadiansPerDegree);
 }
 
 float ActorBase::getAngleByPoint(Vec2 a, Vec2 b) {

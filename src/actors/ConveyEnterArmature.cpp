@@ -10,7 +10,10 @@
 namespace zeko {
 namespace {
 
-constexpr float kRechargeSeconds = 8;
+// A portal that has sent someone off waits, then counts up to full opacity, and only then shows, all at once.
+constexpr float kWaitSeconds = 5;
+constexpr float kFadePerSecond = 85;
+constexpr float kFullOpacity = 255;
 constexpr float kFadeOutSeconds = 1;
 
 }  // namespace
@@ -37,9 +40,11 @@ void ConveyEnterArmature::checkStatus(float dt) {
 
 void ConveyEnterArmature::recharge(float dt) {
     WaitTime_ += dt;
-    if (WaitTime_ < kRechargeSeconds) return;
-    WaitTime_ = 0;
-    getActorArmature()->setOpacity(255);
+    if (WaitTime_ < kWaitSeconds) return;
+    FadeValue_ += kFadePerSecond * dt;
+    if (FadeValue_ < kFullOpacity) return;
+    FadeValue_ = WaitTime_ = 0;
+    getActorArmature()->setOpacity(static_cast<int>(kFullOpacity));
     setStatus(StatusRunning);
 }
 

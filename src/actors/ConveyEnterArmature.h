@@ -21,6 +21,7 @@ private:
     void sendToPartners(ActorBase& traveller);
 
     float WaitTime_ = 0;
+    float FadeValue_ = 0;
 };
 
 }  // namespace zeko

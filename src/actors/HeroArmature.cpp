@@ -81,11 +81,15 @@ bool HeroArmature::hasSlayLook() const {
 
 HeroSkins HeroArmature::chooseSkins() const {
     if (!hasSlayLook()) {
-        return getFightScene()->getIsUseEq6Skin() ? HeroSkins::all(HeroSkins::kDivine)
-                                                  : HeroSkins::worn(*getActorData());
+        if (getFightScene()->getIsUseEq6Skin()) return HeroSkins::all(HeroSkins::kDivine);
+        // With nothing on at all, the slots go on showing what they show.
+        if (getActorData()->getEquipmentDataList().empty()) return skins_;
+        return HeroSkins::worn(*getActorData());
     }
     if (IsUpSlayBar_) return HeroSkins::all(HeroSkins::kSlayMode);
     if (showsCostume()) return HeroSkins::costume(getUsedSZID());
+    // A hero who follows his equipment and wears no helmet gets the bare head, not a skin that no skeleton has: that
+    // would leave the head as it was, which after slay mode is the slay-mode head.
     return HeroSkins::chosen(*getActorData(), getActorType());
 }
 

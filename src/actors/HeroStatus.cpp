@@ -63,7 +63,8 @@ bool HeroArmature::admitStatus(ActorStatusEnum status) {
         if (status == StatusLand) restartFlight(0);  // held in mid-air: drop straight down
         return false;
     }
-    // Only the tick ends a knock-down.
+    // A hero at no HP who is dead or flying dead is asked nothing more before dying again: a second death would count
+    // twice and start the flight over. Only the tick ends a knock-down.
     return !isRefusedAsDead(status) && !diesInsteadOf(status) && !isIn(StatusFallDown);
 }
 

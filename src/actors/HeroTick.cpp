@@ -137,6 +137,8 @@ bool HeroArmature::move(float dt) {
         case StatusDefense: defend(dt); return true;
         case StatusJump:
         case StatusLand: return fly(dt);
+        // A body that has come to rest stays where it fell while the camera pans back: flown on, it would skid along
+        // the floor at its flight's speed.
         case StatusNone: return (isBodyAtRest() && getStartVY() <= 0) || fly(dt);
         case StatusBlow:
         case StatusStunned: return (getIsLineIntersect() && getStartVY() <= 0) || fly(dt);

@@ -151,6 +151,7 @@ void HeroArmature::trainWithPotion(int& restored, int amount, int maximum) {
     const float share = static_cast<float>(maximum) * kPotionShareOfProficiency;
     restored += amount;
     while (static_cast<float>(restored) >= share) {
+        // At least a point a round: a fifth of a maximum below 5 truncates to nothing, and the loop would never end.
         restored -= std::max(static_cast<int>(share), 1);
         checkAddEqProficiencyValue(eq_sort::kHead, 1);
     }

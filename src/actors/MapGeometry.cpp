@@ -1,6 +1,7 @@
 #include "actors/MapGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "fight/map/KZMapLine.h"
@@ -46,6 +47,12 @@ bool line_rect_intersection(const KZMapLine& line, const Rect& rect) {
         return std::max(p, q) >= static_cast<float>(low) && std::min(p, q) <= static_cast<float>(high);
     };
     return overlaps(one.x, two.x, left, right) && overlaps(one.y, two.y, bottom, top);
+}
+
+Vec2 stepAtAngle(float angle, float span, double radiansPerDegree) {
+    const double radians = angle * radiansPerDegree;
+    const double cosine = angle == 90 || angle == 270 ? 0 : std::cos(radians);
+    return {static_cast<float>(span * cosine), static_cast<float>(-span * std::sin(radians))};
 }
 
 }  // namespace zeko

@@ -1,9 +1,11 @@
 #include "actors/PetArmature.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/Collectable.h"
 #include "actors/HeroArmature.h"
+#include "actors/MapGeometry.h"
 #include "data/ActorDataTable.h"
 #include "engine/skeleton/Armature.h"
 #include "fight/FightScene.h"
@@ -80,14 +82,21 @@ void PetArmature::follow(float dt) {
     }
 }
 
+// A step of `distance` straight at the target, by way of its angle; the pet is on the target once the step would take
+// it level with or past it.
 void PetArmature::flyTowards(Vec2 target, float distance) {
-    const Vec2 way = target - getPosition();
-    if (way.x == 0) {
-        setDir(FollowHero_->getDir());
+    const Vec2 back = (getPosition() - target).normalized();
+    const Vec2 step = getMoveSpanByAngle(180 - std::atan2(back.y, back.x) * kDegreesPerRadian, distance);
+    const Vec2 next = getPosition() + step;
+    bool isThere = false;
+    if (step.x != 0) {
+        setDir(step.x < 0 ? kFacingLeft : kFacingRight);
+        isThere = step.x < 0 ? next.x <= target.x : next.x >= target.x;
     } else {
-        setDir(way.x < 0 ? kFacingLeft : kFacingRight);
+        setDir(FollowHero_->getDir());
+        isThere = (step.y > 0 && next.y >= target.y) || (step.y < 0 && next.y <= target.y);
     }
-    if (way.length() > distance) return setPosition(getPosition() + way.normalized() * distance);
+    if (!isThere) return setPosition(next);
     setPosition(target);
     setStatus(StatusWaiting);
 }

@@ -43,6 +43,7 @@ void BossMsgLayout::initMsg(const BossDataTable& boss) {
     emptyBar->setOpacity(160);
     hpBar_ = addAtCorner(this, ui::LoadingBar::create(kBarPicture), kBarCorner);
 
+    // Our portraits are round medallions drawn to sit over the bar's left end, so the portrait comes after the bars.
     if (!isNameless) {
         auto* portrait = ui::ImageView::create(fmt::format("ui/bossIcon{}.png", boss.getID()));
         portrait->setFixedSize({100, 100});
@@ -70,6 +71,7 @@ void BossMsgLayout::setHpValue(int hp) {
 
 void BossMsgLayout::doRunAway(bool blink) {
     hpBar_->stopAllActions();
+    // A blink stopped half-way would leave the bar hidden until the boss is next hit.
     hpBar_->setVisible(true);
     if (blink) hpBar_->runAction(act::forever(act::blink(0.5f, 3)));
 }

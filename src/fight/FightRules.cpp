@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "actors/MapGeometry.h"
+
 namespace zeko::fight {
 namespace {
 
@@ -52,7 +54,7 @@ std::string formatFightTime(float seconds) {
 
 float getControlAngle(Vec2 from, Vec2 to) {
     const Vec2 back = from - to;
-    return 180 - toDegrees(std::atan2(back.y, back.x));
+    return 180 - std::atan2(back.y, back.x) * kDegreesPerRadian;
 }
 
 float zoomedOutScale(float viewWidth, float mapWidth) {
@@ -63,7 +65,8 @@ float zoomedOutScale(float viewWidth, float mapWidth) {
 Vec2 followHero(const CameraView& view, float offsetX, Vec2 before, Vec2 after) {
     const float wanted =
         view.centred ? view.viewWidth / 2 - view.scale * after.x : trailHero(view, offsetX, before.x, after.x);
-    // In this order a map narrower than the screen rests at 0.
+    // In this order a map narrower than the screen rests at 0. Raised to the lower bound, which then lies above 0, the
+    // view would jump between there and 0 from one step to the next.
     const float x = std::min(std::max(wanted, view.viewWidth - view.mapWidth * view.scale), 0.0f);
 
     const float climbStart = kHeroScreenHeight / view.scale;

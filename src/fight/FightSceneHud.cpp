@@ -125,6 +125,10 @@ void FightScene::setShowUI(bool show) {
                                       topPanel_, expPanel_, buffBar_->getPanel(), heroBoxes_[kHeroOne]}) {
         node->setVisible(show);
     }
+    for (ui::Widget* widget : std::initializer_list<ui::Widget*>{HpPropButton_, MpPropButton_, clearSkill_->getButton(),
+                                                                 scaleButton_, topPanel_}) {
+        widget->setTouchEnabled(show);
+    }
     heroBoxes_[kHeroTwo]->setVisible(show && IsUnLockHeroTwo_);
     scaleButton_->setVisible(show && !isBeginner());
     backButton_->setVisible(false);

@@ -67,10 +67,12 @@ void FightScene::onKeyReleased(Key key) {
         if (mayAct) onBackKey();
     } else if (isOneOf(key, {kAttackKey, kJumpKey, kLeapKey}) && releaseAttack()) {
         if (mayAct) actOnKey(key);
+        // A key let go without a move, or while the fight takes no input, must not leave the hero blocking for good.
         if (Hero_->isIn(StatusDefense)) Hero_->setStatus(StatusWaiting);
     }
 }
 
+// Up and down never walk: a hero who went on walking while one of them is held would also walk on once it is let go.
 void FightScene::releaseWalkKey() {
     if (!heldKeys_.contains(kLeftKey) && !heldKeys_.contains(kRightKey)) return stopWalking();
     LeftContorlDir_ = heldKeys_.contains(kLeftKey) ? kFacingLeft : kFacingRight;

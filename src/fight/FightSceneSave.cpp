@@ -47,6 +47,8 @@ RowMap rollBonuses(const EquipmentBaseDataTable& piece) {
 
 void FightScene::updateDBData(std::function<void()> done) {
     auto* defaults = UserDefault::getInstance();
+    // A run-out time is kept as 0, not the hair below it where the countdown stops: the store adds whole hours to
+    // it, and an hour bought would show as 59 minutes.
     defaults->setFloat(keys::kHpPropsUseTime, std::max(HpPropsUseTime_, 0.f));
     defaults->setFloat(keys::kMpPropsUseTime, std::max(MpPropsUseTime_, 0.f));
     defaults->setBool(keys::kIsScaleMinMap, isScaleMinMap_);

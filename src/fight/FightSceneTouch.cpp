@@ -228,7 +228,10 @@ void FightScene::touchControl(ui::Widget* sender, TouchEventType type) {
     }
 }
 
+// A knock only holds back the release of a finger that was already down: a fresh press has gone through the attack
+// area first, and attacking out of a knock takes the hero out of it, so a whole tap casts.
 void FightScene::castSkill(SkillButton* button) {
+    // The mage's buttons check this too, or she would cast on her way down after dying.
     if (Hero_->getHPValue() <= 0) return;
     if (Hero_->isIn(StatusStunned)) return CommonUtil::showToast("受到了眩晕影响，暂无法使用技能");
 

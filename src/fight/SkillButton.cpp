@@ -38,8 +38,15 @@ bool SkillButton::isFree() const {
 }
 
 void SkillButton::resetSkillStatus() {
-    IsCooling_ = CoolTimeValue_ > 0;
-    setAvailable(!IsCooling_ && canPay());
+    if (CoolTimeValue_ > 0) {
+        IsCooling_ = true;
+        setAvailable(false);
+        return;
+    }
+    // Short of MP, the button only goes grey: whether it still cools is left as it was.
+    const bool affordable = canPay();
+    if (affordable) IsCooling_ = false;
+    setAvailable(affordable);
 }
 
 void SkillButton::checkCoolTime(float dt) {

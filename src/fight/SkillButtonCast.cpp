@@ -55,6 +55,7 @@ std::vector<int> directionsOf(SkillSchedule::Facing facing, int heroDir) {
 
 Node* addRainPicture(FightScene& scene) {
     const float mapWidth = scene.getMapLayer()->getMapSize().width;
+    // Raised with the top of a screen taller than ours, so that the rain still starts above the view.
     const Vec2 aboveView = Vec2(mapWidth / 2, kRainPictureHeight) + hud::lift();
     auto* particles = addParticles("particle/heroSkill_15.plist", scene, aboveView, 0, SkillButton::kRainTag);
     if (!particles) return nullptr;
@@ -67,6 +68,8 @@ Vec2 randomPointInView(const FightScene& scene) {
     const Size screen = CommonUtil::getVisibleSize();
     const int x = CommonUtil::getRand(0, static_cast<int>(screen.width - kRainMargin));
     const int y = CommonUtil::getRand(0, static_cast<int>(screen.height - kRainMargin));
+    // The view's offset is in screen points and the map is drawn at its zoom, so a zoomed-out view needs both undone,
+    // or the meteors would fall off the view's left and bottom.
     return (Vec2(x, y) - scene.getOffsetPoint()) / scene.getMapShowScale();
 }
 

@@ -1,6 +1,6 @@
 #include "fight/VirtualStick.h"
 
-#include "actors/ActorBase.h"
+#include "actors/MapGeometry.h"
 #include "engine/ui/Lookup.h"
 #include "fight/FightRules.h"
 
@@ -11,6 +11,7 @@ constexpr int kIdleOpacity = 132;
 /// A stick that comes to the finger is already pushed this far, away from its home.
 constexpr float kHeadStart = 64;
 constexpr float kKnobReach = 100;
+constexpr double kStickRadiansPerDegree = 0.01745329;
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void VirtualStick::grab(Vec2 touch, bool isOnRing) {
 void VirtualStick::drag(Vec2 touch) {
     const float angle = fight::getControlAngle(center_, knob_->getPosition());
     if (touch.distance(center_) >= kKnobReach) {
-        moveCenter(center_ + ActorBase::getMoveSpanByAngle(angle, touch.distance(knob_->getPosition())));
+        moveCenter(center_ + stepAtAngle(angle, touch.distance(knob_->getPosition()), kStickRadiansPerDegree));
     }
     knob_->setPosition(touch);
     ring_->setRotation(angle);
@@ -42,7 +43,6 @@ void VirtualStick::release() {
     setOpacity(kIdleOpacity);
     moveCenter(home_);
     knob_->setPosition(home_);
-    ring_->setRotation(0);
 }
 
 void VirtualStick::moveCenter(Vec2 center) {

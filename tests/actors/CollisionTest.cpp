@@ -76,6 +76,28 @@ TEST_F(Collision, ASolidBlocksFromTheSideAndCarriesOnTop) {
     EXPECT_EQ(hero->getPositionY(), kGround);
 }
 
+TEST_F(Collision, AnUprightMoveAlongASolidsFaceLeavesTheActorBesideIt) {
+    for (const bool onLeft : {true, false}) {
+        ActorBase* climber = addFoe(600);
+        const Rect body = climber->getCollisionRect();
+        addSolid({onLeft ? body.maxX() : body.minX() - 200, kGround - 50, 200, 300});
+        climber->setPosition({600, kGround + 20});
+        EXPECT_EQ(climber->getPositionX(), 600) << onLeft;
+        map().setCollisionRectVector({});
+    }
+}
+
+TEST_F(Collision, ABodyFacingLeftHasItsAnchorMirroredAndRoundedInDouble) {
+    ActorBase* foe = addFoe(600);
+    foe->setActorSize({90, 100});
+    foe->setCollisionAnchorPoint({0.35f, 0});
+    foe->place({100.1f, kGround});
+    EXPECT_EQ(foe->getCollisionRect().minX(), 100.1f - 90 * 0.35f);
+    foe->setDir(kFacingLeft);
+    foe->place({100.1f, kGround});
+    EXPECT_EQ(foe->getCollisionRect().minX(), 41.5999985f);  // 41.6000023 in float
+}
+
 TEST_F(Collision, TheUndersideOfASolidOrACeilingLineEndsAJump) {
     addSolid({200, 300, 200, 50});
     EXPECT_NEAR(peakOfJump(), 300 - 140, 6);

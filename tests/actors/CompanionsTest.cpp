@@ -2,6 +2,7 @@
 #include "actors/ConveyEnterArmature.h"
 #include "actors/PetArmature.h"
 #include "actors/ZhaoHuanShouArmature.h"
+#include "fight/map/KZMapConvey.h"
 #include "support/Arena.h"
 
 namespace zeko {
@@ -41,6 +42,20 @@ TEST_F(Companions, ThePetFollowsAndFetchesLootOnlyOnceThatIsUnlocked) {
     EXPECT_EQ(pet->getPosition(), hero->getPosition() + Vec2(120, 130));
 }
 
+TEST_F(Companions, APetStraightAboveItsPostComesDownStepByStepAndStopsOnIt) {
+    hero->getActorData()->installPet(UserPetDataTable::insertPetData(pet::kAnna, 1));
+    auto* pet = PetArmature::createPet(scene, hero, pet::kAnna);
+    scene->getActorLayer()->addChild(pet);
+    const Vec2 post = hero->getPosition() + Vec2(-120, 130);
+    pet->place(post + Vec2(0, 10));
+    pet->checkStatus(0.01f);
+    EXPECT_EQ(pet->getPosition(), post + Vec2(0, 10 - 4.2f));
+    pet->checkStatus(0.01f);
+    pet->checkStatus(0.01f);
+    EXPECT_EQ(pet->getPosition(), post);
+    EXPECT_EQ(pet->getStatus(), StatusWaiting);
+}
+
 TEST_F(Companions, TheBeastMaulsAFoeToDeathAndThenPatrols) {
     standInFor("ZEKO2-ZhaoHuanShou-0", R"({"name": "wait", "duration": 1, "loop": true},
                                           {"name": "run", "duration": 1, "loop": true},
@@ -73,6 +88,16 @@ TEST_F(Companions, APortalOpensAfterEightSecondsAndClosesItsPartner) {
     EXPECT_EQ(hero->getPositionX(), 2000);
     EXPECT_EQ(portals[0]->getStatus(), StatusRunning);
     EXPECT_EQ(portals[1]->getStatus(), StatusWaiting);
+}
+
+TEST_F(Companions, APortalWaitsFiveSecondsThenCountsThreeMoreTickByTick) {
+    auto* point = KZMapConvey::create();
+    point->setStartPoint({2000, kGround});
+    const RefPtr<ConveyEnterArmature> portal = ConveyEnterArmature::createConveyEnter(scene, point);
+    for (int tick = 1; tick < 799; ++tick) portal->checkStatus(0.01f);
+    EXPECT_EQ(portal->getStatus(), StatusWaiting);
+    portal->checkStatus(0.01f);
+    EXPECT_EQ(portal->getStatus(), StatusRunning);
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ TEST_F(HeroCombat, TheSlayLookComesOffAgainAlsoWithoutAHelmet) {
     EXPECT_EQ(hero->getSkins(), (HeroSkins{"eq4", "eq0", "eq0"}));
 }
 
+TEST_F(HeroCombat, EarlyOnAHeroWithNothingOnKeepsTheSkeletonsOwnLook) {
+    for (const auto& piece : UserEquipmentDataTable::getDataList()) piece->setUsedHeroID(kNoHero);
+    ActorDataTable::hero(kHeroOne)->updateData();
+    UserDataTable::player()->setStageID(6);
+    startFight();
+    EXPECT_EQ(hero->getSkins(), HeroSkins{});
+    hero->setIsUpSlayBar(true);
+    hero->setIsUpSlayBar(false);
+    EXPECT_EQ(hero->getSkins(), HeroSkins{});
+
+    wear(equipment::id(kHeroOne, eq_sort::kWeapon, 3));
+    hero->setIsUpSlayBar(true);
+    EXPECT_EQ(hero->getSkins(), (HeroSkins{"eq4", "eq0", "eq0"}));
+}
+
 TEST_F(HeroCombat, AFullSlayBarEmpowersTheHeroAndSummonsTheBeastUntilItDrains) {
     ActorDataTable& row = *hero->getActorData();
     for (int piece = 0; piece < ActorDataTable::kVXPieceCount; ++piece) row.unlockVXEq(piece);

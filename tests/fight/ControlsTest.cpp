@@ -56,6 +56,24 @@ TEST_F(FightControls, TheStickComesToTheFingerAndIsDraggedAlong) {
     EXPECT_EQ(scene->getStick().getCenter(), scene->getStick().getHome());
 }
 
+TEST_F(FightControls, TheRingsKeepTheirTurnWhenTheStickIsLetGo) {
+    touch(Began, {300, 300});
+    touch(Moved, {320, 360});
+    touch(Moved, {330, 360});  // the ring turns towards where the knob was
+    const float turn = scene->getStick().getRing()->getRotation();
+    ASSERT_NE(turn, 0);
+    touch(Ended, {330, 360});
+    EXPECT_EQ(scene->getStick().getRing()->getRotation(), turn);
+}
+
+TEST_F(FightControls, TheStickIsDraggedByItsOwnDegreesToRadians) {
+    touch(Began, {300, 300});
+    touch(Moved, {320, 330});
+    touch(Moved, {400, 420});
+    // The actors' factor, 0.017453292, would leave it at (349.400757, 340.500244).
+    EXPECT_EQ(scene->getStick().getCenter(), Vec2(349.400726f, 340.500336f));
+}
+
 TEST_F(FightControls, AThirdFingerCannotLetGoOfTheStick) {
     touch(Began, stick(40));
     touch(Began, {400, 300}, kSecondFinger);

@@ -89,6 +89,41 @@ TEST_F(FightHud, AStunnedOrFallenHeroCastsNothing) {
     EXPECT_FALSE(button(1)->getIsCooling());
 }
 
+TEST_F(FightHud, AKnockReleasesAHeldSkillButtonWithoutACastButAFreshTapAttacksOutOfIt) {
+    learn(1);
+    const Vec2 finger = button(1)->getWorldBox().center();
+    touch(TouchPhase::Began, finger);
+    hero->setStatus(StatusBlow);
+    touch(TouchPhase::Ended, finger);
+    EXPECT_FALSE(button(1)->getIsCooling());
+    EXPECT_EQ(hero->getStatus(), StatusBlow);
+
+    // The press is an attack-area touch, and that attacks out of a knock: the hero is no longer knocked when it lifts.
+    tap(button(1));
+    EXPECT_TRUE(button(1)->getIsCooling());
+    EXPECT_EQ(hero->getStatus(), StatusSkillShow);
+}
+
+TEST_F(FightHud, RebuildingAButtonShortOfMpLeavesItsCoolingFlag) {
+    const auto* skill = learn(1);
+    SkillButton* ready = button(1);
+    hero->setMPValue(skill->getUseMPValue() - 1);
+    ready->setIsCooling(true);
+    ready->resetSkillStatus();
+    EXPECT_TRUE(ready->getIsCooling());
+    EXPECT_FALSE(ready->isTouchEnabled());
+
+    hero->setMPValue(skill->getUseMPValue());
+    ready->resetSkillStatus();
+    EXPECT_FALSE(ready->getIsCooling());
+    EXPECT_TRUE(ready->isTouchEnabled());
+
+    ready->setCoolTimeValue(0.5f);
+    ready->resetSkillStatus();
+    EXPECT_TRUE(ready->getIsCooling());
+    EXPECT_FALSE(ready->isTouchEnabled());
+}
+
 TEST_F(FightHud, TheMeteorRainEndsWithAHeroSwitch) {
     startFight(kHeroTwo);
     takeControls();
@@ -200,6 +235,25 @@ TEST_F(FightHud, BoostsRunOutWithOrWithoutAnIcon) {
     EXPECT_EQ(UserPropsDataTable::getAttackSpeedPropsCount(), 0);
     EXPECT_EQ(icons->getItemCount(), 0);
     EXPECT_FALSE(hero->getChildByTag(HeroBase::kSlayAuraTag));
+}
+
+TEST_F(FightHud, HidingTheHudAlsoMakesItUntouchableAndShowingItMakesTheTopPanelSolid) {
+    scene->setShowUI(false);
+    EXPECT_FALSE(scene->getHpPropButton()->isTouchEnabled());
+    EXPECT_FALSE(scene->getScaleButton()->isTouchEnabled());
+    scene->setShowUI(true);
+    EXPECT_TRUE(scene->getHpPropButton()->isTouchEnabled());
+
+    // Between the top bar and the potion panel, the panel itself now takes the touch: it neither steers nor attacks.
+    const Node* panel = findDeep(scene, "topMsgPanel");
+    const Rect top = panel->getWorldBox();
+    const float gap = (panel->getChildByName("imgTopBar")->getWorldBox().maxX() +
+                       panel->getChildByName("goodsPanel")->getWorldBox().minX()) /
+                      2;
+    touch(TouchPhase::Began, {gap, top.midY()});
+    run(kTick);
+    EXPECT_FALSE(scene->getIsTouchLeft() || scene->getIsTouchRight());
+    touch(TouchPhase::Ended, {gap, top.midY()});
 }
 
 TEST_F(FightHud, TheZoomIsRemembered) {
