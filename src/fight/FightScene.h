@@ -198,6 +198,8 @@ public:
     /// Seconds of unlimited potions left.
     PROPERTY(float, HpPropsUseTime, 0.0f);
     PROPERTY(float, MpPropsUseTime, 0.0f);
+    /// The part of a second of the boosts that has not been spent yet.
+    PROPERTY(float, BuffPropsUsedTime, 0.0f);
 
     // ---- Combo, skills and loot (FightSceneCombat.cpp, FightSceneSave.cpp) ----
 

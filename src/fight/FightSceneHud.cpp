@@ -94,7 +94,9 @@ void FightScene::initTopPanel(Node* root) {
     constexpr Vec2 kSlideDown{0, -80};
     topPanel_ = shiftedChild<ui::Layout>(root, "topMsgPanel", hud::toMiddle() + hud::lift() - kSlideDown);
     topPanel_->runAction(act::moveBy(kSlideSeconds, kSlideDown));
-    for (ui::Widget* widget : {ui::child(topPanel_, "imgTopBar"), ui::child(topPanel_, "goodsPanel")}) {
+    // The panel as a whole keeps touches from the fight under it; its bar and its potions each answer one.
+    for (ui::Widget* widget : std::initializer_list<ui::Widget*>{topPanel_, ui::child(topPanel_, "imgTopBar"),
+                                                                 ui::child(topPanel_, "goodsPanel")}) {
         widget->setTouchEnabled(true);
         widget->addTouchEventListener(std::bind_front(&FightScene::touchControl, this));
     }

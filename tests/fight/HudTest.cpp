@@ -202,6 +202,20 @@ TEST_F(FightHud, BoostsRunOutWithOrWithoutAnIcon) {
     EXPECT_FALSE(hero->getChildByTag(HeroBase::kSlayAuraTag));
 }
 
+TEST_F(FightHud, ABoostSoldOutLosesItsIconAtTheNextFrame) {
+    const auto* icons = dynamic_cast<ui::ListView*>(findDeep(scene, "buffListView"));
+    UserPropsDataTable::setExpPropsCount(50);
+    UserPropsDataTable::setHurtPropsCount(50);
+    scene->buyResetMsg();
+    UserPropsDataTable::setExpPropsCount(0);
+    scene->buyResetMsg();
+    scene->buyResetMsg();
+    EXPECT_EQ(icons->getItemCount(), 2);
+    run(kTick);
+    EXPECT_EQ(icons->getItemCount(), 1);
+    EXPECT_TRUE(icons->getParent()->isVisible());
+}
+
 TEST_F(FightHud, TheZoomIsRemembered) {
     tap(scene->getScaleButton());
     run(1);
