@@ -1,5 +1,6 @@
 #include "effects/ClearEnemySkillArmature.h"
 #include "effects/SkillArmature.h"
+#include "engine/render/ProgressTimer.h"
 #include "fight/FightFixture.h"
 #include "fight/HeroMsgBox.h"
 #include "fight/SkillButton.h"
@@ -149,6 +150,8 @@ TEST_F(FightHud, TheClearSkillNeedsThreeEnemiesAndTenIngots) {
     EXPECT_TRUE(boss->hasBuff(Buff::Stun));
     EXPECT_EQ(childrenOf<ClearEnemySkillArmature>(scene->getEffectLayer()).size(), 4u);
 
+    const auto* sweep = childrenOf<ProgressTimer>(clear).at(0);
+    EXPECT_EQ(sweep->getBoundingBox(), Rect(0, 0, 80, 80));
     run(9.9f);
     tap(clear);
     EXPECT_EQ(player->getIngotValue(), 12);
