@@ -46,6 +46,18 @@ TEST_F(FightHeroes, TheyChangePlacesWithALeapAndBackAgain) {
     }
 }
 
+TEST_F(FightHeroes, TheyLeapOutAndInAtTheSameSpotLeftOfTheView) {
+    dropHeroAt(1500);
+    scene->setMapShowScale(0.75f);
+    const float offScreen = scene->getOffsetPoint().x - 200;
+    ASSERT_LT(scene->getOffsetPoint().x, 0);
+    const HeroArmature* outgoing = hero;
+    tapPartner();
+    ASSERT_TRUE(runUntil([&] { return scene->getHero() != outgoing; }));
+    EXPECT_EQ(outgoing->getPositionX(), offScreen);
+    EXPECT_NEAR(scene->getHero()->getPositionX(), offScreen, 0.1f);
+}
+
 TEST_F(FightHeroes, OneWhoLeftKnockedDownComesBackWhereHisPartnerStood) {
     hero->setFallDown(kFacingRight, 100, 200, 1.5f, 2);
     run(0.1f);
