@@ -180,6 +180,9 @@ TEST_F(FightHeroes, TheNextMapTakesTheHeroesAsTheyAre) {
     EXPECT_EQ(next->getHero()->getSlayValue(), 40);
     EXPECT_EQ(next->getHero()->getKillEnemyValue(), 5);
     EXPECT_EQ(next->getHero()->getMaxComboValue(), 33);
+    // Out of slay mode, a seasoned hero shows his change back on the new map.
+    EXPECT_FALSE(next->getHero()->getIsUpSlayBar());
+    EXPECT_GT(next->getBlackBgTime(), 0);
     EXPECT_EQ(next->getHeroOne()->getHPValue(), 0);
     EXPECT_EQ(next->getHeroDeadCount(), 0);
 }
