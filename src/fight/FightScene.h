@@ -249,8 +249,11 @@ public:
 
     PROPERTY(Node*, FightUINode, nullptr);
     PROPERTY(Node*, HeroSkillLayer, nullptr);
+    PROPERTY(ui::TextBMFont*, GoldTextBMFont, nullptr);
     PROPERTY(ui::Button*, HpPropButton, nullptr);
+    PROPERTY(ui::TextBMFont*, HpPropTextBMFont, nullptr);
     PROPERTY(ui::Button*, MpPropButton, nullptr);
+    PROPERTY(ui::TextBMFont*, MpPropTextBMFont, nullptr);
     PROPERTY(ui::LoadingBar*, ExpLoadingBar, nullptr);
     PROPERTY(ui::TextBMFont*, NowHeightTextBMFont, nullptr);
 
@@ -448,9 +451,6 @@ private:
     std::unique_ptr<ComboDisplay> comboDisplay_;
     ui::Layout* topPanel_ = nullptr;
     ui::Layout* expPanel_ = nullptr;
-    ui::TextBMFont* goldLabel_ = nullptr;
-    ui::TextBMFont* hpPropLabel_ = nullptr;
-    ui::TextBMFont* mpPropLabel_ = nullptr;
     ui::Button* backButton_ = nullptr;
     ui::Button* scaleButton_ = nullptr;
     Node* foundEnemySign_ = nullptr;

@@ -100,7 +100,7 @@ void FightScene::initTopPanel(Node* root) {
         widget->setTouchEnabled(true);
         widget->addTouchEventListener(std::bind_front(&FightScene::touchControl, this));
     }
-    goldLabel_ = ui::child<ui::TextBMFont>(topPanel_, "goldLabel");
+    GoldTextBMFont_ = ui::child<ui::TextBMFont>(topPanel_, "goldLabel");
     NowHeightTextBMFont_ = ui::child<ui::TextBMFont>(topPanel_, "nowHeightLabel");
     NowHeightTextBMFont_->setVisible(false);
 }
@@ -108,10 +108,10 @@ void FightScene::initTopPanel(Node* root) {
 void FightScene::initPotionButtons() {
     HpPropButton_ = shiftedChild<ui::Button>(FightUINode_, "btHpDrug", hud::lift());
     HpPropButton_->onClick([this] { Hero_->usedHpDrug(); });
-    hpPropLabel_ = ui::child<ui::TextBMFont>(HpPropButton_, "hpPropBitmapFontLabel");
+    HpPropTextBMFont_ = ui::child<ui::TextBMFont>(HpPropButton_, "hpPropBitmapFontLabel");
     MpPropButton_ = shiftedChild<ui::Button>(FightUINode_, "btMpDrug", hud::lift());
     MpPropButton_->onClick([this] { Hero_->usedMpDrug(); });
-    mpPropLabel_ = ui::child<ui::TextBMFont>(MpPropButton_, "mpPropBitmapFontLabel");
+    MpPropTextBMFont_ = ui::child<ui::TextBMFont>(MpPropButton_, "mpPropBitmapFontLabel");
 }
 
 void FightScene::onScaleButton() {
@@ -140,12 +140,12 @@ void FightScene::updateHeroMsgBox() {
 }
 
 void FightScene::resetTopPanel() {
-    goldLabel_->setString(std::to_string(UserDataTable::player()->getGoldValue()));
+    GoldTextBMFont_->setString(std::to_string(UserDataTable::player()->getGoldValue()));
 }
 
 void FightScene::resetGoodsListView() {
-    showPotionState(hpPropLabel_, HpPropsCoolTimes_, HpPropsUseTime_, UserPropsDataTable::getHpDrugPropsCount());
-    showPotionState(mpPropLabel_, MpPropsCoolTimes_, MpPropsUseTime_, UserPropsDataTable::getMpDrugPropsCount());
+    showPotionState(HpPropTextBMFont_, HpPropsCoolTimes_, HpPropsUseTime_, UserPropsDataTable::getHpDrugPropsCount());
+    showPotionState(MpPropTextBMFont_, MpPropsCoolTimes_, MpPropsUseTime_, UserPropsDataTable::getMpDrugPropsCount());
 }
 
 void FightScene::updatePotionTimers(float dt) {
