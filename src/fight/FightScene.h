@@ -299,6 +299,9 @@ public:
 private:
     using SkillButtons = std::vector<RefPtr<SkillButton>>;
 
+    /// Off the map, where the found-enemy sign waits while it has nothing to point at.
+    static constexpr Vec2 kSignParking{-200, -200};
+
     // FightScene.cpp
     void playMusic();
 
