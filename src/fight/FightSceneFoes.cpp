@@ -99,7 +99,8 @@ void FightScene::startTaskFloor() {
         static_cast<float>(CommonUtil::kTaskFloors[SceneID_ % stage_maps::kFloorCycle].mainEnemyCount);
 
     const int enemyID = WaveSpawner::kFirstMainEnemy + StageID_;
-    const int level = (SceneID_ + TaskStageDanValueLevel_ * kTowerFloors) * 2 + WaveSpawner::baseLevelOf(enemyID);
+    const int level = (SceneID_ + TaskStageDanValueLevel_ * kTowerFloors) * 2 +
+                      WaveSpawner::baseLevelOf(enemyID, WaveSpawner::RowOfKind::First);
     for (float second = 0; second < TaskStageMainEnemyCount_; ++second) {
         runAction(act::after(second, [=, this] {
             if (auto* enemy = createEnemy(enemyID, level, MapLayer_->getEndPoint() + kAboveEndPoint, false)) {
