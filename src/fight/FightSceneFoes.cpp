@@ -111,9 +111,10 @@ void FightScene::startTaskFloor() {
 
     if (stage_maps::isBossFloor(SceneID_)) {
         for (Sprite* tile : getMapTiles()) tile->setShader(Shader::get("shader/stageMapColor_0"));
-        const auto* row =
-            BossDataTable::findRow([this](const BossDataTable& boss) { return boss.getID() == StageID_; });
-        if (row) addBoss(StageID_, row->getLevel() + SceneID_ / 2);
+        // A tower whose boss the table lists more than once meets the last of them.
+        const auto rows =
+            BossDataTable::findRows([this](const BossDataTable& boss) { return boss.getID() == StageID_; });
+        if (!rows.empty()) addBoss(StageID_, rows.back()->getLevel() + SceneID_ / 2);
     }
     addFloorLabels(TaskStageDanValueLevel_);
 }

@@ -125,6 +125,13 @@ TEST_F(FightModes, AnEnemyKindListedTwiceHasTheLevelOfItsFirstOrItsLastRowAsAske
     EXPECT_EQ(WaveSpawner::baseLevelOf(-7, WaveSpawner::RowOfKind::Last), 15);
 }
 
+TEST_F(FightModes, ATowerBossListedTwiceComesAtTheLevelOfItsLastRow) {
+    defaults().setInt(keys::taskStageDanValue(1), 4);
+    BossDataTable::addData({{"id", "1"}, {"level", "90"}});
+    enter(GameModeTask, 1);
+    EXPECT_TRUE(playtest::isShowing("BossMsgLayout/text=Lv92 ."));
+}
+
 TEST_F(FightModes, TheLastFloorRaisesTheDifficultyAndStartsOver) {
     const struct {
         GameMode mode;
