@@ -4,6 +4,7 @@
 #include "actors/HitEffects.h"
 #include "data/UserPropsDataTable.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Scheduler.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
@@ -49,22 +50,29 @@ BuffBar::BuffBar(FightScene& scene, const Node* hudRoot)
 }
 
 void BuffBar::refresh() {
+    const bool isAnyHeld = std::ranges::any_of(
+        kBoosts, [](const Boost& boost) { return UserPropsDataTable::getStock(boost.propsID) > 0; });
+    panel_->setVisible(isAnyHeld);
+    if (!isAnyHeld) return;
+
     for (const Boost& boost : kBoosts) {
         Node* icon = icons_->getChildByTag(boost.propsID);
         if (UserPropsDataTable::getStock(boost.propsID) < 1) {
-            icons_->removeItem(icon);
+            // A refresh may come in the middle of a frame: the icon goes at the next one.
+            if (icon)
+                Scheduler::post(keepAlive(
+                    icons_, [list = icons_, tag = boost.propsID] { list->removeItem(list->getChildByTag(tag)); }));
         } else if (!icon) {
             icons_->pushBackCustomItem(createIcon(boost));
             if (boost.propsID == props::kAttackSpeedBoost) showSpeedEffect();
         }
     }
-    panel_->setVisible(icons_->getItemCount() > 0);
 }
 
 void BuffBar::update(float dt) {
-    usedTime_ += dt;
-    if (usedTime_ <= 1) return;
-    usedTime_ -= 1;
+    float usedTime = scene_.getBuffPropsUsedTime() + dt;
+    scene_.setBuffPropsUsedTime(usedTime > 1 ? usedTime - 1 : usedTime);
+    if (usedTime <= 1) return;
 
     for (const Boost& boost : kSpendingOrder) {
         const int seconds = UserPropsDataTable::getStock(boost.propsID);

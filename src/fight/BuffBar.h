@@ -26,8 +26,6 @@ private:
     FightScene& scene_;
     ui::Layout* panel_;
     ui::ListView* icons_;
-    /// The part of a second that has not been spent yet.
-    float usedTime_ = 0;
 };
 
 }  // namespace zeko

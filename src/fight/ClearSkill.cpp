@@ -15,11 +15,12 @@ constexpr int kFewestEnemies = 3;
 constexpr float kCoolSeconds = 10;
 constexpr float kStunSeconds = 5;
 constexpr float kStrikeSpacing = 0.1f;
+constexpr float kSweepSide = 80;
 
 }  // namespace
 
 ClearSkill::ClearSkill(FightScene& scene, ui::Button* button)
-    : scene_(scene), button_(button), sweep_(addCoolDownSweep(button, "ui/imgClearSkillCoolTimeBg.png")) {
+    : scene_(scene), button_(button), sweep_(addCoolDownSweep(button, "ui/imgClearSkillCoolTimeBg.png", kSweepSide)) {
     button_->onClick([this] { onClick(); });
 }
 

@@ -57,6 +57,8 @@ float getControlAngle(Vec2 from, Vec2 to) {
     return 180 - std::atan2(back.y, back.x) * kDegreesPerRadian;
 }
 
+// Each map is measured against the smallest scale, not against the scale of the fight before: a narrow map after a
+// narrower one would otherwise be zoomed out past its own edges.
 float zoomedOutScale(float viewWidth, float mapWidth) {
     if (viewWidth / mapWidth <= kSmallestScale) return kSmallestScale;
     return viewWidth / std::min(mapWidth, kStandardMapWidth);

@@ -81,7 +81,8 @@ void FightScene::playMusic() {
         music->resumeBackgroundMusic();
         return;
     }
-    music->stopBackgroundMusic();
+    // The boss track is played often enough to stay loaded.
+    music->stopBackgroundMusic(/*releaseData=*/!meetsBoss);
     music->playBackgroundMusic(meetsBoss ? sounds::kBossMusic : sounds::kFightMusic);
 }
 

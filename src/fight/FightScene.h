@@ -198,6 +198,8 @@ public:
     /// Seconds of unlimited potions left.
     PROPERTY(float, HpPropsUseTime, 0.0f);
     PROPERTY(float, MpPropsUseTime, 0.0f);
+    /// The part of a second of the boosts that has not been spent yet.
+    PROPERTY(float, BuffPropsUsedTime, 0.0f);
 
     // ---- Combo, skills and loot (FightSceneCombat.cpp, FightSceneSave.cpp) ----
 
@@ -247,8 +249,11 @@ public:
 
     PROPERTY(Node*, FightUINode, nullptr);
     PROPERTY(Node*, HeroSkillLayer, nullptr);
+    PROPERTY(ui::TextBMFont*, GoldTextBMFont, nullptr);
     PROPERTY(ui::Button*, HpPropButton, nullptr);
+    PROPERTY(ui::TextBMFont*, HpPropTextBMFont, nullptr);
     PROPERTY(ui::Button*, MpPropButton, nullptr);
+    PROPERTY(ui::TextBMFont*, MpPropTextBMFont, nullptr);
     PROPERTY(ui::LoadingBar*, ExpLoadingBar, nullptr);
     PROPERTY(ui::TextBMFont*, NowHeightTextBMFont, nullptr);
 
@@ -293,6 +298,9 @@ public:
 
 private:
     using SkillButtons = std::vector<RefPtr<SkillButton>>;
+
+    /// Off the map, where the found-enemy sign waits while it has nothing to point at.
+    static constexpr Vec2 kSignParking{-200, -200};
 
     // FightScene.cpp
     void playMusic();
@@ -446,9 +454,6 @@ private:
     std::unique_ptr<ComboDisplay> comboDisplay_;
     ui::Layout* topPanel_ = nullptr;
     ui::Layout* expPanel_ = nullptr;
-    ui::TextBMFont* goldLabel_ = nullptr;
-    ui::TextBMFont* hpPropLabel_ = nullptr;
-    ui::TextBMFont* mpPropLabel_ = nullptr;
     ui::Button* backButton_ = nullptr;
     ui::Button* scaleButton_ = nullptr;
     Node* foundEnemySign_ = nullptr;

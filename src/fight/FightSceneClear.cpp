@@ -21,7 +21,9 @@ namespace {
 /// Seconds of the end countdown that are left when the closing talk begins.
 constexpr float kClosingTalkTime = 1.5f;
 constexpr float kSweepSpacing = 0.5f;
-/// Above the HUD and the skill buttons, under the dialogs.
+/// Above the HUD and the skill buttons, under the dialogs: the cover is there to darken the whole fight and to take
+/// every touch, which it could not do beneath the buttons. It spans the view as it is, and the banner stands in its
+/// middle unstretched, so that both look the same on a wide screen as on a narrow one.
 constexpr int kEndCoverZOrder = 100;
 
 /// The run of floors that a fight belongs to.

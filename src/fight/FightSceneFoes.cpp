@@ -99,7 +99,8 @@ void FightScene::startTaskFloor() {
         static_cast<float>(CommonUtil::kTaskFloors[SceneID_ % stage_maps::kFloorCycle].mainEnemyCount);
 
     const int enemyID = WaveSpawner::kFirstMainEnemy + StageID_;
-    const int level = (SceneID_ + TaskStageDanValueLevel_ * kTowerFloors) * 2 + WaveSpawner::baseLevelOf(enemyID);
+    const int level = (SceneID_ + TaskStageDanValueLevel_ * kTowerFloors) * 2 +
+                      WaveSpawner::baseLevelOf(enemyID, WaveSpawner::RowOfKind::First);
     for (float second = 0; second < TaskStageMainEnemyCount_; ++second) {
         runAction(act::after(second, [=, this] {
             if (auto* enemy = createEnemy(enemyID, level, MapLayer_->getEndPoint() + kAboveEndPoint, false)) {
@@ -110,9 +111,10 @@ void FightScene::startTaskFloor() {
 
     if (stage_maps::isBossFloor(SceneID_)) {
         for (Sprite* tile : getMapTiles()) tile->setShader(Shader::get("shader/stageMapColor_0"));
-        const auto* row =
-            BossDataTable::findRow([this](const BossDataTable& boss) { return boss.getID() == StageID_; });
-        if (row) addBoss(StageID_, row->getLevel() + SceneID_ / 2);
+        // A tower whose boss the table lists more than once meets the last of them.
+        const auto rows =
+            BossDataTable::findRows([this](const BossDataTable& boss) { return boss.getID() == StageID_; });
+        if (!rows.empty()) addBoss(StageID_, rows.back()->getLevel() + SceneID_ / 2);
     }
     addFloorLabels(TaskStageDanValueLevel_);
 }

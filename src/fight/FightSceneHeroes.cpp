@@ -148,13 +148,14 @@ void FightScene::leapOut() {
     IsPauseWithoutDialog_ = true;
     Hero_->stopAllActions();
     Hero_->setMapChecks(false);
-    const Vec2 offScreen(-offsetPoint_.x / MapShowScale_ - kOffScreenMargin, spot.y);
+    // Left of the camera's offset is left of the view whatever the scroll and the zoom.
+    const Vec2 offScreen(offsetPoint_.x - kOffScreenMargin, spot.y);
     Hero_->runAction(act::sequence(leap(spot, offScreen), act::call([this, spot] { leapIn(spot); })));
 }
 
 void FightScene::leapIn(Vec2 spot) {
     HeroArmature* outgoing = Hero_;
-    const Vec2 offScreen(outgoing->getPositionX(), spot.y - 6);
+    const Vec2 offScreen(offsetPoint_.x - kOffScreenMargin, spot.y - 6);
     outgoing->setMapChecks(true);
     outgoing->removeFromParent();
     if (getPartner()->getHPValue() > 0) steer(getPartner());

@@ -94,11 +94,13 @@ void FightScene::initTopPanel(Node* root) {
     constexpr Vec2 kSlideDown{0, -80};
     topPanel_ = shiftedChild<ui::Layout>(root, "topMsgPanel", hud::toMiddle() + hud::lift() - kSlideDown);
     topPanel_->runAction(act::moveBy(kSlideSeconds, kSlideDown));
-    for (ui::Widget* widget : {ui::child(topPanel_, "imgTopBar"), ui::child(topPanel_, "goodsPanel")}) {
+    // The panel as a whole keeps touches from the fight under it; its bar and its potions each answer one.
+    for (ui::Widget* widget : std::initializer_list<ui::Widget*>{topPanel_, ui::child(topPanel_, "imgTopBar"),
+                                                                 ui::child(topPanel_, "goodsPanel")}) {
         widget->setTouchEnabled(true);
         widget->addTouchEventListener(std::bind_front(&FightScene::touchControl, this));
     }
-    goldLabel_ = ui::child<ui::TextBMFont>(topPanel_, "goldLabel");
+    GoldTextBMFont_ = ui::child<ui::TextBMFont>(topPanel_, "goldLabel");
     NowHeightTextBMFont_ = ui::child<ui::TextBMFont>(topPanel_, "nowHeightLabel");
     NowHeightTextBMFont_->setVisible(false);
 }
@@ -106,10 +108,10 @@ void FightScene::initTopPanel(Node* root) {
 void FightScene::initPotionButtons() {
     HpPropButton_ = shiftedChild<ui::Button>(FightUINode_, "btHpDrug", hud::lift());
     HpPropButton_->onClick([this] { Hero_->usedHpDrug(); });
-    hpPropLabel_ = ui::child<ui::TextBMFont>(HpPropButton_, "hpPropBitmapFontLabel");
+    HpPropTextBMFont_ = ui::child<ui::TextBMFont>(HpPropButton_, "hpPropBitmapFontLabel");
     MpPropButton_ = shiftedChild<ui::Button>(FightUINode_, "btMpDrug", hud::lift());
     MpPropButton_->onClick([this] { Hero_->usedMpDrug(); });
-    mpPropLabel_ = ui::child<ui::TextBMFont>(MpPropButton_, "mpPropBitmapFontLabel");
+    MpPropTextBMFont_ = ui::child<ui::TextBMFont>(MpPropButton_, "mpPropBitmapFontLabel");
 }
 
 void FightScene::onScaleButton() {
@@ -142,12 +144,12 @@ void FightScene::updateHeroMsgBox() {
 }
 
 void FightScene::resetTopPanel() {
-    goldLabel_->setString(std::to_string(UserDataTable::player()->getGoldValue()));
+    GoldTextBMFont_->setString(std::to_string(UserDataTable::player()->getGoldValue()));
 }
 
 void FightScene::resetGoodsListView() {
-    showPotionState(hpPropLabel_, HpPropsCoolTimes_, HpPropsUseTime_, UserPropsDataTable::getHpDrugPropsCount());
-    showPotionState(mpPropLabel_, MpPropsCoolTimes_, MpPropsUseTime_, UserPropsDataTable::getMpDrugPropsCount());
+    showPotionState(HpPropTextBMFont_, HpPropsCoolTimes_, HpPropsUseTime_, UserPropsDataTable::getHpDrugPropsCount());
+    showPotionState(MpPropTextBMFont_, MpPropsCoolTimes_, MpPropsUseTime_, UserPropsDataTable::getMpDrugPropsCount());
 }
 
 void FightScene::updatePotionTimers(float dt) {

@@ -172,7 +172,7 @@ void FightScene::addVillagers() {
 void FightScene::addFoundEnemySign() {
     foundEnemySign_ = ui::ImageView::create("ui/imgFoundEnemySign.png");
     foundEnemySign_->setAnchorPoint({0, 0.5f});
-    foundEnemySign_->setVisible(false);
+    foundEnemySign_->setPosition(kSignParking);
     foundEnemySign_->runAction(act::forever(act::sequence(act::scaleTo(0.5f, 0.8f), act::scaleTo(0.5f, 1))));
     getActorLayer()->addChild(foundEnemySign_, kSignZOrder);
 }

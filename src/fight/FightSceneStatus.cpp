@@ -43,7 +43,7 @@ void carryOver(const HeroArmature& from, HeroArmature& to) {
     }
     to.setMPValue(from.getMPValue());
     to.setSlayValue(from.getSlayValue());
-    if (from.getIsUpSlayBar()) to.setIsUpSlayBar(true);
+    to.setIsUpSlayBar(from.getIsUpSlayBar());
     to.setMaxComboValue(from.getMaxComboValue());
     to.setKillEnemyValue(to.getKillEnemyValue() + from.getKillEnemyValue());
 }

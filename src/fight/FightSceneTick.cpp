@@ -86,14 +86,16 @@ void FightScene::tickActorLayer(float dt) {
         } else if (actor.getHPValue() > 0 && actor.isVisible() &&
                    actor.getPosition().distance(Hero_->getPosition()) < kNearFoeDistance) {
             isFoeNear = true;
-        } else if (!target && !actor.isIn(ActorBase::StatusDead)) {
+        } else if (!target) {
             target = &actor;
         }
         actor.checkStatus(dt);
     });
 
-    foundEnemySign_->setVisible(target && !isFoeNear && !IsTeaching_);
-    if (!foundEnemySign_->isVisible()) return;
+    if (isFoeNear || !target) {
+        foundEnemySign_->setPosition(kSignParking);
+        return;
+    }
     foundEnemySign_->setPosition(Hero_->getPosition() + kSignAboveHero);
     foundEnemySign_->setRotation(fight::getControlAngle(foundEnemySign_->getPosition(), target->getPosition()));
 }

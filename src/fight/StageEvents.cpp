@@ -151,6 +151,8 @@ bool StageEvents::offerPetGift() {
 void StageEvents::bringPet(const PetGift& gift) {
     HeroArmature* hero = scene_.getHero();
     hero->showWarnTip();
+    // The player may have bought the pack in the store while the fight was being saved.
+    if (gift::isTaken(gift.giftID)) return;
     const float viewLeft = -scene_.getOffsetPoint().x;
     const float viewWidth = CommonUtil::getVisibleSize().width;
     const int side = hero->getPositionX() - viewLeft > viewWidth / 2 ? kFacingLeft : kFacingRight;
@@ -219,11 +221,10 @@ bool StageEvents::playPrincessEnding() {
 void StageEvents::bringPrincess() {
     constexpr float kBelowView = 200;
     const Size screen = CommonUtil::getVisibleSize();
-    const float zoom = scene_.getMapShowScale();
 
     auto* princess = Armature::create("ZEKO2-NpcGongZhu");
     princess->play("wait");
-    princess->setPosition((Vec2(screen.width / 2, -kBelowView) - scene_.getOffsetPoint()) / zoom);
+    princess->setPosition(Vec2(screen.width / 2, -kBelowView) - scene_.getOffsetPoint());
     princess->setMovementListener([this](MovementEvent event, const std::string& movement) {
         if (event == MovementEvent::Complete && movement == "leap") scene_.setGameStatus(GameStatusWin);
     });
@@ -232,8 +233,8 @@ void StageEvents::bringPrincess() {
                             princess->runAction(act::after(1, [princess] { princess->play("leap"); }));
                         }));
     };
-    princess->runAction(act::sequence(act::moveBy(2, {0, (screen.height / 2 + kBelowView) / zoom}), act::delay(1),
-                                      act::call(thankHeroes)));
+    princess->runAction(
+        act::sequence(act::moveBy(2, {0, screen.height / 2 + kBelowView}), act::delay(1), act::call(thankHeroes)));
     scene_.getActorLayer()->addChild(princess);
 }
 

@@ -51,9 +51,10 @@ void showBanner(Node& scene) {
 
 }  // namespace
 
-int WaveSpawner::baseLevelOf(int enemyID) {
-    const auto* row = EnemyDataTable::findRow([=](const EnemyDataTable& enemy) { return enemy.getID() == enemyID; });
-    return row ? row->getLevel() : kDefaultBaseLevel;
+int WaveSpawner::baseLevelOf(int enemyID, RowOfKind which) {
+    const auto rows = EnemyDataTable::findRows([=](const EnemyDataTable& enemy) { return enemy.getID() == enemyID; });
+    if (rows.empty()) return kDefaultBaseLevel;
+    return (which == RowOfKind::First ? rows.front() : rows.back())->getLevel();
 }
 
 void WaveSpawner::fillFromStage(const StageDataTable& stage) {
@@ -119,7 +120,7 @@ std::vector<WaveSpawner::Arrival> WaveSpawner::makeTowerBatch() const {
     std::vector<Arrival> batch;
     for (int kind = 0; kind < kKindsPerChapter; ++kind) {
         const int enemyID = scene_.getStageID() * kKindsPerChapter + kind;
-        batch.insert(batch.end(), counts[kind], {enemyID, baseLevelOf(enemyID) + levelBonus});
+        batch.insert(batch.end(), counts[kind], {enemyID, baseLevelOf(enemyID, RowOfKind::Last) + levelBonus});
     }
     return batch;
 }

@@ -17,7 +17,10 @@ public:
     /// Enemy ids from here on are the main enemies of the towers.
     static constexpr int kFirstMainEnemy = 100;
 
-    static int baseLevelOf(int enemyID);
+    /// Which row names a kind that the enemy table lists more than once.
+    enum class RowOfKind { First, Last };
+    /// A kind that the table lacks is of a default level.
+    static int baseLevelOf(int enemyID, RowOfKind which);
 
     explicit WaveSpawner(FightScene& scene) : scene_(scene) {}
 

@@ -46,6 +46,18 @@ TEST_F(FightHeroes, TheyChangePlacesWithALeapAndBackAgain) {
     }
 }
 
+TEST_F(FightHeroes, TheyLeapOutAndInAtTheSameSpotLeftOfTheView) {
+    dropHeroAt(1500);
+    scene->setMapShowScale(0.75f);
+    const float offScreen = scene->getOffsetPoint().x - 200;
+    ASSERT_LT(scene->getOffsetPoint().x, 0);
+    const HeroArmature* outgoing = hero;
+    tapPartner();
+    ASSERT_TRUE(runUntil([&] { return scene->getHero() != outgoing; }));
+    EXPECT_EQ(outgoing->getPositionX(), offScreen);
+    EXPECT_NEAR(scene->getHero()->getPositionX(), offScreen, 0.1f);
+}
+
 TEST_F(FightHeroes, OneWhoLeftKnockedDownComesBackWhereHisPartnerStood) {
     hero->setFallDown(kFacingRight, 100, 200, 1.5f, 2);
     run(0.1f);
@@ -168,6 +180,9 @@ TEST_F(FightHeroes, TheNextMapTakesTheHeroesAsTheyAre) {
     EXPECT_EQ(next->getHero()->getSlayValue(), 40);
     EXPECT_EQ(next->getHero()->getKillEnemyValue(), 5);
     EXPECT_EQ(next->getHero()->getMaxComboValue(), 33);
+    // Out of slay mode, a seasoned hero shows his change back on the new map.
+    EXPECT_FALSE(next->getHero()->getIsUpSlayBar());
+    EXPECT_GT(next->getBlackBgTime(), 0);
     EXPECT_EQ(next->getHeroOne()->getHPValue(), 0);
     EXPECT_EQ(next->getHeroDeadCount(), 0);
 }

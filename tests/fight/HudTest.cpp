@@ -1,5 +1,6 @@
 #include "effects/ClearEnemySkillArmature.h"
 #include "effects/SkillArmature.h"
+#include "engine/render/ProgressTimer.h"
 #include "fight/FightFixture.h"
 #include "fight/HeroMsgBox.h"
 #include "fight/SkillButton.h"
@@ -184,6 +185,8 @@ TEST_F(FightHud, TheClearSkillNeedsThreeEnemiesAndTenIngots) {
     EXPECT_TRUE(boss->hasBuff(Buff::Stun));
     EXPECT_EQ(childrenOf<ClearEnemySkillArmature>(scene->getEffectLayer()).size(), 4u);
 
+    const auto* sweep = childrenOf<ProgressTimer>(clear).at(0);
+    EXPECT_EQ(sweep->getBoundingBox(), Rect(0, 0, 80, 80));
     run(9.9f);
     tap(clear);
     EXPECT_EQ(player->getIngotValue(), 12);
@@ -254,6 +257,20 @@ TEST_F(FightHud, HidingTheHudAlsoMakesItUntouchableAndShowingItMakesTheTopPanelS
     run(kTick);
     EXPECT_FALSE(scene->getIsTouchLeft() || scene->getIsTouchRight());
     touch(TouchPhase::Ended, {gap, top.midY()});
+}
+
+TEST_F(FightHud, ABoostSoldOutLosesItsIconAtTheNextFrame) {
+    const auto* icons = dynamic_cast<ui::ListView*>(findDeep(scene, "buffListView"));
+    UserPropsDataTable::setExpPropsCount(50);
+    UserPropsDataTable::setHurtPropsCount(50);
+    scene->buyResetMsg();
+    UserPropsDataTable::setExpPropsCount(0);
+    scene->buyResetMsg();
+    scene->buyResetMsg();
+    EXPECT_EQ(icons->getItemCount(), 2);
+    run(kTick);
+    EXPECT_EQ(icons->getItemCount(), 1);
+    EXPECT_TRUE(icons->getParent()->isVisible());
 }
 
 TEST_F(FightHud, TheZoomIsRemembered) {

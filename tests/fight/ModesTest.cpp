@@ -8,6 +8,7 @@
 #include "engine/io/UserDefault.h"
 #include "fight/FightScene.h"
 #include "fight/StageMaps.h"
+#include "fight/WaveSpawner.h"
 #include "playtest/FightBot.h"
 #include "support/Playtest.h"
 
@@ -114,6 +115,21 @@ TEST_F(FightModes, ATowerFloorLastsUntilItsMainEnemiesFall) {
     EXPECT_EQ(met, (std::map<Foe, int>{{{3, false}, 2}, {{4, false}, 2}, {{5, false}, 1}, {{101, false}, 3}}));
     EXPECT_EQ(scene->getEnemyCount(), 0);
     EXPECT_EQ(defaults().getInt(keys::taskStageDanValue(1)), 3);
+}
+
+TEST_F(FightModes, AnEnemyKindListedTwiceHasTheLevelOfItsFirstOrItsLastRowAsAsked) {
+    const int first = WaveSpawner::baseLevelOf(3, WaveSpawner::RowOfKind::First);
+    EnemyDataTable::addData({{"id", "3"}, {"level", std::to_string(first + 40)}});
+    EXPECT_EQ(WaveSpawner::baseLevelOf(3, WaveSpawner::RowOfKind::Last), first + 40);
+    EXPECT_EQ(WaveSpawner::baseLevelOf(3, WaveSpawner::RowOfKind::First), first);
+    EXPECT_EQ(WaveSpawner::baseLevelOf(-7, WaveSpawner::RowOfKind::Last), 15);
+}
+
+TEST_F(FightModes, ATowerBossListedTwiceComesAtTheLevelOfItsLastRow) {
+    defaults().setInt(keys::taskStageDanValue(1), 4);
+    BossDataTable::addData({{"id", "1"}, {"level", "90"}});
+    enter(GameModeTask, 1);
+    EXPECT_TRUE(playtest::isShowing("BossMsgLayout/text=Lv92 ."));
 }
 
 TEST_F(FightModes, TheLastFloorRaisesTheDifficultyAndStartsOver) {

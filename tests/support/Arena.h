@@ -30,6 +30,7 @@ protected:
     static constexpr float kGround = 100;
     static constexpr Vec2 kStart{300, kGround + 50};
     static constexpr float kTick = FightScene::kTickInterval;
+    static constexpr const char* kMapFile = "map/Normal-1-1.tmx";
 
     void SetUp() override {
         Random::seedAll(1);
@@ -48,17 +49,23 @@ protected:
     }
 
     /// `objects` are TMX objects for the attribute layer; their y counts down from kHeight.
-    void writeMap(const std::string& objects = {}) {
+    void writeMap(const std::string& objects = {}, const char* file = kMapFile) {
         installMap(fmt::format(R"(<map width="{0}" height="{1}" tilewidth="1" tileheight="1">
             <objectgroup name="roadBgLayer"><object x="0" y="{2}"><polyline points="0,0 {0},0"/></object></objectgroup>
             <objectgroup name="collisionLayer"/>
             <objectgroup name="attrLayer"><object name="startPoint" x="{3}" y="{4}"/>{5}</objectgroup>
             <objectgroup name="actorLayer"/>
         </map>)",
-                               kWidth, kHeight, kHeight - kGround, kStart.x, kHeight - kStart.y, objects));
+                               kWidth, kHeight, kHeight - kGround, kStart.x, kHeight - kStart.y, objects),
+                   file);
     }
 
-    void installMap(const std::string& tmx) { resources_.write("map/Normal-1-1.tmx", tmx); }
+    /// `startFight` plays the stage's second map, the last one unless a third is written.
+    void installMap(const std::string& tmx, const char* file = kMapFile) {
+        resources_.write(file, tmx);
+        // The files look up whether a map exists only once.
+        Files::setResourceFolder(resources_.path());
+    }
 
     /// Call it again after changing the map, the save or the settings.
     void startFight(int heroIndex = kHeroOne) {

@@ -64,13 +64,13 @@ public:
     /// Ceilings: the polylines of the collision layer.
     PROPERTY(List<KZMapLine>, CollisionLineVector);
     PROPERTY(List<KZMapMoveTile>, MoveTileVector);
+    PROPERTY(List<KZMapCloud>, CloudVector);
     PROPERTY(List<KZMapXJ>, XJVector);
     PROPERTY(List<KZMapNpc>, NPCVector);
     PROPERTY(List<KZMapConvey>, MapConveyVector);
     PROPERTY(Vec2, StartPoint);
     /// Where the exit portal and the bosses appear.
     PROPERTY(Vec2, EndPoint);
-    const List<KZMapCloud>& getCloudVector() const { return CloudVector_; }
 
 private:
     void initXml(bool withObjects, FightScene* scene);
@@ -86,7 +86,6 @@ private:
     std::string TmxFile_;
     TmxDocument document_;
     std::map<std::string, TmxGroup> ImgObjectGroupValueMaps_;
-    List<KZMapCloud> CloudVector_;
 };
 
 }  // namespace zeko
