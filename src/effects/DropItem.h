@@ -14,7 +14,7 @@ public:
 
 protected:
     // Answers the node that holds the icon.
-    Node* initItem(FightScene* scene, const std::string& picture, Vec2 position);
+    Node* initItem(FightScene* scene, const std::string& picture, Vec2 position, int blinkingZOrder);
 
 private:
     void land() override;

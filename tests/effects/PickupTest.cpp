@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "effects/DropGoodsArmature.h"
 #include "effects/DropItem.h"
 #include "support/Arena.h"
@@ -68,6 +70,27 @@ TEST_F(Pickups, EquipmentThatIsCalledFliesThroughFloorsButGemsStay) {
     ASSERT_EQ(scene->getDropEquipmentVector().size(), 1u);
     EXPECT_EQ(scene->getDropEquipmentVector().front()->getLevel(), 3);
     EXPECT_EQ(gem->getPositionY(), 800);
+}
+
+// The holder's picture blinks on one copy only; equipment shimmers behind its steady copy, gems and props in front.
+TEST_F(Pickups, EquipmentShimmersBehindItsIconAndGemsInFront) {
+    const struct {
+        RefPtr<ActorBase> pickup;
+        bool isShimmerInFront;
+    } cases[] = {{DropEquipment::createDropEquipment(scene, 1000, 1, {2000, 900}), false},
+                 {DropGem::createDropGem(scene, 100, {2000, 900}), true},
+                 {DropProps::createDropProps(scene, 600, 1, {2000, 900}), true}};
+    for (const auto& [pickup, isShimmerInFront] : cases) {
+        const auto isHolder = [](const RefPtr<Node>& node) { return node->getChildrenCount() == 2; };
+        const auto& children = pickup->getChildren();
+        const auto holder = std::find_if(children.begin(), children.end(), isHolder);
+        ASSERT_NE(holder, children.end());
+        const Node& steady = *(*holder)->getChildren()[0];
+        const Node& shimmer = *(*holder)->getChildren()[1];
+        ASSERT_GT(shimmer.getNumberOfRunningActions(), 0);
+        EXPECT_EQ(steady.getLocalZOrder(), 2);
+        EXPECT_EQ(shimmer.getLocalZOrder() > steady.getLocalZOrder(), isShimmerInFront);
+    }
 }
 
 TEST_F(Pickups, AnUnknownIdDropsNothing) {
