@@ -2,6 +2,7 @@
 
 #include "FoeArena.h"
 #include "effects/BossBullet.h"
+#include "fight/BossMsgLayout.h"
 #include "foes/XJ2DiChiArmature.h"
 
 namespace zeko {
@@ -19,6 +20,19 @@ TEST_F(Boss, HasTwiceItsRowsLifeAndHalfItsAttack) {
     EXPECT_EQ(boss->getTempHPValue(), 2000);
     EXPECT_EQ(boss->getAttackValue(), 150);
     EXPECT_EQ(BossArmature::createBoss(scene, 6, 1, {}), nullptr);
+}
+
+TEST_F(Boss, TheBarShowsTheLastBossWhoseLifeChangedAndTakesItsMaximumOnlyThen) {
+    const auto first = addBoss(Bear, 500);
+    scene->showBossBar(first.get());
+    const int firstMax = first->getTempHPValue();
+    BossDataTable::getRow(SwordDemon)->setHPValue(1000);
+    const auto second = addBoss(SwordDemon, 700);
+    ASSERT_NE(firstMax, 2000);
+    EXPECT_EQ(scene->getBossMsgLayout()->getMaxHPValue(), firstMax);
+    second->setHPValue(-30);
+    EXPECT_EQ(second->getHPValue(), -30);
+    EXPECT_EQ(scene->getBossMsgLayout()->getMaxHPValue(), 2000);
 }
 
 TEST_F(Boss, ReachDependsOnRageAndHeight) {
