@@ -35,6 +35,33 @@ TEST_F(Pickups, ACoinReachesTheHeroFromAnyDistanceAndPaysOnce) {
     }
 }
 
+// The leap is measured across: it stops short of the hero's old place on its hundredth tick, wherever he is now.
+TEST_F(Pickups, ACoinLeapsForAHundredTicksToWhereTheHeroStood) {
+    dropHeroAt(3000);
+    const Vec2 heroBefore = hero->getPosition();
+    const auto coin = add(DropGoodsArmature::createDropGoods(scene, 0, {2600, 900}, 7));
+    coin->setVx(0);
+    setLines({{{0, kGround}, {kWidth, kGround}}, {{0, 800}, {kWidth, 800}}});
+    ASSERT_TRUE(runUntil([&] { return coin->isIn(StatusAttack); }));
+    const Vec2 start = coin->getPosition();
+    hero->place({500, kGround});
+
+    // Its height follows its x a tick behind.
+    int ticks = 0;
+    float halfWayX = 0;
+    float heightThere = 0;
+    while (coin->isIn(StatusAttack) && ticks < 200) {
+        run(kTick, kTick);
+        if (++ticks == 50) halfWayX = coin->getPositionX();
+        if (ticks == 51) heightThere = coin->getPositionY();
+    }
+    EXPECT_EQ(ticks, 100);
+    EXPECT_EQ(halfWayX, start.x + 200);
+    EXPECT_EQ(heightThere, start.y + 320);
+    EXPECT_EQ(coin->getPositionX(), start.x + 396);
+    EXPECT_NEAR(coin->getPositionY(), heroBefore.y, 0.1f * (start.y - heroBefore.y));
+}
+
 TEST_F(Pickups, AnItemCannotBeCaughtInTheAir) {
     const auto gem = add(DropGem::createDropGem(scene, 100, hero->getPosition() + Vec2(0, 50)));
     gem->setVx(0);
