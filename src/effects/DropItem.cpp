@@ -1,6 +1,6 @@
 #include "effects/DropItem.h"
 
-#include <utility>
+#include <cstddef>
 
 #include "data/GemBaseDataTable.h"
 #include "data/ItemIds.h"
@@ -38,9 +38,9 @@ Node* DropItem::initItem(FightScene* scene, const std::string& picture, Vec2 pos
     return icon.holder;
 }
 
+// Every landing brings its own glow and box, so an item that falls again and lands once more shines the brighter.
 void DropItem::land() {
     setStatus(StatusWaiting);
-    if (std::exchange(hasGlow_, true)) return;
     auto* glow = Armature::createPlaying("ZEKO-Effect-0");
     glow->setScale(kGlowScale);
     addChild(glow, kGlowZOrder);

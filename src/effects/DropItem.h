@@ -19,8 +19,6 @@ protected:
 private:
     void land() override;
     void tickLanded(float dt) override;
-
-    bool hasGlow_ = false;
 };
 
 // It joins the fight's list of loot, which is saved with the result.

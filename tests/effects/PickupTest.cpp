@@ -2,6 +2,7 @@
 
 #include "effects/DropGoodsArmature.h"
 #include "effects/DropItem.h"
+#include "engine/skeleton/Armature.h"
 #include "support/Arena.h"
 
 namespace zeko {
@@ -70,6 +71,21 @@ TEST_F(Pickups, AnItemCannotBeCaughtInTheAir) {
     run(0.1f);
     EXPECT_EQ(scene->getDropGemVector(), std::vector{100});
     EXPECT_FALSE(gem->getParent());
+}
+
+TEST_F(Pickups, EveryLandingOfAnItemBringsItsOwnGlowAndBox) {
+    const auto gem = add(DropGem::createDropGem(scene, 100, {2000, 300}));
+    const auto armatures = [&] {
+        const auto& children = gem->getChildren();
+        return std::count_if(children.begin(), children.end(),
+                             [](const RefPtr<Node>& child) { return dynamic_cast<Armature*>(child.get()); });
+    };
+    ASSERT_TRUE(runUntil([&] { return gem->isIn(StatusWaiting); }));
+    EXPECT_EQ(armatures(), 2);
+    gem->setIsLineIntersect(false);  // its line has gone from under it
+    ASSERT_TRUE(runUntil([&] { return gem->isIn(StatusLand); }));
+    ASSERT_TRUE(runUntil([&] { return gem->isIn(StatusWaiting); }));
+    EXPECT_EQ(armatures(), 4);
 }
 
 TEST_F(Pickups, AnItemLeftLyingIsGoneAfterElevenSeconds) {
