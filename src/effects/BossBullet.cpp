@@ -23,10 +23,6 @@ constexpr Size kFlameSize{100, 50};
 constexpr float kFlameSpeed = 800;
 constexpr float kStraightFlameRange = 600;
 
-bool isLevel(float angle) {
-    return angle == angleOf(kFacingRight) || angle == angleOf(kFacingLeft);
-}
-
 }  // namespace
 
 BossOneBullet* BossOneBullet::createBossOneBullet(ActorBase* boss, int hurtValue, const std::string& hurtID,
@@ -69,6 +65,7 @@ BossMoNvBullet* BossMoNvBullet::createBossMoNvBullet(BulletPath kind, ActorBase*
                                                      const std::string& hurtID, Vec2 position, float angle,
                                                      float moveHeight, float percent) {
     auto* flame = make<BossMoNvBullet>();
+    flame->setLingersWhenSpent();
     flame->setActorType(static_cast<int>(kind));
     if (isLevel(angle)) flame->setIsCheckLineIntersectLess20(false);
     flame->setHurtValue(hurtValue);
@@ -100,13 +97,8 @@ void BossMoNvBullet::initActor() {
     setMapChecks(false);
 }
 
-// Spent only stores the status: the flash and the leaving come with the next tick.
-void BossMoNvBullet::setStatus(ActorStatusEnum status) {
-    if (!isIn(StatusDead)) storeStatus(status);
-}
-
 void BossMoNvBullet::checkStatus(float dt) {
-    if (isIn(StatusDead)) return burnOut();
+    if (isIn(StatusDead)) return leave();
     advance(dt);
     // The flame that has just reached the end of its arc can still strike.
     if (HeroArmature& hero = *getFightScene()->getHero(); touches(hero)) return hit(hero);
@@ -146,10 +138,8 @@ void BossMoNvBullet::hit(ActorBase& hero) {
     removeFromParent();
 }
 
-void BossMoNvBullet::burnOut() {
-    if (!isLevel(Angle_)) doVerticalVibratingScreen(10.5f, 2);
-    playOnce("ZEKO-ByAttack-0016", *getFightScene()->getEffectLayer(), getPosition(), kZOrder);
-    removeFromParent();
+void BossMoNvBullet::onSpent() {
+    showEnd(Angle_, true);
 }
 
 }  // namespace zeko

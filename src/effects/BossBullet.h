@@ -27,7 +27,6 @@ public:
                                                 const std::string& hurtID, Vec2 position, float angle, float moveHeight,
                                                 float percent);
     void initActor();
-    void setStatus(ActorStatusEnum status) override;
     void checkStatus(float dt) override;
 
     PROPERTY(int, HurtValue, 0);
@@ -42,7 +41,7 @@ private:
     void advance(float dt);
     void advanceOnArc(float dt);
     void hit(ActorBase& hero);
-    void burnOut();
+    void onSpent() override;
 
     float damagePercent_ = 100;
     Vec2 startPoint_;
