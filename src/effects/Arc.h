@@ -34,4 +34,24 @@ private:
     float time_ = 0;
 };
 
+// A curve y(x) through `start`, `end` and the point half way across that lies `height` above the start. It runs on
+// x, so its ends must lie apart across. It is reckoned from the start rather than from x = 0: coefficients of x
+// itself would lose the curve among the squares of x far out on a map, and would divide by zero when the end lies
+// at -3 times the start's x.
+class Parabola {
+public:
+    Parabola() = default;
+    Parabola(Vec2 start, Vec2 end, float height) : start_(start), span_(end - start), bulge_(height - span_.y / 2) {}
+
+    float at(float x) const {
+        const float progress = (x - start_.x) / span_.x;
+        return start_.y + span_.y * progress + arcBulge(progress, bulge_);
+    }
+
+private:
+    Vec2 start_;
+    Vec2 span_;
+    float bulge_ = 0;
+};
+
 }  // namespace zeko

@@ -1,5 +1,8 @@
 #include "effects/BossBullet.h"
 
+#include <cmath>
+
+#include "actors/DamageRules.h"
 #include "actors/HeroArmature.h"
 #include "actors/HitEffects.h"
 #include "actors/Targeting.h"
@@ -58,60 +61,85 @@ void BossOneBullet::checkStatus(float dt) {
     }
 }
 
-BossMoNvBullet* BossMoNvBullet::createBossMoNvBullet(BulletPath path, ActorBase* boss, int hurtValue,
-                                                     const std::string& hurtID, Vec2 position, float moveHeight) {
+BossMoNvBullet* BossMoNvBullet::createBossMoNvBullet(BulletPath kind, ActorBase* boss, int hurtValue,
+                                                     const std::string& hurtID, Vec2 position, float angle,
+                                                     float moveHeight, float percent) {
     auto* flame = make<BossMoNvBullet>();
-    flame->path_ = path;
-    flame->HurtID_ = hurtID;
-    flame->setAttackValue(hurtValue);
+    flame->setLingersWhenSpent();
+    flame->setActorType(static_cast<int>(kind));
+    if (isLevel(angle)) flame->setIsCheckLineIntersectLess20(false);
+    flame->setHurtValue(hurtValue);
+    flame->setHurtType(kSpecial);
+    flame->damagePercent_ = percent;
+    flame->setAngle(angle);
+    flame->setBulletMoveHeight(moveHeight);
+    flame->setHurtID(hurtID);
     flame->initBullet(boss, position, kFlameSize);
     flame->initActorArmature("ZEKO2-MoNvBullet");
-
-    const float heading = signOf(flame->getDir());
     // Undoes the half turn that the boss gives every shot to the left: this look turns by itself.
-    flame->getActorArmature()->setScale(heading);
-    if (path == BulletPath::Straight) {
-        flame->flyTo(position + Vec2(heading * kFlameSpeed * FightScene::kTickInterval, 0));
-    } else {
-        flame->arc_ = Arc(position, position + Vec2(heading * kFlameSpeed, 0),
-                          path == BulletPath::ArcUp ? moveHeight : -moveHeight);
-    }
+    flame->getActorArmature()->setScale(signOf(flame->getDir()));
+    flame->initActor();
     return flame;
 }
 
-void BossMoNvBullet::checkStatus(float dt) {
-    if (isIn(StatusDead)) return;
-    const bool canFlyOn = advance(dt);
-    if (HeroArmature& hero = *getFightScene()->getHero(); touches(hero)) hit(hero);
-    if (hasHit_ || !canFlyOn || hasLeftMap()) setStatus(StatusDead);
-}
-
-// False once the path has run out.
-bool BossMoNvBullet::advance(float dt) {
-    if (path_ == BulletPath::Straight) {
-        flyTo(getPosition() + Vec2(signOf(getDir()) * kFlameSpeed * dt, 0));
-        MoveDis_ += kFlameSpeed * dt;
-        return MoveDis_ < kStraightFlameRange;
+void BossMoNvBullet::initActor() {
+    if (kind() == BulletPath::Straight) {
+        SpanPoint_ = getMoveSpanByAngle(Angle_, kFlameSpeed * FightScene::kTickInterval);
+        flyTo(getPosition() + SpanPoint_);
+    } else {
+        startPoint_ = getPosition();
+        endPoint_ = startPoint_ + Vec2(Angle_ <= 90 ? kFlameSpeed : -kFlameSpeed, 0);
+        isTowardsRight_ = startPoint_.x > endPoint_.x ? 0 : 1;
+        const float height = kind() == BulletPath::ArcUp ? BulletMoveHeight_ : -BulletMoveHeight_;
+        arc_ = Parabola(startPoint_, endPoint_, height);
+        arcSpeed_ = endPoint_.x - startPoint_.x;
     }
-    const Vec2 next = arc_.advance(dt);
-    if (arc_.hasArrived()) return false;
-    flyTo(next);
-    return true;
+    setMapChecks(false);
 }
 
+void BossMoNvBullet::checkStatus(float dt) {
+    if (isIn(StatusDead)) return leave();
+    advance(dt);
+    // The flame that has just reached the end of its arc can still strike.
+    if (HeroArmature& hero = *getFightScene()->getHero(); touches(hero)) return hit(hero);
+    if (isIn(StatusDead)) return;
+    if (MoveDis_ >= kStraightFlameRange || hasLeftMap() || getIsLineIntersect() || getIsLineIntersectV() ||
+        getIsCollisionMapRectToSize()) {
+        setStatus(StatusDead);
+    }
+}
+
+void BossMoNvBullet::advance(float dt) {
+    if (kind() != BulletPath::Straight) return advanceOnArc(dt);
+    const Vec2 step = SpanPoint_ * (dt / FightScene::kTickInterval);
+    setPosition(getPosition() + step);
+    MoveDis_ += step.length();
+}
+
+// Its height is a whole number, and one step behind its x. It stops short of the end rather than pass it.
+void BossMoNvBullet::advanceOnArc(float dt) {
+    const float nextX = getPositionX() + arcSpeed_ * dt;
+    const float nextY = std::trunc(arc_.at(getPositionX()));
+    const bool isPastEnd = isTowardsRight_ == 0 ? endPoint_.x >= nextX : endPoint_.x <= nextX;
+    if (isPastEnd) return setStatus(StatusDead);
+    flyTo({nextX, nextY});
+}
+
+// The player's damage boost and a revival make the heroes' own shots stronger; they must not make the witch's.
 void BossMoNvBullet::hit(ActorBase& hero) {
-    hasHit_ = true;
     hero.showHurtLife({.attacker = getFromActor(),
                        .dir = opposite(getDir()),
                        .numberStyle = NumberStyle::Enemy,
-                       .attack = getAttackValue(),
-                       .hitEffect = HurtID_});
+                       .attack = HurtValue_,
+                       .hitEffect = HurtID_,
+                       .percent = damagePercent_});
     playEffect("audio/heroTwoAttackHurtSound.mp3");
     getFightScene()->AddCombo();
+    removeFromParent();
 }
 
 void BossMoNvBullet::onSpent() {
-    if (!hasHit_) playOnce("ZEKO-ByAttack-0016", *getFightScene()->getEffectLayer(), getPosition(), kZOrder);
+    showEnd(Angle_, true);
 }
 
 }  // namespace zeko

@@ -19,23 +19,36 @@ private:
     float MoveDis_ = 0;
 };
 
-// One flame of the witch's volley.
+// One flame of the witch's volley. Its path is its actor type. A spent flame flashes and leaves on the tick after.
 class BossMoNvBullet : public Bullet {
 public:
-    static BossMoNvBullet* createBossMoNvBullet(BulletPath path, ActorBase* boss, int hurtValue,
-                                                const std::string& hurtID, Vec2 position, float moveHeight);
+    // `angle` in degrees clockwise from the right; `percent` of the boss's attack.
+    static BossMoNvBullet* createBossMoNvBullet(BulletPath kind, ActorBase* boss, int hurtValue,
+                                                const std::string& hurtID, Vec2 position, float angle, float moveHeight,
+                                                float percent);
+    void initActor();
     void checkStatus(float dt) override;
 
+    PROPERTY(int, HurtValue, 0);
+    PROPERTY(std::string, HurtID);
+    PROPERTY(float, Angle, 0);
+    PROPERTY(Vec2, SpanPoint);  // a straight flame's step in one tick
+    PROPERTY(float, MoveDis, 0);
+    PROPERTY(float, BulletMoveHeight, 0);
+
 private:
-    bool advance(float dt);
+    BulletPath kind() const { return static_cast<BulletPath>(getActorType()); }
+    void advance(float dt);
+    void advanceOnArc(float dt);
     void hit(ActorBase& hero);
     void onSpent() override;
 
-    BulletPath path_ = BulletPath::Straight;
-    std::string HurtID_;
-    Arc arc_;
-    float MoveDis_ = 0;
-    bool hasHit_ = false;
+    float damagePercent_ = 100;
+    Vec2 startPoint_;
+    Vec2 endPoint_;
+    Parabola arc_;
+    float arcSpeed_ = 0;  // across, a second
+    int isTowardsRight_ = 1;
 };
 
 }  // namespace zeko

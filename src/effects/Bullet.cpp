@@ -20,6 +20,25 @@ void Bullet::initBullet(ActorBase* shooter, Vec2 position, Size size) {
     setStatus(StatusRunning);
 }
 
+void Bullet::setStatus(ActorStatusEnum status) {
+    if (!lingersWhenSpent_) return Projectile::setStatus(status);
+    if (!isIn(StatusDead)) storeStatus(status);
+}
+
+void Bullet::leave() {
+    onSpent();
+    removeFromParent();
+}
+
+bool Bullet::isLevel(float angle) {
+    return angle == angleOf(kFacingRight) || angle == angleOf(kFacingLeft);
+}
+
+void Bullet::showEnd(float angle, bool isBurntOut) {
+    if (!isLevel(angle)) doVerticalVibratingScreen(10.5f, 2);
+    if (isBurntOut) playOnce("ZEKO-ByAttack-0016", *getFightScene()->getEffectLayer(), getPosition(), kZOrder);
+}
+
 void Bullet::addPicture(const std::string& picture) {
     bulletSprite_ = Sprite::create(picture);
     addChild(bulletSprite_);

@@ -12,6 +12,8 @@ enum class BulletPath { Straight, ArcUp, ArcDown };
 // A projectile that somebody has shot. Its look, a picture or an armature, is drawn pointing right.
 class Bullet : public Projectile {
 public:
+    void setStatus(ActorStatusEnum status) override;
+
     ActorBase* getFromActor() const { return FromActor_.get(); }
     // Null when the look is an armature.
     Sprite* getBulletSprite() const { return bulletSprite_; }
@@ -32,11 +34,20 @@ protected:
     bool hasLeftMap() const;
     bool isShooterGone() const;
     void onSpent() override;
+    // A shot that lingers when spent stays as it is for the rest of the tick, and its next tick lets it go.
+    void setLingersWhenSpent() { lingersWhenSpent_ = true; }
+    // Off the layer at once, with what it leaves behind when spent.
+    void leave();
+    // Flies straight across: `angle` is in degrees clockwise from the right.
+    static bool isLevel(float angle);
+    // A shot that flew at a slant shakes the screen as it ends; one that burned out leaves a flash.
+    void showEnd(float angle, bool isBurntOut);
 
 private:
     RefPtr<ActorBase> FromActor_;
     RefPtr<Node> trailParticle_;
     Sprite* bulletSprite_ = nullptr;
+    bool lingersWhenSpent_ = false;
 };
 
 }  // namespace zeko

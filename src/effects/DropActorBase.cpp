@@ -40,21 +40,21 @@ void DropActorBase::launch(FightScene* scene, Vec2 position, Size size, float sh
     addButtonShadow({}, shadowScale);
 }
 
-DropActorBase::Icon DropActorBase::addIcon(const std::string& picture) {
+DropActorBase::Icon DropActorBase::addIcon(const std::string& picture, int steadyZOrder, int blinkingZOrder) {
     auto* holder = Node::create();
     holder->setCascadeOpacityEnabled(true);
-    const auto addLayer = [&] {
+    const auto addLayer = [&](int zOrder) {
         auto* sprite = Sprite::create(picture);
         sprite->setOpacity(kIconOpacity);
-        holder->addChild(sprite);
+        holder->addChild(sprite, zOrder);
         return sprite;
     };
-    holder->setPosition({0, addLayer()->getContentSize().height / 2});
+    holder->setPosition({0, addLayer(steadyZOrder)->getContentSize().height / 2});
     holder->runAction(
         act::forever(act::sequence(act::moveBy(kIconBobTime, kIconBob), act::moveBy(kIconBobTime, -kIconBob))));
     addChild(holder);
 
-    Sprite* blinking = addLayer();
+    Sprite* blinking = addLayer(blinkingZOrder);
     blinking->runAction(act::forever(act::blink(1, 3)));
     return {holder, blinking};
 }

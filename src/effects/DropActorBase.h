@@ -23,8 +23,9 @@ protected:
     };
 
     void launch(FightScene* scene, Vec2 position, Size size, float shadowScale);
-    // A bobbing, shimmering picture that stands on the pickup's position.
-    Icon addIcon(const std::string& picture);
+    // A bobbing, shimmering picture that stands on the pickup's position: a steady copy and a blinking one, each at
+    // its own drawing order within the holder.
+    Icon addIcon(const std::string& picture, int steadyZOrder = 0, int blinkingZOrder = 0);
     void flyAtHero(float dt);
     bool isOffMap() const;
     bool touchesHero() const;

@@ -1,5 +1,7 @@
 #include "effects/DropGoodsArmature.h"
 
+#include <cmath>
+
 #include "actors/HeroArmature.h"
 #include "app/MusicManager.h"
 #include "data/UserDataTable.h"
@@ -38,22 +40,32 @@ DropGoodsArmature* DropGoodsArmature::createDropGoods(FightScene* scene, int goo
 }
 
 void DropGoodsArmature::land() {
-    const Vec2 hero = getFightScene()->getHero()->getPosition();
-    arc_ = Arc(getPosition(), hero, kLeapHeight);
+    MoveEndPoint_ = getFightScene()->getHero()->getPosition();
+    IsMoveRight_ = getPositionX() <= MoveEndPoint_.x;
+    MoveSpanX_ = MoveEndPoint_.x - getPositionX();
+    leap_ = Parabola(getPosition(), MoveEndPoint_, kLeapHeight);
     setMapChecks(false);
-    setStatus(hero.x == getPositionX() ? StatusDead : StatusAttack);
+    setStatus(StatusAttack);
 }
 
 void DropGoodsArmature::tickLanded(float dt) {
     if (isIn(StatusDead)) {
         flyAtHero(dt);
         if (isOffMap()) return spend();
-    } else if (const Vec2 next = arc_.advance(dt); arc_.hasArrived()) {
+    } else if (!leap(dt)) {
         setStatus(StatusDead);
-    } else {
-        setPosition(next);
     }
     if (touchesHero()) collect();
+}
+
+// Its height is a whole number, and one step behind its x. A leap so short that a step no longer moves it across is
+// over too: it would hang where it is for ever.
+bool DropGoodsArmature::leap(float dt) {
+    const float nextX = getPositionX() + MoveSpanX_ * dt;
+    const bool isPast = IsMoveRight_ ? MoveEndPoint_.x <= nextX : MoveEndPoint_.x >= nextX;
+    if (isPast || nextX == getPositionX()) return false;
+    setPosition({nextX, std::trunc(leap_.at(getPositionX()))});
+    return true;
 }
 
 void DropGoodsArmature::collect() {

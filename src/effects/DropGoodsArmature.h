@@ -19,11 +19,17 @@ public:
 private:
     void land() override;
     void tickLanded(float dt) override;
+    // False once it has passed the hero's old place.
+    bool leap(float dt);
     void collect();
     void showCount();
 
     int GoodsValue_ = 0;
-    Arc arc_;
+    // The leap to where the hero stood when it landed.
+    Vec2 MoveEndPoint_;
+    Parabola leap_;
+    float MoveSpanX_ = 0;  // across, a second
+    bool IsMoveRight_ = true;
 };
 
 }  // namespace zeko

@@ -1,6 +1,6 @@
 #include "effects/DropItem.h"
 
-#include <utility>
+#include <cstddef>
 
 #include "data/GemBaseDataTable.h"
 #include "data/ItemIds.h"
@@ -16,10 +16,14 @@ constexpr float kBodyShareOfIcon = 0.7f;
 constexpr float kShadowScale = 0.75f;
 constexpr float kGlowScale = 0.75f;
 
-// Only a piece of equipment is shown in front of its glow.
+// Only a piece of equipment is shown in front of its glow, and it shimmers behind its steady picture; gems and props
+// shimmer in front of theirs.
 constexpr int kGlowZOrder = 2;
 constexpr int kEquipmentZOrder = 3;
 constexpr int kBoxZOrder = 4;
+constexpr int kSteadyIconZOrder = 2;
+constexpr int kEquipmentBlinkZOrder = 0;
+constexpr int kGoodsBlinkZOrder = 3;
 
 std::nullptr_t unknown(const char* what, int id) {
     logError("There is no {} {} to drop", what, id);
@@ -28,15 +32,15 @@ std::nullptr_t unknown(const char* what, int id) {
 
 }  // namespace
 
-Node* DropItem::initItem(FightScene* scene, const std::string& picture, Vec2 position) {
-    const Icon icon = addIcon(picture);
+Node* DropItem::initItem(FightScene* scene, const std::string& picture, Vec2 position, int blinkingZOrder) {
+    const Icon icon = addIcon(picture, kSteadyIconZOrder, blinkingZOrder);
     launch(scene, position, icon.blinking->getContentSize() * kBodyShareOfIcon, kShadowScale);
     return icon.holder;
 }
 
+// Every landing brings its own glow and box, so an item that falls again and lands once more shines the brighter.
 void DropItem::land() {
     setStatus(StatusWaiting);
-    if (std::exchange(hasGlow_, true)) return;
     auto* glow = Armature::createPlaying("ZEKO-Effect-0");
     glow->setScale(kGlowScale);
     addChild(glow, kGlowZOrder);
@@ -58,7 +62,7 @@ DropEquipment* DropEquipment::createDropEquipment(FightScene* scene, int eqID, i
     if (!row) return unknown("equipment", eqID);
     auto* pickup = make<DropEquipment>();
     pickup->EquipmentData_ = row->getUpdateData(level);
-    pickup->initItem(scene, row->getImgPath(), position)->setLocalZOrder(kEquipmentZOrder);
+    pickup->initItem(scene, row->getImgPath(), position, kEquipmentBlinkZOrder)->setLocalZOrder(kEquipmentZOrder);
     return pickup;
 }
 
@@ -72,7 +76,7 @@ DropGem* DropGem::createDropGem(FightScene* scene, int gemID, Vec2 position) {
     if (!row) return unknown("gem", gemID);
     auto* pickup = make<DropGem>();
     pickup->setGemID(gemID);
-    pickup->initItem(scene, row->getImgPath(), position);
+    pickup->initItem(scene, row->getImgPath(), position, kGoodsBlinkZOrder);
     return pickup;
 }
 
@@ -86,7 +90,7 @@ DropProps* DropProps::createDropProps(FightScene* scene, int propsID, int count,
     auto* pickup = make<DropProps>();
     pickup->setPropsID(propsID);
     pickup->setPropsCount(count);
-    pickup->initItem(scene, row->getImgPath(), position);
+    pickup->initItem(scene, row->getImgPath(), position, kGoodsBlinkZOrder);
     return pickup;
 }
 

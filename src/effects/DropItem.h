@@ -14,13 +14,11 @@ public:
 
 protected:
     // Answers the node that holds the icon.
-    Node* initItem(FightScene* scene, const std::string& picture, Vec2 position);
+    Node* initItem(FightScene* scene, const std::string& picture, Vec2 position, int blinkingZOrder);
 
 private:
     void land() override;
     void tickLanded(float dt) override;
-
-    bool hasGlow_ = false;
 };
 
 // It joins the fight's list of loot, which is saved with the result.

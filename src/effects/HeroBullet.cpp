@@ -25,19 +25,22 @@ constexpr float kSplitArcHeight = 140;
 void HeroBolt::launch(const HeroShot& shot) {
     shot_ = shot;
     setHurtType(kSpecial);
+    setLingersWhenSpent();
     initBullet(shot.shooter, shot.position);
     addTrail("particle/heroBulletParticle.plist");
     addPicture(shot.picture);
 }
 
+// A bolt that touches a foe goes at once; one that runs out flashes on the tick after.
 void HeroBolt::checkStatus(float dt) {
-    if (isIn(StatusDead)) return;
+    if (isIn(StatusDead)) return leave();
     const bool canFlyOn = advance(dt);
     if (hitFoes()) {
         playImpactSound();
         getFightScene()->AddCombo();
+        return leave();
     }
-    if (hasTouched_ || !canFlyOn || hasLeftMap()) setStatus(StatusDead);
+    if (!canFlyOn || hasLeftMap()) setStatus(StatusDead);
 }
 
 bool HeroBolt::hitFoes() {
@@ -75,15 +78,14 @@ void HeroBolt::split() {
 
 void HeroBolt::onSpent() {
     Bullet::onSpent();
-    const bool isLevel = shot_.angle == angleOf(kFacingRight) || shot_.angle == angleOf(kFacingLeft);
-    if (!isLevel) doVerticalVibratingScreen(10.5f, 2);
-    // A bolt that hit has its target's hit effect instead.
-    if (!hasTouched_) playOnce("ZEKO-ByAttack-0016", *getFightScene()->getEffectLayer(), getPosition(), kZOrder);
+    // A bolt that hit has its target's hit effect instead of the flash.
+    showEnd(shot_.angle, !hasTouched_);
 }
 
 HeroBullet* HeroBullet::createHeroBullet(BulletPath path, const HeroShot& shot) {
     auto* bolt = make<HeroBullet>();
     bolt->path_ = path;
+    if (isLevel(shot.angle)) bolt->setIsCheckLineIntersectLess20(false);
     bolt->launch(shot);
     if (path == BulletPath::Straight) {
         bolt->SpanPoint_ = getMoveSpanByAngle(shot.angle, kStraightStep);

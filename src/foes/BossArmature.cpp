@@ -45,8 +45,8 @@ BossArmature* BossArmature::createBoss(FightScene* scene, int bossType, int leve
 
     const BossDataTable& row = *boss->getBossData();
     const int hp = saturatingInt(2 * static_cast<float>(row.getHPValue()));
-    boss->setTempHPValue(hp);
     boss->setHPValue(hp);
+    boss->setTempHPValue(hp);
     boss->setHurtType(row.getHurtType());
     boss->setAttackValue((row.getHurtType() == kPhysical ? row.getPAttackValue() : row.getSAttackValue()) / 2);
     boss->setPDefenseValue(row.getPDefenseValue());
@@ -56,12 +56,13 @@ BossArmature* BossArmature::createBoss(FightScene* scene, int bossType, int leve
     return boss;
 }
 
-// Bosses that fight together share one bar, which shows whichever was hurt last.
+// Bosses that fight together share one bar, which shows whichever was hurt last. A boss that is just being made has
+// no maximum yet, and leaves the bar's as it was until its life next changes.
 void BossArmature::setHPValue(int hp) {
     storeHPValue(hp);
     BossMsgLayout* bar = getFightScene()->getBossMsgLayout();
     if (!bar) return;
-    bar->setMaxHPValue(getTempHPValue());
+    if (getTempHPValue() > 0) bar->setMaxHPValue(getTempHPValue());
     bar->setHpValue(std::max(hp, 0));
 }
 

@@ -17,6 +17,7 @@ constexpr float kBoulderHeight = 170;
 constexpr float kVolleyLift = 160;  // above the witch's middle
 constexpr float kVolleyScale = 0.5f;
 constexpr float kVolleyArcHeight = 160;
+constexpr float kVolleyPercent = 100;
 
 constexpr int kSlamKnockSpeed = 160;
 constexpr Vec2 kSlamJolt{0, -20};
@@ -93,9 +94,9 @@ void BossArmature::castVolley() {
     const Size size = getActorSize();
     const Vec2 start = getPosition() + Vec2(signOf(getDir()) * size.width, shrunk(size.height / 2 + kVolleyLift));
     for (const BulletPath path : {BulletPath::Straight, BulletPath::ArcUp, BulletPath::ArcDown}) {
-        addShot(
-            BossMoNvBullet::createBossMoNvBullet(path, this, getAttackValue(), kShotEffect, start, kVolleyArcHeight),
-            shrunk(kVolleyScale));
+        addShot(BossMoNvBullet::createBossMoNvBullet(path, this, getAttackValue(), kShotEffect, start,
+                                                     angleOf(getDir()), kVolleyArcHeight, kVolleyPercent),
+                shrunk(kVolleyScale));
     }
 }
 

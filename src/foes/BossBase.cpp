@@ -110,13 +110,12 @@ void BossBase::run(float dt) {
     if (!checkFindActor() && IsReachBorder()) setDir(opposite(getDir()));
     if (checkAttackActor(dt)) return;
 
-    const Vec2 before = getPosition();
-    setPositionX(before.x + signOf(getDir()) * getMoveSpanValue() * dt);
+    setPositionX(getPositionX() + signOf(getDir()) * getMoveSpanValue() * dt);
     if (getIsLineIntersect()) return;
     if (mode != GameModeMoku) return setStatus(StatusLand);
 
-    // The bosses of a rush each keep to their own ledge.
-    setPosition(before);
+    // The bosses of a rush each keep to their own ledge: one that oversteps its end turns, and is back on it within
+    // a step or two.
     setDir(opposite(getDir()));
 }
 

@@ -22,6 +22,7 @@ NpcArmature* NpcArmature::createNPC(FightScene* scene, int npcType, Vec2 positio
     villager->setMsgEnd(msgEnd);
 
     villager->addButtonShadow();
+    villager->setHPValue(1);
     villager->setActorSize(kBodySize);
     villager->setBaseZOrder(kBaseZOrder);
     villager->setCollisionAnchorPoint({0.5f, 0});

@@ -38,7 +38,10 @@ bool Trap::findFloor() {
 }
 
 void Trap::hurt(ActorBase& victim) {
-    if (HurtValue_ == 0 && HurtPercent_ == 0) return;
+    if (HurtValue_ != 0 || HurtPercent_ != 0) hit(victim);
+}
+
+void Trap::hit(ActorBase& victim) {
     const bool isShare = HurtValue_ == 0;
     victim.showHurtLife(
         {.attacker = this,

@@ -16,7 +16,10 @@ public:
 protected:
     // Leaves the trap waiting, its collision rectangle still centred on the position until it next moves.
     void initTrap(FightScene* scene, const std::string& armature, Size size, Vec2 position);
+    // A trap with neither a value nor a share does no harm.
     void hurt(ActorBase& victim);
+    // Hits even for nothing: a fixed 0 when the trap has neither.
+    void hit(ActorBase& victim);
     void onFellOffMap() override { setStatus(StatusDead); }
 };
 

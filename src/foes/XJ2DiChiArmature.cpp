@@ -18,14 +18,18 @@ XJ2DiChiArmature* XJ2DiChiArmature::createXJ2DiChi(FightScene* scene, Vec2 posit
     auto* thorns = make<XJ2DiChiArmature>();
     thorns->setHurtValue(hurtValue);
     thorns->setHurtPercent(hurtPercent);
-    thorns->initTrap(scene, "ZEKO-XianJing-0", kSize, position);
+    // Placed before it has a size: until it is moved onto a floor, it can be touched only at its very point.
+    thorns->initTrap(scene, "ZEKO-XianJing-0", {}, position);
+    thorns->setActorSize(kSize);
     thorns->initEventListener();
     return thorns;
 }
 
 void XJ2DiChiArmature::initEventListener() {
     getActorArmature()->setMovementListener([this](MovementEvent event, const std::string& movement) {
-        if (event == MovementEvent::Complete && movement == "attack") setStatus(StatusDead);
+        if (event != MovementEvent::Complete || movement != "attack") return;
+        setStatus(StatusDead);
+        removeFromParent();  // at once: the posted removal then finds it gone
     });
     getActorArmature()->setEventListener([this](const std::string& event) {
         if (event == "attack" && !isIn(StatusDead)) strike();
@@ -37,6 +41,7 @@ void XJ2DiChiArmature::setStatus(ActorStatusEnum status) {
     storeStatus(status);
     if (status == StatusWaiting) setCurrentSegment("wait");
     if (status == StatusAttack) setCurrentSegment("attack");
+    // Set from outside when a boss's death clears the field; its own strike ends it at once.
     if (status == StatusDead) postRemoval();
 }
 
@@ -47,7 +52,7 @@ void XJ2DiChiArmature::checkStatus(float /*dt*/) {
 void XJ2DiChiArmature::strike() {
     HeroArmature& hero = *getFightScene()->getHero();
     if (!touches(hero)) return;
-    hurt(hero);
+    hit(hero);
     hero.setBlow(opposite(hero.getDir()), kKnockSpeedX, kKnockSpeedY);
     doScaleMapScreen(1.025f, 2);
     if (!IsCanXuanYun_) return;

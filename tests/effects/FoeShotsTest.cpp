@@ -17,6 +17,10 @@ protected:
     EnemyBullet::Shot dart() {
         return {shooter, 100, "0003", EnemyBullet::BulletAnimType::AnimSprite, "ui/imgWarnSign.png"};
     }
+    BossMoNvBullet* witchFlame(BulletPath kind, Vec2 position) {
+        const float angle = angleOf(shooter->getDir());
+        return BossMoNvBullet::createBossMoNvBullet(kind, shooter, 100, "0016", position, angle, 160, 100);
+    }
     RefPtr<ActorBase> add(ActorBase* shot) {
         scene->getEffectLayer()->addChild(shot);
         return shot;
@@ -79,19 +83,54 @@ TEST_F(FoeShots, ABoulderBreaksAtTheEndOfItsRange) {
 }
 
 TEST_F(FoeShots, TheWitchsFlameArcsSoundlyFromAnywhere) {
-    const auto flame =
-        add(BossMoNvBullet::createBossMoNvBullet(BulletPath::ArcUp, shooter, 1, "0016", {200, 900}, 160));
+    const auto flame = add(witchFlame(BulletPath::ArcUp, {200, 900}));
     run(0.26f);
     EXPECT_NEAR(flame->getPositionY(), 900 + 120, 2);
     EXPECT_TRUE(runUntil([&] { return !flame->getParent(); }, 0.2f));
 }
 
+// Its last step falls short of the end, and it flashes and leaves on the tick after it is spent.
+TEST_F(FoeShots, TheWitchsArcEndsOnItsHundredthTickAndFlashesOnTheNext) {
+    shooter->setDir(kFacingRight);
+    const Vec2 start{1000, 900};
+    const struct {
+        BulletPath kind;
+        float height;
+        float lastHeight;  // a whole number, cut from the curve's 12.5 off the start
+    } cases[] = {{BulletPath::ArcUp, 160, 12}, {BulletPath::ArcDown, -160, -13}};
+    for (const auto& [kind, height, lastHeight] : cases) {
+        const auto flame = add(witchFlame(kind, start));
+        EXPECT_EQ(flame->getActorType(), static_cast<int>(kind));
+        int ticks = 0;
+        Vec2 halfWay;
+        while (flame->isIn(StatusRunning) && ticks < 200) {
+            run(kTick, kTick);
+            if (++ticks == 50) halfWay = flame->getPosition();
+        }
+        EXPECT_EQ(ticks, 100);
+        EXPECT_NEAR(halfWay.x, start.x + 400, 0.01);
+        EXPECT_NEAR(halfWay.y, start.y + height, 1);
+        EXPECT_NEAR(flame->getPositionX(), start.x + 792, 0.01);
+        EXPECT_EQ(flame->getPositionY(), start.y + lastHeight);
+
+        const int effectsBefore = scene->getEffectLayer()->getChildrenCount();
+        EXPECT_TRUE(flame->getParent());
+        run(kTick, kTick);
+        EXPECT_FALSE(flame->getParent());
+        EXPECT_EQ(scene->getEffectLayer()->getChildrenCount(), effectsBefore);  // the flash in its place
+    }
+    EXPECT_EQ(witchFlame(BulletPath::Straight, start)->getActorType(), 0);
+}
+
 TEST_F(FoeShots, ThePlayersDamageBoostDoesNotFeedTheWitch) {
     UserPropsDataTable::setHurtPropsCount(60);
     hero->setIsResurrectioned(true);
-    add(BossMoNvBullet::createBossMoNvBullet(BulletPath::Straight, shooter, 100, "0016", kStart + Vec2(300, 0), 160));
+    const auto flame = add(witchFlame(BulletPath::Straight, kStart + Vec2(300, 0)));
+    const int combo = scene->getComboNum();
     run(1);
     EXPECT_EQ(hero->getHPValue(), 1000 - 39);
+    EXPECT_EQ(scene->getComboNum(), combo + 1);
+    EXPECT_FALSE(flame->getParent());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "effects/ClearEnemySkillArmature.h"
 #include "effects/HeroBullet.h"
 #include "effects/SkillArmature.h"
@@ -50,6 +52,40 @@ TEST_F(HeroEffects, ABoltFliesSixHundredPointsAndLeavesNothingBehind) {
     EXPECT_NEAR(bolt->getPositionX(), 908, 0.1);
     EXPECT_TRUE(clearsUp());
     EXPECT_NEAR(bolt->getPositionX(), 1108, 8.1);
+}
+
+// How long a straight bolt lasts is measured by the tick; a falling one's depends on the rounding of its steps.
+TEST_F(HeroEffects, ABoltThatRunsOutFlashesOnTheTickAfter) {
+    const auto flashes = [&] { return childrenOf<Armature>(scene->getEffectLayer()).size(); };
+    const struct {
+        std::function<HeroBolt*()> shoot;
+        int ticks;
+    } cases[] = {
+        {[&] {
+             return HeroBullet::createHeroBullet(BulletPath::Straight, {.shooter = hero, .position = {500, 300}});
+         },
+         75},
+        {[&] {
+             return HeroJumpDownBullet::createHeroBullet({.shooter = hero, .position = {500, 900}, .arcHeight = 50});
+         },
+         0}};
+    for (const auto& [shoot, ticks] : cases) {
+        const auto bolt = add(shoot());
+        int ticksFlown = 0;
+        while (bolt->isIn(StatusRunning) && ticksFlown < 200) {
+            run(kTick, kTick);
+            ++ticksFlown;
+        }
+        if (ticks > 0) {
+            EXPECT_EQ(ticksFlown, ticks);
+        }
+        EXPECT_TRUE(bolt->getParent());
+        EXPECT_EQ(flashes(), 0u);
+        run(kTick, kTick);
+        EXPECT_FALSE(bolt->getParent());
+        EXPECT_EQ(flashes(), 1u);
+        EXPECT_TRUE(clearsUp());
+    }
 }
 
 TEST_F(HeroEffects, AnArcKeepsItsShapeWhenItsTopLiesMirroredAboutTheMapsEdge) {

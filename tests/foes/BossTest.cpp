@@ -2,6 +2,7 @@
 
 #include "FoeArena.h"
 #include "effects/BossBullet.h"
+#include "fight/BossMsgLayout.h"
 #include "foes/XJ2DiChiArmature.h"
 
 namespace zeko {
@@ -19,6 +20,19 @@ TEST_F(Boss, HasTwiceItsRowsLifeAndHalfItsAttack) {
     EXPECT_EQ(boss->getTempHPValue(), 2000);
     EXPECT_EQ(boss->getAttackValue(), 150);
     EXPECT_EQ(BossArmature::createBoss(scene, 6, 1, {}), nullptr);
+}
+
+TEST_F(Boss, TheBarShowsTheLastBossWhoseLifeChangedAndTakesItsMaximumOnlyThen) {
+    const auto first = addBoss(Bear, 500);
+    scene->showBossBar(first.get());
+    const int firstMax = first->getTempHPValue();
+    BossDataTable::getRow(SwordDemon)->setHPValue(1000);
+    const auto second = addBoss(SwordDemon, 700);
+    ASSERT_NE(firstMax, 2000);
+    EXPECT_EQ(scene->getBossMsgLayout()->getMaxHPValue(), firstMax);
+    second->setHPValue(-30);
+    EXPECT_EQ(second->getHPValue(), -30);
+    EXPECT_EQ(scene->getBossMsgLayout()->getMaxHPValue(), 2000);
 }
 
 TEST_F(Boss, ReachDependsOnRageAndHeight) {
@@ -67,12 +81,17 @@ TEST_F(Boss, KeepsToItsLedgeOnlyInABossRush) {
     const auto boss = addBoss(Bear, 500);
     setLines({{{400, kGround}, {600, kGround}}, {{0, 20}, {1000, 20}}, {{1500, kGround}, {kWidth, kGround}}});
     scene->setGameMode(GameModeMoku);
-    // Frames of uneven length must not leave it standing on air.
-    for (int i = 0; i < 100; ++i) {
+    // It may overstep the end by a step or two before it turns, but never falls, however uneven the frames.
+    const float longestStep = boss->getMoveSpanValue() * 0.05f;
+    int ticksOverTheEdge = 0;
+    for (int i = 0; i < 300; ++i) {
         const float dt = i % 3 == 0 ? 0.05f : kTick;
         run(dt, dt);
-        ASSERT_TRUE(boss->getIsLineIntersect());
+        ASSERT_EQ(boss->getPositionY(), kGround);
+        ASSERT_NEAR(boss->getPositionX(), 500, 100 + 2 * longestStep);
+        if (!boss->getIsLineIntersect()) ++ticksOverTheEdge;
     }
+    EXPECT_GT(ticksOverTheEdge, 0);
     scene->setGameMode(GameModeNormal);
     EXPECT_TRUE(runUntil([&] { return boss->getPositionY() == 20; }));
 }

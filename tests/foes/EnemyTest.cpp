@@ -247,6 +247,7 @@ TEST_F(Villager, LandsAndSaysARealClosingLineOnceTheMapIsCleared) {
     const auto mute = add(NpcArmature::createNPC(scene, 0, {700, 400}, "hello", "null"));
     run(2);
     EXPECT_EQ(talker->getPosition(), Vec2(500, kGround));
+    EXPECT_EQ(talker->getHPValue(), 1);
     EXPECT_EQ(said(*talker), "hello");
 
     scene->setEndTime(0);

@@ -96,6 +96,24 @@ TEST_F(Traps, ThornsWaitForTheHeroAndTakeAShareOfWhatHeHasLeft) {
     EXPECT_TRUE(runUntil([&] { return !thorns->getParent(); }, 0.4f));
 }
 
+// The knock-back and the hit itself come even when there is no harm to do, and the thorns are gone with their strike.
+TEST_F(Traps, HarmlessThornsStillStrikeAndAreGoneTheMomentTheyHaveStruck) {
+    const auto thorns = add(XJ2DiChiArmature::createXJ2DiChi(scene, {kHeroX, kGround}, 0, 0));
+    thorns->place({kHeroX, kGround});
+    const int effectsBefore = scene->getEffectLayer()->getChildrenCount();
+    thorns->setStatus(StatusAttack);
+    // The fight's timers run after the armatures: none of them may find the spent thorns still lying there.
+    bool isLeftLying = false;
+    scene->schedule("watch", 0,
+                    [&](float) { isLeftLying = isLeftLying || (thorns->getParent() && !thorns->isIn(StatusAttack)); });
+    ASSERT_TRUE(runUntil([&] { return !thorns->getParent(); }, 1));
+    scene->unschedule("watch");
+    EXPECT_FALSE(isLeftLying);
+    EXPECT_EQ(heroLoss(), 0);
+    EXPECT_EQ(hero->getStatus(), StatusBlow);
+    EXPECT_GT(scene->getEffectLayer()->getChildrenCount(), effectsBefore);
+}
+
 TEST_F(Traps, TheSearchForAFloorLooksBothWaysAndGivesUpOverAPit) {
     setLines({{{0, 30}, {600, 30}}, {{700, 1500}, {900, 1500}}});
     for (const auto& [x, floor] : {std::pair{500.f, 30.f}, {800, 1500}, {1200, -1}}) {
