@@ -38,6 +38,22 @@ protected:
     int closings = 0;
 };
 
+TEST_F(FrameworkTest, ATeachingPointerStandsAboveTheScreenAndSizesItsBoxToTheText) {
+    Node* parent = Node::create();
+    for (const auto& [text, box, area] :
+         {std::tuple("", Size(19, 49), Size(13, 42)), {"abcd", Size(71, 49), Size(65, 42)}}) {
+        SCOPED_TRACE(text);
+        KZBaseLayer::setTeachTip(parent, {100, 200}, KZBaseLayer::TipSide::Above, text);
+        Node* tip = parent->getChildByTag(tags::kTeachTip);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getGlobalZOrder(), 20);
+        EXPECT_EQ(tip->getPosition(), Vec2(100, 200));
+        EXPECT_EQ(tip->getChildren().at(0)->getContentSize(), box);
+        EXPECT_EQ(tip->getChildren().at(2)->getContentSize(), area);
+        parent->removeAllChildren();
+    }
+}
+
 TEST_F(FrameworkTest, AScreenClosesOnceAfterItsFlushEvenIfItLeftTheSceneMeanwhile) {
     const WeakPtr<TestScreen> screen = openScreen();
     UserDataTable::queueMoney();
