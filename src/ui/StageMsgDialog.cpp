@@ -120,9 +120,10 @@ bool StageMsgDialog::isFirstStart() const {
 void StageMsgDialog::checkClearStage() {
     const SweepOffer offer = getSweepOffer(*stageData_);
     const bool inGold = offer.payType == kPayGold;
-    const std::string message = fmt::format("{}{}\n\n{}{}{}", CommonUtil::GetTextValue("currentSweepRecord"),
-                                            offer.sweepsToday, CommonUtil::GetTextValue("sweepPay"), offer.price,
-                                            CommonUtil::GetTextValue(inGold ? "gold" : "coin"));
+    const std::string message =
+        fmt::format("{}{}\n\n{}{}{}", CommonUtil::GetTextValue("currentSweepRecord"), offer.sweepsToday,
+                    CommonUtil::GetTextValue("sweepPay"), static_cast<int>(offer.price),
+                    CommonUtil::GetTextValue(inGold ? "gold" : "coin"));
     const auto accept = [this, offer, inGold] {
         const Shortage shortage{
             .toastKey = inGold ? "noGoldToSweep" : "noCoinToSweep", .toastSeconds = 1, .offerMore = !inGold};

@@ -2,6 +2,7 @@
 
 #include "app/CommonUtil.h"
 #include "data/Tables.h"
+#include "engine/io/UserDefault.h"
 #include "fight/FightScene.h"
 #include "support/Playtest.h"
 #include "ui/ClimbEntryDialogs.h"
@@ -57,7 +58,8 @@ TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
     open(StageMsgDialog::createDialog(12), "stage-entry");
 
     int gold = 20000001;
-    for (const auto& [shown, goldPrice] : {std::pair("105金币", 105), {"157金币", 157}, {"8元宝", 0}}) {
+    // The second sweep costs 157.5 and shows 157; what is left of the gold is rounded down.
+    for (const auto& [shown, goldPrice] : {std::pair("105金币", 105), {"157金币", 158}, {"8元宝", 0}}) {
         game.play(fmt::format(
             "tap btClear\n until text={}\n run 1\n shot build/shots/sweep-offer.png\n tap TipDialog/btDo\n run 1",
             shown));
@@ -72,6 +74,26 @@ TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
         until text=元宝不足
         expect "select ingotValue from userdata" 0
         expect-default stageClearID_12 3)");
+}
+
+TEST_F(StageDialogsTest, ASweepTakesOnlyAPlayerWhoHoldsItsWholePrice) {
+    startAt(20);
+    StageDataTable* stage = StageDataTable::getStageData(12);
+    stage->setOneDropGoldValue(15);
+    stage->setEnemyCount(7);
+    open(StageMsgDialog::createDialog(12), "sweep-price");
+    UserDataTable* player = UserDataTable::player();
+    // The first sweep costs 105 gold, the second 157.5.
+    for (const auto& [sweepsBefore, gold, paid] :
+         {std::tuple(0, 104, false), {0, 105, true}, {1, 157, false}, {1, 158, true}}) {
+        SCOPED_TRACE(gold);
+        UserDefault::getInstance()->setInt("stageClearID_12", sweepsBefore);
+        player->setGoldValue(gold);
+        game.play("tap btClear\n tap TipDialog/btDo\n run 1");
+        EXPECT_EQ(UserDefault::getInstance()->getInt("stageClearID_12"), sweepsBefore + (paid ? 1 : 0));
+        EXPECT_EQ(player->getGoldValue(), paid ? 131 : gold);
+        if (paid) game.play("tap RewardGoodsTipDialog/btDo");
+    }
 }
 
 TEST_F(StageDialogsTest, ASweepRollsForEveryEnemyByItsOwnOdds) {
