@@ -113,5 +113,14 @@ TEST_F(FrameworkTest, TheWaitBarTakesThePlaceOfEveryToast) {
     game.play("gone text=first 0\n gone text=second 0\n until text=waiting 0");
 }
 
+TEST_F(FrameworkTest, TheWaitMessageStaysWhereItsBytesPutItWhileTheDotsGrow) {
+    DBManager::getInstance()->showCurlLoadDialog("请稍候等");
+    Node* label = playtest::findNodes("curlLoadDialog/msgBitmapFontLabel").at(0);
+    const float start = CommonUtil::getVisibleSize().width / 2 - 156 + CommonUtil::getScreenBorderSpacing();
+    EXPECT_FLOAT_EQ(label->getPositionX(), start);
+    game.play("until \"text=请稍候等..\" 1");
+    EXPECT_FLOAT_EQ(label->getPositionX(), start);
+}
+
 }  // namespace
 }  // namespace zeko
