@@ -46,10 +46,14 @@ void StageEntryDialog::addPreview(RigNode* foe, Vec2 feet, float scale) {
 }
 
 void StageEntryDialog::enterFight(int stageID, GameMode mode, std::function<void()> onSaved) {
+    enterFight([stageID] { return stageID; }, mode, std::move(onSaved));
+}
+
+void StageEntryDialog::enterFight(std::function<int()> stageID, GameMode mode, std::function<void()> onSaved) {
     entering_ = true;
-    flushThen([stageID, mode, onSaved = std::move(onSaved)] {
+    flushThen([stageID = std::move(stageID), mode, onSaved = std::move(onSaved)] {
         if (onSaved) onSaved();
-        LoadingScene::enterFight(stageID, mode);
+        LoadingScene::enterFight(stageID(), mode);
     });
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
@@ -139,13 +141,24 @@ TEST_F(StageDialogsTest, TheTowersRefuseWithNoFightsLeftAndStartAfreshNextDay) {
     game.play("expect-default taskStageFightOverCount 19");
 }
 
-TEST_F(StageDialogsTest, TheEndlessStageGoesOnFromItsFloor) {
+TEST_F(StageDialogsTest, TheEndlessStageGoesOnFromTheFloorStoredWhenTheSaveIsDone) {
     startAt(50, "set endlessStageDanValue 49\n set endlessStageDanValueLevel 2");
     open(EndlessStageMsgDialog::createDialog(), "endless-entry");
-    game.play("until text=建议英雄等级：335 0\n tap btNormalEnter");
+    game.play("until text=建议英雄等级：335 0");
+
+    // The VIP entrance flickers between its two pictures, which its tag tells apart.
+    const Node* vip = playtest::findNodes("btVipEnter").at(0);
+    std::set<int> tags;
+    for (int frame = 0; frame < 40; ++frame, game.frame()) tags.insert(vip->getTag());
+    EXPECT_EQ(tags, (std::set{100, 101}));
+
+    UserDataTable::queueMoney();
+    game.play("tap btNormalEnter");
+    UserDefault::getInstance()->setInt("endlessStageDanValue", 12);
     const FightScene& fight = awaitFight();
     EXPECT_EQ(fight.getGameMode(), GameModeEndless);
-    EXPECT_EQ(fight.getSceneID(), 49);
+    EXPECT_EQ(fight.getStageID(), 12);
+    EXPECT_EQ(fight.getSceneID(), 12);
 }
 
 TEST_F(StageDialogsTest, EveryEntranceStartsItsOwnFight) {
