@@ -26,8 +26,6 @@ void StageMsgDialog_200::initBoss() {
     constexpr Vec2 kFeet{215, 332};
     const BossDataTable* boss = BossDataTable::getBossDataByLevel(stageID_, 1);
     if (!boss) return logError("there is no boss {}", stageID_);
-    setLabel("nameBitmapFontLabel", boss->getName());
-    setDescription(boss->getMsg(), {440, 110});
     addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet, kPreviewScales[stageID_]);
 }
 
