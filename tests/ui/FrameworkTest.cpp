@@ -3,8 +3,10 @@
 #include "app/CommonUtil.h"
 #include "data/DBManager.h"
 #include "data/Tables.h"
+#include "engine/core/Scheduler.h"
 #include "support/Playtest.h"
 #include "support/Stage.h"
+#include "ui/ExitDialog.h"
 #include "ui/KZBaseLayer.h"
 #include "ui/TipDialog.h"
 
@@ -120,6 +122,52 @@ TEST_F(FrameworkTest, TheWaitMessageStaysWhereItsBytesPutItWhileTheDotsGrow) {
     EXPECT_FLOAT_EQ(label->getPositionX(), start);
     game.play("until \"text=请稍候等..\" 1");
     EXPECT_FLOAT_EQ(label->getPositionX(), start);
+}
+
+TEST_F(FrameworkTest, NodesPulsedByOneScreenShareOneCountThatWrapsAfterTheNinthStretch) {
+    TestScreen* screen = openScreen();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 10; ++i) {
+        nodes.push_back(Node::create());
+        screen->addChild(nodes.back());
+        screen->heartAction(nodes.back());
+    }
+    game.run(0.25f);
+    // The first nine squashes have moved the count on to the stretches 1 to 9; the tenth brings it round to a squash,
+    // which holds the node where the first left it.
+    EXPECT_GT(nodes[0]->getScaleY(), 1);
+    EXPECT_NEAR(nodes[9]->getScaleX(), 1.06f, 0.001f);
+    EXPECT_NEAR(nodes[9]->getScaleY(), 0.96f, 0.001f);
+}
+
+TEST_F(FrameworkTest, StayingInTheGameGivesTheBackKeyOnlyToAScreen) {
+    const RefPtr<Node> notAScreen = Node::create();
+    for (Node* opener : {static_cast<Node*>(openScreen()), notAScreen.get(), static_cast<Node*>(nullptr)}) {
+        auto* screen = dynamic_cast<TestScreen*>(opener);
+        if (screen) screen->removeKeyEventListener();
+        ExitDialog* dialog = ExitDialog::create();
+        EXPECT_EQ(dialog->getGlobalZOrder(), 1000);
+        EXPECT_EQ(dialog->getLocalZOrder(), 1000);
+        dialog->setToResetKeyEventScene(opener);
+        dialog->show();
+        game.play("run 1\n tap btNo\n gone ExitDialog 0\n key escape");
+        EXPECT_EQ(closings, 1);
+    }
+}
+
+TEST_F(FrameworkTest, ADialogStartsOpeningLateInTheFrameAndNotAtAllWhenClosedBefore) {
+    TipDialog* closed = TipDialog::createDialog("closed", "");
+    closed->show();
+    closed->dismiss();
+    TipDialog* dialog = TipDialog::createDialog("open", "");
+    dialog->show();
+    Node* content = dialog->getChildByName("scene/tipDialogLayer.csb");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getScale(), 1);
+    Scheduler::runPosted();
+    EXPECT_FLOAT_EQ(content->getScale(), 0.001f);
+    game.play("run 0.5\n gone text=closed 0");
+    EXPECT_FLOAT_EQ(content->getScale(), 1);
 }
 
 }  // namespace
