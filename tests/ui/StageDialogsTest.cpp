@@ -187,6 +187,8 @@ TEST_F(StageDialogsTest, PauseResumesAndQuits) {
     const RefPtr<FightScene> fight = &enterStage(7);
     game.play("background\n run 1\n shot build/shots/pause.png");
     EXPECT_EQ(fight->getGameStatus(), GameStatusPause);
+    for (const char* control : {"btContinue", "btBackVillage", "backGroundMusicPanel", "effectPanel"})
+        EXPECT_EQ(playtest::findNodes(std::string("PauseDialog/") + control).at(0)->getLocalZOrder(), 9999) << control;
     game.play("tap btContinue\n gone PauseDialog 0");
     EXPECT_EQ(fight->getGameStatus(), GameStatusRunning);
     game.play("key escape\n tap btBackVillage\n until LoadingScene");
