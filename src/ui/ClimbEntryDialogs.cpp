@@ -141,7 +141,9 @@ void TaskStageMsgDialog::initMainEnemy() {
     if (!enemy) return logError("tower {} has no main enemy", taskStageID_);
     auto* skeleton =
         SkeletonAnimation::create(SpineDataCache::getInstance()->getSkeletonDataByName(enemy->getArmatureName()));
+    skeleton->setToSetupPose();
     skeleton->setAnimation("running", true);
+    skeleton->update(0);
     addPreview(skeleton, kFeet);
 }
 
