@@ -5,7 +5,9 @@
 #include "app/CommonUtil.h"
 #include "data/Tables.h"
 #include "engine/io/UserDefault.h"
+#include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "hero/ItemButtons.h"
 #include "support/Playtest.h"
 #include "ui/ClimbEntryDialogs.h"
 #include "ui/GameEndDialog.h"
@@ -123,6 +125,24 @@ TEST_F(StageDialogsTest, TheBossRushAsksForTheHigherHerosLevel) {
     open(StageMsgDialog_200::createDialog(0), "boss-rush-entry-0");
     game.play("tap btNormalEnter");
     EXPECT_EQ(awaitFight().getGameMode(), GameModeMoku);
+}
+
+TEST_F(StageDialogsTest, TheBossRushListsTwoStonesAndTwoNewYearItemsByItsIndex) {
+    startAt(20, "allow-error boss 6");
+    for (const auto& [index, listed] : {std::pair(0, std::vector{700, 701, 800, 801}),
+                                        {3, std::vector{703, 704, 806, 807}},
+                                        {6, std::vector<int>{}}}) {
+        SCOPED_TRACE(index);
+        open(StageMsgDialog_200::createDialog(index), "boss-rush-drops");
+        std::vector<int> shown;
+        const auto* list =
+            dynamic_cast<ui::ListView*>(playtest::findNodes("StageMsgDialog_200/dropItemListView").at(0));
+        for (Node* cell : list->getItems()) {
+            shown.push_back(cell->getChildByName<PropsButton>("propsButton")->getPropData()->getPropsID());
+        }
+        EXPECT_EQ(shown, listed);
+        game.play("tap btClose\n gone StageMsgDialog_200 1");
+    }
 }
 
 TEST_F(StageDialogsTest, TheTowersRefuseWithNoFightsLeftAndStartAfreshNextDay) {
