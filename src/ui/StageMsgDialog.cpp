@@ -8,10 +8,10 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemButtons.h"
+#include "menus/SelStageScene.h"
 #include "shop/GiftPacks.h"
 #include "shop/RewardGoodsTipDialog.h"
 #include "ui/GiftButton.h"
-#include "ui/KZBaseLayer.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
 #include "ui/StageSweep.h"
@@ -137,7 +137,7 @@ void StageMsgDialog::clearStage() {
 }
 
 void StageMsgDialog::showSweepRewards(const SweepRewards& rewards) {
-    auto* chapterMap = dynamic_cast<KZBaseLayer*>(getParent());
+    auto* chapterMap = dynamic_cast<SelStageScene*>(getParent());
     if (!chapterMap) return;
     chapterMap->resetTopPanel();
 

@@ -26,6 +26,19 @@ protected:
                         progress, preparation));
     }
 
+    /// Opens stage 12 from its chapter map, as a player who has gone on to stage 24.
+    void openStage12(const std::string& preparation = {}) {
+        game.play(fmt::format(R"(
+            include saves/mid-game.play
+            {}
+            include saves/world-map.play
+            tap btStage_1
+            run 1
+            tap SelStageScene/btStage_2
+            run 1)",
+                              preparation));
+    }
+
     void open(KZDialogBase* dialog, const std::string& shot) {
         dialog->show(playtest::findNodes("LoginScene").at(0));
         game.play("run 1\n shot build/shots/" + shot + ".png");
@@ -55,11 +68,11 @@ TEST_F(StageDialogsTest, AGuidedStageCanOnlyBeStartedAndIsGuidedOnce) {
 }
 
 TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
-    startAt(20, "sql update userdata set goldValue = 20000001, ingotValue = 8");
+    openStage12("sql update userdata set goldValue = 20000001, ingotValue = 8");
     StageDataTable* stage = StageDataTable::getStageData(12);
     stage->setOneDropGoldValue(15);
     stage->setEnemyCount(7);
-    open(StageMsgDialog::createDialog(12), "stage-entry");
+    game.play("shot build/shots/stage-entry.png");
 
     int gold = 20000001;
     // The second sweep costs 157.5 and shows 157; what is left of the gold is rounded down.
@@ -81,11 +94,10 @@ TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
 }
 
 TEST_F(StageDialogsTest, ASweepTakesOnlyAPlayerWhoHoldsItsWholePrice) {
-    startAt(20);
+    openStage12();
     StageDataTable* stage = StageDataTable::getStageData(12);
     stage->setOneDropGoldValue(15);
     stage->setEnemyCount(7);
-    open(StageMsgDialog::createDialog(12), "sweep-price");
     UserDataTable* player = UserDataTable::player();
     // The first sweep costs 105 gold, the second 157.5.
     for (const auto& [sweepsBefore, gold, paid] :
