@@ -66,13 +66,18 @@ bool describeVipDrop(UserPropsDataTable& row) {
     return true;
 }
 
+/// The button's tag tells which of its two pictures it shows.
 void flicker(ui::Button* button) {
     constexpr float kSeconds = 0.15f;
-    const auto show = [button](const char* picture) {
-        return act::after(kSeconds, [button, picture] { button->loadTextureNormal(picture); });
-    };
-    button->runAction(act::forever(act::sequence(show("ui/worldScene/btUI_taskStageVipEnter_1.png"),
-                                                 show("ui/worldScene/btUI_taskStageVipEnter.png"))));
+    constexpr int kPlainTag = 100;
+    constexpr int kLitTag = 101;
+    button->setTag(kPlainTag);
+    button->runAction(act::forever(act::after(kSeconds, [button] {
+        const bool plain = button->getTag() == kPlainTag;
+        button->loadTextureNormal(plain ? "ui/worldScene/btUI_taskStageVipEnter_1.png"
+                                        : "ui/worldScene/btUI_taskStageVipEnter.png");
+        button->setTag(plain ? kLitTag : kPlainTag);
+    })));
 }
 
 }  // namespace
@@ -136,7 +141,9 @@ void TaskStageMsgDialog::initMainEnemy() {
     if (!enemy) return logError("tower {} has no main enemy", taskStageID_);
     auto* skeleton =
         SkeletonAnimation::create(SpineDataCache::getInstance()->getSkeletonDataByName(enemy->getArmatureName()));
+    skeleton->setToSetupPose();
     skeleton->setAnimation("running", true);
+    skeleton->update(0);
     addPreview(skeleton, kFeet);
 }
 
@@ -148,12 +155,15 @@ void TaskStageMsgDialog::enter(bool vip) {
 
 EndlessStageMsgDialog::EndlessStageMsgDialog() : ClimbEntryDialog("scene/endlessStageMsgDialogLayer.csb") {
     constexpr int kBaseLevel = 85;
-    const int floorIndex = defaults().getInt(keys::kEndlessStageDanValue);
     setLabel("nameBitmapFontLabel", CommonUtil::GetTextValue("endlessStageTitle"));
     setDescription(CommonUtil::GetTextValue("endlessStageMsg"), {680, 180});
-    showProgress(floorIndex, defaults().getInt(keys::kEndlessStageDanValueLevel), kBaseLevel);
-    // The endless stage has no number of its own, so the floor stands in for one.
-    initEntrances([this, floorIndex](bool vip) { enterFight(floorIndex, vip ? GameModeVipEndless : GameModeEndless); });
+    showProgress(defaults().getInt(keys::kEndlessStageDanValue), defaults().getInt(keys::kEndlessStageDanValueLevel),
+                 kBaseLevel);
+    // The endless stage has no number of its own, so the floor stored when the save is done stands in for one.
+    initEntrances([this](bool vip) {
+        enterFight([] { return defaults().getInt(keys::kEndlessStageDanValue); },
+                   vip ? GameModeVipEndless : GameModeEndless);
+    });
     initDropEqListView(withAllPills(kIngotProps), {14, 50}, 28);
 }
 

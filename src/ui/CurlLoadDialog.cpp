@@ -23,9 +23,13 @@ CurlLoadDialog::CurlLoadDialog(std::string message)
     contentNode_ = bar.root;
     msgLabel_ = bar.label;
     addChild(contentNode_);
-    // Held by its left end, so that the message stays put while the dots grow.
+    // Held by its left end, so that the message stays put while the dots grow. It starts half a guessed width left of
+    // the middle of the bar, a glyph of the font's size for every byte of the text.
+    constexpr int kGlyphWidth = 26;
+    const int guessedWidth = static_cast<int>(loadingMsg_.size()) * kGlyphWidth;
     msgLabel_->setAnchorPoint({0, 0.5f});
-    msgLabel_->setPositionX(kDesignCenter.x - msgLabel_->getContentSize().width / 2);
+    msgLabel_->setPositionX(bar.strip->getContentSize().width / 2 - static_cast<float>(guessedWidth / 2) +
+                            CommonUtil::getScreenBorderSpacing());
     schedule("changeUpdate", 0.3f, [this](float) { changeUpdate(); });
 }
 

@@ -8,7 +8,9 @@
 namespace zeko {
 
 ExitDialog::ExitDialog() : KZDialogBase(tags::kExitDialog) {
-    setLocalZOrder(kDialogZ + 1);
+    constexpr int kExitDialogZ = 1000;
+    setGlobalZOrder(kExitDialogZ);
+    setLocalZOrder(kExitDialogZ);
     Node* root = loadContent("scene/exitDialogLayer.csb");
     onTap(root, "btYes", [this] { quit(); });
     onTap(root, "btNo", [this] { stay(); });

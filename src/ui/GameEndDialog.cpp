@@ -4,6 +4,7 @@
 #include "app/LoadingScene.h"
 #include "app/MusicManager.h"
 #include "data/UserDataTable.h"
+#include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
 #include "ui/Spotlight.h"
@@ -20,21 +21,20 @@ GameEndDialog::GameEndDialog(FightScene* scene, EndStatus status)
     : KZDialogBase(tags::kGameEndDialog), fightScene_(scene) {
     dismissOthers();
     const bool won = status == EndStatusWin;
-    root_ = loadContent(won ? "scene/winScene.csb" : "scene/loseScene.csb", DialogActionType::Fade);
-    root_->setLocalZOrder(0);  // the screens that open from here come on top
+    // A plain child that fades in at once, under the screens that open from here.
+    root_ = ui::loadLayout(won ? "scene/winScene.csb" : "scene/loseScene.csb");
+    addChild(root_);
+    root_->setOpacity(0);
+    root_->runAction(act::fadeIn(0.25f));
     ui::child(root_, "imgBg")->setScaleX(CommonUtil::getlongScreenScaleValue());
     initWaysOut();
     won ? initWinPage() : initLosePage();
 
     if (UserDataTable::player()->getStageID() > kLastGuidedProgress) return;
-    auto* back = ui::child<ui::Button>(root_, "btBack");
     ui::child(root_, "btAgain")->setVisible(false);
-    if (won) {
-        ui::child(root_, "btActor")->setVisible(false);
-        Spotlight::fromBelowRight(back, true).showPointer(this);
-    } else {
-        back->setPositionX(kDesignCenter.x);
-    }
+    if (!won) return;
+    ui::child(root_, "btActor")->setVisible(false);
+    Spotlight::fromBelowRight(ui::child<ui::Button>(root_, "btBack"), true).showPointer(this);
 }
 
 void GameEndDialog::initWaysOut() {

@@ -43,7 +43,7 @@ private:
     void initLosePage();
     void showHelpSpotlight(ui::Button* help);
     void revealShortcuts();
-    void openComfortGift();
+    KZDialogBase* openComfortGift();
 
     FightScene* fightScene_;  ///< The parent.
     ui::Layout* root_;

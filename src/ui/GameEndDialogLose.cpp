@@ -24,7 +24,8 @@ void stepAside(Node* node, float distance) {
     node->runAction(act::ease(Ease::BackOut, act::moveBy(0.75f, {-distance, 0})));
 }
 
-/// From beyond the screen's right edge to `inset` inside the design area's, whatever the screen's width.
+/// From beyond the screen's right edge to `inset` inside the design area's, whatever the screen's width. Moved a fixed
+/// distance in from the screen's edge instead, the wide rows of our layout would end up cut off by it on a wide screen.
 void slideIn(Node* node, float inset, float delay) {
     const Vec2 home(kDesignSize.width - inset, node->getPositionY());
     node->setPositionX(CommonUtil::getVisibleSize().width + node->getContentSize().width);
@@ -35,7 +36,10 @@ void slideIn(Node* node, float inset, float delay) {
 
 void GameEndDialog::initLosePage() {
     constexpr int kLastTaughtStage = 3;
-    onTap(root_, "btEquipment", [this] { addChild(ActorMainScene::createScene(this)); });
+    onTap(root_, "btEquipment", [this] {
+        Spotlight::remove(this);
+        addChild(ActorMainScene::createScene(this));
+    });
     onTap(root_, "btDrug", [this] { addChild(DrugScene::createScene(this)); });
     onTap(root_, "btBuff", [this] { addChild(StoreScene::createScene(this, StoreScene::kBoostTab)); });
     onTap(root_, "btSkill", [this] { addChild(SkillScene::createScene(this)); });
@@ -47,8 +51,9 @@ void GameEndDialog::initLosePage() {
         fightScene_->getStageID() <= kLastTaughtStage) {
         showHelpSpotlight(help);
     } else {
-        // Once this page is in the scene, so that the gift page finds its place on a wide screen.
-        runAction(act::call([this] { openComfortGift(); }));
+        // This page is not shown yet, so the gift page takes the shift of a wide screen, which this page gets itself.
+        KZDialogBase* gift = openComfortGift();
+        gift->setPositionX(gift->getPositionX() - CommonUtil::getScreenBorderSpacing());
     }
 }
 
@@ -58,7 +63,10 @@ void GameEndDialog::showHelpSpotlight(ui::Button* help) {
     playEffect("audio/optBianQiangSound.mp3");
     Spotlight spotlight = Spotlight::fromBelowRight(help, false);
     spotlight.tipID = kBecomeStrongerTip;
+    spotlight.pointerGap = {};
     spotlight.show(this);
+    // The pointer comes out from under the button that it points at.
+    getChildByName("imgLocalTip")->setGlobalZOrder(0);
 }
 
 void GameEndDialog::revealShortcuts() {
@@ -87,8 +95,10 @@ void GameEndDialog::revealShortcuts() {
     }
 }
 
-void GameEndDialog::openComfortGift() {
-    GiftDialog::createDialog(this, kComfortGift)->show(this);
+KZDialogBase* GameEndDialog::openComfortGift() {
+    KZDialogBase* gift = GiftDialog::createDialog(this, kComfortGift);
+    gift->show(this);
+    return gift;
 }
 
 }  // namespace zeko

@@ -127,6 +127,7 @@ void KZBaseLayer::setTeachTip(Node* parent, Vec2 position, TipSide side, const s
     constexpr float kBoxThickness = 49;
     constexpr float kBoxDistance = 36;
     constexpr float kBobDistance = 10;
+    constexpr float kTipGlobalZ = 20;
     const auto [direction, arrowRotation] = kPlacements[static_cast<int>(side)];
 
     auto* box = ui::ImageView::create("ui/imgTeachTipBox.png");
@@ -149,6 +150,7 @@ void KZBaseLayer::setTeachTip(Node* parent, Vec2 position, TipSide side, const s
     Node* tip = Node::create();
     for (Node* part : std::initializer_list<Node*>{box, arrow, label}) tip->addChild(part);
     tip->setTag(tags::kTeachTip);
+    tip->setGlobalZOrder(kTipGlobalZ);
     tip->setPosition(position);
     const ActionPtr bob = act::moveBy(0.5f, direction * kBobDistance);
     tip->runAction(act::forever(act::sequence(bob, bob->reversed())));

@@ -2,6 +2,7 @@
 
 #include "app/CommonUtil.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Scheduler.h"
 #include "engine/ui/Widgets.h"
 
 namespace zeko {
@@ -47,6 +48,14 @@ void KZDialogBase::dismissOthers() {
 
 void KZDialogBase::addActionChild(Node* content, DialogActionType type) {
     addContent(content);
+    // The opening starts with the frame's posted tasks, once whoever is building the dialog has placed it; a dialog
+    // that is gone by then is left alone.
+    Scheduler::post([content = WeakPtr<Node>(content), type] {
+        if (content) startOpening(content.get(), type);
+    });
+}
+
+void KZDialogBase::startOpening(Node* content, DialogActionType type) {
     switch (type) {
         case DialogActionType::Pop:
             content->setScale(kCollapsed);

@@ -42,8 +42,8 @@ protected:
 
     /// For a dialog being built: takes an open dialog of the same tag off the running scene, without its callback.
     void dismissOthers();
-    /// Centres the content, adds it and starts its opening animation. The content is scaled from here on, so work out
-    /// positions from its layout rather than through world coordinates.
+    /// Centres and adds the content, whose opening animation starts late in the frame. The content is scaled from then
+    /// on, so work out positions from its layout rather than through world coordinates.
     void addActionChild(Node* content, DialogActionType type);
     /// Loads a layout, adds it with `addActionChild` and answers its root.
     ui::Layout* loadContent(const std::string& layout, DialogActionType type = DialogActionType::Pop);
@@ -53,6 +53,8 @@ protected:
     bool acceptsTaps() const override { return !dismissed_; }
 
 private:
+    static void startOpening(Node* content, DialogActionType type);
+
     bool dismissed_ = false;
 };
 

@@ -14,6 +14,8 @@ constexpr int kContentZ = 10;
 /// One squash, four ever smaller stretches, a rest, and again.
 void pulse(Node* node, const std::shared_ptr<int>& step) {
     constexpr int kStepsPerBeat = 5;
+    // Squashes of several nodes that end together may each add one, so the count after a squash wraps at ten.
+    constexpr int kSquashWrap = 10;
     constexpr float kRestSeconds = 0.75f;
     const auto next = [node, step] {
         *step = (*step + 1) % kStepsPerBeat;
@@ -22,7 +24,7 @@ void pulse(Node* node, const std::shared_ptr<int>& step) {
     };
     if (*step == 0) {
         const auto afterSquash = [node, step] {
-            ++*step;
+            *step = (*step + 1) % kSquashWrap;
             pulse(node, step);
         };
         node->runAction(

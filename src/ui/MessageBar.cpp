@@ -34,7 +34,7 @@ Bar create(const std::string& text) {
     label->setString(text);
     popOpen(strip);
     popOpen(label);
-    return {root, label};
+    return {root, strip, label};
 }
 
 void driftAway(ui::Layout* root, float distance, Node* owner) {

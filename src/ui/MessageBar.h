@@ -9,6 +9,7 @@ class Node;
 }
 
 namespace engine::ui {
+class ImageView;
 class Layout;
 class TextBMFont;
 }  // namespace engine::ui
@@ -18,6 +19,7 @@ namespace zeko::message_bar {
 
 struct Bar {
     ui::Layout* root;
+    ui::ImageView* strip;
     ui::TextBMFont* label;
 };
 

@@ -3,7 +3,7 @@
 #include "app/HostBridge.h"
 #include "app/LoadingScene.h"
 #include "app/MusicManager.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
 
 namespace zeko {
@@ -11,6 +11,7 @@ namespace zeko {
 PauseDialog::PauseDialog(FightScene* scene) : SoundSwitchDialog(tags::kPauseDialog), fightScene_(scene) {
     MusicManager::getInstance()->pauseBackgroundMusic();
     dismissOthers();
+    constexpr int kControlsZ = 9999;
     Node* root = loadContent("scene/pauseGameDialogLayer.csb");
     onTap(root, "btBackVillage", [this] { giveUp(); });
     onTap(root, "btContinue", [this] {
@@ -18,6 +19,8 @@ PauseDialog::PauseDialog(FightScene* scene) : SoundSwitchDialog(tags::kPauseDial
         dismiss();
     });
     initSoundSwitches(root, false);
+    for (const char* control : {"btContinue", "btBackVillage", "backGroundMusicPanel", "effectPanel"})
+        ui::child(root, control)->setLocalZOrder(kControlsZ);
     HostBridge::call(HostAction::ShowInterstitialAD);
 }
 

@@ -33,6 +33,9 @@ Node* StageEntryDialog::addDropCell() {
 }
 
 void StageEntryDialog::addPreview(RigNode* foe, Vec2 feet, float scale) {
+    // Our foes are drawn larger than the frame that the layouts leave for a preview: at its own scale a boss reaches
+    // over the frame and the dialog's top edge. So a preview only ever shrinks from the scale it is given, until it
+    // stands inside the frame.
     constexpr float kCeiling = 556;
     constexpr float kRoomEitherSide = 116;
     const Rect& bounds = foe->getData()->bounds;
@@ -46,10 +49,14 @@ void StageEntryDialog::addPreview(RigNode* foe, Vec2 feet, float scale) {
 }
 
 void StageEntryDialog::enterFight(int stageID, GameMode mode, std::function<void()> onSaved) {
+    enterFight([stageID] { return stageID; }, mode, std::move(onSaved));
+}
+
+void StageEntryDialog::enterFight(std::function<int()> stageID, GameMode mode, std::function<void()> onSaved) {
     entering_ = true;
-    flushThen([stageID, mode, onSaved = std::move(onSaved)] {
+    flushThen([stageID = std::move(stageID), mode, onSaved = std::move(onSaved)] {
         if (onSaved) onSaved();
-        LoadingScene::enterFight(stageID, mode);
+        LoadingScene::enterFight(stageID(), mode);
     });
 }
 

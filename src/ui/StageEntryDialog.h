@@ -27,6 +27,8 @@ protected:
 
     /// Saves, runs `onSaved`, and leaves for the fight.
     void enterFight(int stageID, GameMode mode, std::function<void()> onSaved = {});
+    /// The same, with the stage asked for once the save is done.
+    void enterFight(std::function<int()> stageID, GameMode mode, std::function<void()> onSaved = {});
     bool acceptsTaps() const override { return !entering_ && KZDialogBase::acceptsTaps(); }
 
 private:

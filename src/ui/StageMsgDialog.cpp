@@ -8,10 +8,10 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemButtons.h"
+#include "menus/SelStageScene.h"
 #include "shop/GiftPacks.h"
 #include "shop/RewardGoodsTipDialog.h"
 #include "ui/GiftButton.h"
-#include "ui/KZBaseLayer.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
 #include "ui/StageSweep.h"
@@ -120,9 +120,10 @@ bool StageMsgDialog::isFirstStart() const {
 void StageMsgDialog::checkClearStage() {
     const SweepOffer offer = getSweepOffer(*stageData_);
     const bool inGold = offer.payType == kPayGold;
-    const std::string message = fmt::format("{}{}\n\n{}{}{}", CommonUtil::GetTextValue("currentSweepRecord"),
-                                            offer.sweepsToday, CommonUtil::GetTextValue("sweepPay"), offer.price,
-                                            CommonUtil::GetTextValue(inGold ? "gold" : "coin"));
+    const std::string message =
+        fmt::format("{}{}\n\n{}{}{}", CommonUtil::GetTextValue("currentSweepRecord"), offer.sweepsToday,
+                    CommonUtil::GetTextValue("sweepPay"), static_cast<int>(offer.price),
+                    CommonUtil::GetTextValue(inGold ? "gold" : "coin"));
     const auto accept = [this, offer, inGold] {
         const Shortage shortage{
             .toastKey = inGold ? "noGoldToSweep" : "noCoinToSweep", .toastSeconds = 1, .offerMore = !inGold};
@@ -136,7 +137,7 @@ void StageMsgDialog::clearStage() {
 }
 
 void StageMsgDialog::showSweepRewards(const SweepRewards& rewards) {
-    auto* chapterMap = dynamic_cast<KZBaseLayer*>(getParent());
+    auto* chapterMap = dynamic_cast<SelStageScene*>(getParent());
     if (!chapterMap) return;
     chapterMap->resetTopPanel();
 

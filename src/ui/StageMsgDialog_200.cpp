@@ -11,14 +11,18 @@ namespace {
 
 constexpr std::array kPreviewScales{1.f, 0.8f, 0.8f, 1.f, 1.f, 0.75f};
 
+/// Only the six bosses of the rush have drops to list and a scale of their own.
+bool isRushBoss(int index) {
+    return index >= 0 && index < std::ssize(kPreviewScales);
+}
+
 }  // namespace
 
 StageMsgDialog_200::StageMsgDialog_200(int stageID)
     : StageEntryDialog("scene/stageMsgDialogLayer_200.csb"), stageID_(stageID) {
     setLabel("enterConditionText", fmt::format("进入条件：英雄达到 {} 级", getRequiredLevel(stageID_)));
     onTap(getRoot(), "btNormalEnter", [this] { enter(); });
-    if (stageID < 0 || stageID >= std::ssize(kPreviewScales)) return;
-    initDropEqListView();
+    if (isRushBoss(stageID)) initDropEqListView();
     initBoss();
 }
 
@@ -26,9 +30,8 @@ void StageMsgDialog_200::initBoss() {
     constexpr Vec2 kFeet{215, 332};
     const BossDataTable* boss = BossDataTable::getBossDataByLevel(stageID_, 1);
     if (!boss) return logError("there is no boss {}", stageID_);
-    setLabel("nameBitmapFontLabel", boss->getName());
-    setDescription(boss->getMsg(), {440, 110});
-    addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet, kPreviewScales[stageID_]);
+    addPreview(Armature::createPlaying(boss->getArmatureName()), kFeet,
+               isRushBoss(stageID_) ? kPreviewScales[stageID_] : 1);
 }
 
 void StageMsgDialog_200::initDropEqListView() {

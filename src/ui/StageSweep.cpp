@@ -76,8 +76,8 @@ SweepOffer getSweepOffer(const StageDataTable& stage) {
     constexpr int kSweepsForGold = 2;
     const int sweeps = std::max(UserDefault::getInstance()->getInt(keys::stageClearID(stage.getStageID())), 0);
     if (sweeps >= kSweepsForGold)
-        return {sweeps, kPayIngots, sweeps * (stage.getStageID() / kStagesPerChapter + 1) * 2};
-    return {sweeps, kPayGold, static_cast<int>(enemiesGold(stage) * (static_cast<float>(sweeps) * 0.5f + 1))};
+        return {sweeps, kPayIngots, static_cast<float>(sweeps * (stage.getStageID() / kStagesPerChapter + 1) * 2)};
+    return {sweeps, kPayGold, enemiesGold(stage) * (static_cast<float>(sweeps) * 0.5f + 1)};
 }
 
 SweepRewards sweepStage(const StageDataTable& stage) {

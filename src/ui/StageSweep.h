@@ -8,7 +8,8 @@ namespace zeko {
 struct SweepOffer {
     int sweepsToday;
     int payType;
-    int price;
+    /// The second gold sweep may cost half a gold more than it shows: a player must hold all of it.
+    float price;
 };
 
 /// Props go straight into the backpack and are not listed.

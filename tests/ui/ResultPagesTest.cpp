@@ -53,6 +53,9 @@ protected:
 TEST_P(ResultPagesTest, TheLosePagesShortcutsLeadOnAndComeBack) {
     endFight(24, GameStatusLose);
     shoot("comfort");
+    // Opened by itself before the page was shown, the gift page still covers the screen.
+    EXPECT_NEAR(playtest::findNodes("GiftDialog/bgLayout").at(0)->getWorldBox().center().x,
+                CommonUtil::getVisibleSize().width / 2, 1);
     game.play("tap GiftDialog/btClose\n tap btHelp\n until DialogueDialog 1\n skip\n tap GiftDialog/btClose\n run 2");
     shoot("lose");
     visit("btEquipment", "ActorMainScene");

@@ -1,9 +1,14 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "app/CommonUtil.h"
 #include "app/LoadingScene.h"
 #include "data/Tables.h"
+#include "engine/io/UserDefault.h"
+#include "engine/ui/Widgets.h"
 #include "fight/FightScene.h"
+#include "hero/ItemButtons.h"
 #include "support/Playtest.h"
 #include "ui/ClimbEntryDialogs.h"
 #include "ui/GameEndDialog.h"
@@ -20,6 +25,19 @@ protected:
         game.play(
             fmt::format("set baseDBVersion 31\n sql update userdata set stageID = {}\n{}\n include saves/title.play",
                         progress, preparation));
+    }
+
+    /// Opens stage 12 from its chapter map, as a player who has gone on to stage 24.
+    void openStage12(const std::string& preparation = {}) {
+        game.play(fmt::format(R"(
+            include saves/mid-game.play
+            {}
+            include saves/world-map.play
+            tap btStage_1
+            run 1
+            tap SelStageScene/btStage_2
+            run 1)",
+                              preparation));
     }
 
     void open(KZDialogBase* dialog, const std::string& shot) {
@@ -69,14 +87,15 @@ TEST_F(StageDialogsTest, AGuidedStageCanOnlyBeStartedAndIsGuidedOnce) {
 }
 
 TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
-    startAt(20, "sql update userdata set goldValue = 20000001, ingotValue = 8");
+    openStage12("sql update userdata set goldValue = 20000001, ingotValue = 8");
     StageDataTable* stage = StageDataTable::getStageData(12);
     stage->setOneDropGoldValue(15);
     stage->setEnemyCount(7);
-    open(StageMsgDialog::createDialog(12), "stage-entry");
+    game.play("shot build/shots/stage-entry.png");
 
     int gold = 20000001;
-    for (const auto& [shown, goldPrice] : {std::pair("105金币", 105), {"157金币", 157}, {"8元宝", 0}}) {
+    // The second sweep costs 157.5 and shows 157; what is left of the gold is rounded down.
+    for (const auto& [shown, goldPrice] : {std::pair("105金币", 105), {"157金币", 158}, {"8元宝", 0}}) {
         game.play(fmt::format(
             "tap btClear\n until text={}\n run 1\n shot build/shots/sweep-offer.png\n tap TipDialog/btDo\n run 1",
             shown));
@@ -91,6 +110,25 @@ TEST_F(StageDialogsTest, SweepingChargesWhatItShowsAndPaysTheEnemiesGold) {
         until text=元宝不足
         expect "select ingotValue from userdata" 0
         expect-default stageClearID_12 3)");
+}
+
+TEST_F(StageDialogsTest, ASweepTakesOnlyAPlayerWhoHoldsItsWholePrice) {
+    openStage12();
+    StageDataTable* stage = StageDataTable::getStageData(12);
+    stage->setOneDropGoldValue(15);
+    stage->setEnemyCount(7);
+    UserDataTable* player = UserDataTable::player();
+    // The first sweep costs 105 gold, the second 157.5.
+    for (const auto& [sweepsBefore, gold, paid] :
+         {std::tuple(0, 104, false), {0, 105, true}, {1, 157, false}, {1, 158, true}}) {
+        SCOPED_TRACE(gold);
+        UserDefault::getInstance()->setInt("stageClearID_12", sweepsBefore);
+        player->setGoldValue(gold);
+        game.play("tap btClear\n tap TipDialog/btDo\n run 1");
+        EXPECT_EQ(UserDefault::getInstance()->getInt("stageClearID_12"), sweepsBefore + (paid ? 1 : 0));
+        EXPECT_EQ(player->getGoldValue(), paid ? 131 : gold);
+        if (paid) game.play("tap RewardGoodsTipDialog/btDo");
+    }
 }
 
 TEST_F(StageDialogsTest, ASweepRollsForEveryEnemyByItsOwnOdds) {
@@ -120,6 +158,24 @@ TEST_F(StageDialogsTest, TheBossRushAsksForTheHigherHerosLevel) {
     EXPECT_EQ(awaitFight().getGameMode(), GameModeMoku);
 }
 
+TEST_F(StageDialogsTest, TheBossRushListsTwoStonesAndTwoNewYearItemsByItsIndex) {
+    startAt(20, "allow-error boss 6");
+    for (const auto& [index, listed] : {std::pair(0, std::vector{700, 701, 800, 801}),
+                                        {3, std::vector{703, 704, 806, 807}},
+                                        {6, std::vector<int>{}}}) {
+        SCOPED_TRACE(index);
+        open(StageMsgDialog_200::createDialog(index), "boss-rush-drops");
+        std::vector<int> shown;
+        const auto* list =
+            dynamic_cast<ui::ListView*>(playtest::findNodes("StageMsgDialog_200/dropItemListView").at(0));
+        for (Node* cell : list->getItems()) {
+            shown.push_back(cell->getChildByName<PropsButton>("propsButton")->getPropData()->getPropsID());
+        }
+        EXPECT_EQ(shown, listed);
+        game.play("tap btClose\n gone StageMsgDialog_200 1");
+    }
+}
+
 TEST_F(StageDialogsTest, TheTowersRefuseWithNoFightsLeftAndStartAfreshNextDay) {
     startAt(50, "set taskStageSaveDay 3\n set taskStageDanValue_4 99\n set taskStageDanValueLevel_4 1");
     open(TaskStageMsgDialog::createDialog(4), "tower-entry");
@@ -136,13 +192,24 @@ TEST_F(StageDialogsTest, TheTowersRefuseWithNoFightsLeftAndStartAfreshNextDay) {
     game.play("expect-default taskStageFightOverCount 19");
 }
 
-TEST_F(StageDialogsTest, TheEndlessStageGoesOnFromItsFloor) {
+TEST_F(StageDialogsTest, TheEndlessStageGoesOnFromTheFloorStoredWhenTheSaveIsDone) {
     startAt(50, "set endlessStageDanValue 49\n set endlessStageDanValueLevel 2");
     open(EndlessStageMsgDialog::createDialog(), "endless-entry");
-    game.play("until text=建议英雄等级：335 0\n tap btNormalEnter");
+    game.play("until text=建议英雄等级：335 0");
+
+    // The VIP entrance flickers between its two pictures, which its tag tells apart.
+    const Node* vip = playtest::findNodes("btVipEnter").at(0);
+    std::set<int> tags;
+    for (int frame = 0; frame < 40; ++frame, game.frame()) tags.insert(vip->getTag());
+    EXPECT_EQ(tags, (std::set{100, 101}));
+
+    UserDataTable::queueMoney();
+    game.play("tap btNormalEnter");
+    UserDefault::getInstance()->setInt("endlessStageDanValue", 12);
     const FightScene& fight = awaitFight();
     EXPECT_EQ(fight.getGameMode(), GameModeEndless);
-    EXPECT_EQ(fight.getSceneID(), 49);
+    EXPECT_EQ(fight.getStageID(), 12);
+    EXPECT_EQ(fight.getSceneID(), 12);
 }
 
 TEST_F(StageDialogsTest, EveryEntranceStartsItsOwnFight) {
@@ -171,6 +238,8 @@ TEST_F(StageDialogsTest, PauseResumesAndQuits) {
     const RefPtr<FightScene> fight = &enterStage(7);
     game.play("background\n run 1\n shot build/shots/pause.png");
     EXPECT_EQ(fight->getGameStatus(), GameStatusPause);
+    for (const char* control : {"btContinue", "btBackVillage", "backGroundMusicPanel", "effectPanel"})
+        EXPECT_EQ(playtest::findNodes(std::string("PauseDialog/") + control).at(0)->getLocalZOrder(), 9999) << control;
     game.play("tap btContinue\n gone PauseDialog 0");
     EXPECT_EQ(fight->getGameStatus(), GameStatusRunning);
     game.play("key escape\n tap btBackVillage\n until LoadingScene");
