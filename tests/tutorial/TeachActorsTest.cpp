@@ -47,6 +47,17 @@ TEST_F(TeachActorsTest, TheMagesSecondShotIsAVolley) {
     EXPECT_EQ(bolts, (std::vector{1, 3, 1}));
 }
 
+TEST_F(TeachActorsTest, WhileHisSkillIsInUseTheWarriorsLookOnlyTakesNoteOfANewStatus) {
+    for (const auto& [heroIndex, animation] : {std::pair{kTutorialHero, "waiting"}, std::pair{kHeroTwo, "jumpOne"}}) {
+        TeachHeroArmature* actor = addScriptedHero(heroIndex);
+        actor->setIsUseHeroOneSkill_0(true);
+        actor->setStatus(StatusJump);
+        EXPECT_TRUE(actor->isIn(StatusJump)) << heroIndex;
+        EXPECT_EQ(actor->getCurrentSegmentName(), animation) << heroIndex;
+        actor->removeFromParent();
+    }
+}
+
 TEST_F(TeachActorsTest, ADeadHeroDiesOnlyOnceAndLeaves) {
     const RefPtr<TeachHeroArmature> father = addScriptedHero(kTutorialHero);
     father->setHPValue(-5);
