@@ -33,7 +33,7 @@ void FightScript::updateTeachThread() {
 }
 
 void FightScript::checkAutoTeachActor(float dt) {
-    if (!scene_.getIsShowTip() && !isPauseAutoTeach_ && !IsUpdateTeaching_) watchStep(scene_.getTeachID(), dt);
+    if (!scene_.getIsShowTip() && !isPauseAutoTeach_) watchStep(scene_.getTeachID(), dt);
 }
 
 void FightScript::after(float seconds, std::function<void()> action) {

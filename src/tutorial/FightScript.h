@@ -32,8 +32,12 @@ protected:
     explicit FightScript(FightScene& scene);
 
     virtual void enterStep(int step) = 0;
-    /// Not called while the next step has been asked for, or the fight is waiting on a tip.
+    /// Called on every tick but while the fight is waiting on a tip. A rule that asks for the next step may go on
+    /// asking until that step has run: the requests add no second run, and do not delay the first.
     virtual void watchStep(int step, float dt) = 0;
+
+    /// The next step has been asked for and has not run yet.
+    bool getIsUpdateTeaching() const { return IsUpdateTeaching_; }
 
     /// Asks for the next step. A second request does not move the time of one that is pending.
     void updateTeach(float delay, Controls controls);
