@@ -25,6 +25,11 @@ public:
 
     /// Asks for the first step.
     void start();
+
+    /// The next step has been asked for and has not run yet.
+    PROPERTY(bool, IsUpdateTeaching, false);
+    /// The step asked for first takes the player's fingers off the controls.
+    PROPERTY(bool, IsResetOptTouch, false);
     /// The player has taken a finger off the attack area.
     virtual void onAttackTouchEnded() {}
 
@@ -35,9 +40,6 @@ protected:
     /// Called on every tick but while the fight is waiting on a tip. A rule that asks for the next step may go on
     /// asking until that step has run: the requests add no second run, and do not delay the first.
     virtual void watchStep(int step, float dt) = 0;
-
-    /// The next step has been asked for and has not run yet.
-    bool getIsUpdateTeaching() const { return IsUpdateTeaching_; }
 
     /// Asks for the next step. A second request does not move the time of one that is pending.
     void updateTeach(float delay, Controls controls);
@@ -61,8 +63,6 @@ private:
     void updateTeachThread();
     void checkAutoTeachActor(float dt);
 
-    bool IsUpdateTeaching_ = false;
-    bool IsResetOptTouch_ = false;
     bool isPauseAutoTeach_ = false;
 };
 
