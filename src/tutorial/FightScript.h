@@ -14,6 +14,9 @@ class HeroArmature;
 /// in `enterStep`; `watchStep` then runs on every tick until somebody asks for the next with `updateTeach`.
 ///
 /// The fight owns its script and runs it on its own timers, so whatever pauses the fight pauses the script.
+/// The name of a step's pointing hand, which goes when the next step begins, as the step's tip does.
+inline constexpr const char* kStepPointerName = "tipSignImageView";
+
 class FightScript {
 public:
     /// Whether the next step first takes the player's fingers off the controls.

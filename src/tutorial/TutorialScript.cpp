@@ -48,7 +48,6 @@ constexpr int kDoubleJump = 2;
 }  // namespace
 
 void TutorialScript::enterStep(int step) {
-    hints_.clear();
     step <= kLessonsOver ? enterLesson(step) : enterDuel(step);
 }
 
