@@ -15,6 +15,8 @@ constexpr int kUpwardProbes = 10;
 
 void SkillStrike::launch(int dir, int pointTypeX, int pointTypeY, Vec2 origin) {
     PointTypeX_ = pointTypeX;
+    PointTypeY_ = pointTypeY;
+    HeroPoint_ = origin;
     setBaseZOrder(kStrikeZOrder);
     setDir(dir);
     setPosition(origin + Vec2(signOf(dir) * static_cast<float>(pointTypeX), pointTypeY) * kPlacementStep);

@@ -10,6 +10,12 @@ class SkillStrike : public Projectile {
 public:
     SkillStrike() : Projectile(ActorKind::Skill) {}
 
+    /// Steps of 50 points ahead of `HeroPoint`, and above it.
+    PROPERTY(int, PointTypeX, 0);
+    PROPERTY(int, PointTypeY, 0);
+    /// Where the strike was placed from.
+    PROPERTY(Vec2, HeroPoint);
+
 protected:
     // Stands the strike, which has its armature and size by now, so many steps of 50 points ahead of and above
     // `origin`.
@@ -30,7 +36,6 @@ private:
     void findGround();
     bool probe(Vec2 from, float y);
 
-    int PointTypeX_ = 0;
     bool isPassFresh_ = true;
 };
 

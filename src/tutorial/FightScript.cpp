@@ -6,6 +6,7 @@
 #include "fight/FightScene.h"
 #include "fight/map/KZObjectTMXLayer.h"
 #include "foes/EnemyArmature.h"
+#include "tutorial/SpeechPanel.h"
 #include "tutorial/TeachHeroArmature.h"
 
 namespace zeko {
@@ -25,6 +26,8 @@ void FightScript::updateTeach(float delay, Controls controls) {
 }
 
 void FightScript::updateTeachThread() {
+    scene_.removeChildByName(speech::kTipName);
+    scene_.removeChildByName(kStepPointerName);
     if (IsResetOptTouch_) scene_.releaseControls();
     IsUpdateTeaching_ = false;
     isPauseAutoTeach_ = false;
@@ -33,7 +36,7 @@ void FightScript::updateTeachThread() {
 }
 
 void FightScript::checkAutoTeachActor(float dt) {
-    if (!scene_.getIsShowTip() && !isPauseAutoTeach_ && !IsUpdateTeaching_) watchStep(scene_.getTeachID(), dt);
+    if (!scene_.getIsShowTip() && !isPauseAutoTeach_) watchStep(scene_.getTeachID(), dt);
 }
 
 void FightScript::after(float seconds, std::function<void()> action) {

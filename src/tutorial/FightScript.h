@@ -14,6 +14,9 @@ class HeroArmature;
 /// in `enterStep`; `watchStep` then runs on every tick until somebody asks for the next with `updateTeach`.
 ///
 /// The fight owns its script and runs it on its own timers, so whatever pauses the fight pauses the script.
+/// The name of a step's pointing hand, which goes when the next step begins, as the step's tip does.
+inline constexpr const char* kStepPointerName = "tipSignImageView";
+
 class FightScript {
 public:
     /// Whether the next step first takes the player's fingers off the controls.
@@ -25,6 +28,11 @@ public:
 
     /// Asks for the first step.
     void start();
+
+    /// The next step has been asked for and has not run yet.
+    PROPERTY(bool, IsUpdateTeaching, false);
+    /// The step asked for first takes the player's fingers off the controls.
+    PROPERTY(bool, IsResetOptTouch, false);
     /// The player has taken a finger off the attack area.
     virtual void onAttackTouchEnded() {}
 
@@ -32,7 +40,8 @@ protected:
     explicit FightScript(FightScene& scene);
 
     virtual void enterStep(int step) = 0;
-    /// Not called while the next step has been asked for, or the fight is waiting on a tip.
+    /// Called on every tick but while the fight is waiting on a tip. A rule that asks for the next step may go on
+    /// asking until that step has run: the requests add no second run, and do not delay the first.
     virtual void watchStep(int step, float dt) = 0;
 
     /// Asks for the next step. A second request does not move the time of one that is pending.
@@ -57,8 +66,6 @@ private:
     void updateTeachThread();
     void checkAutoTeachActor(float dt);
 
-    bool IsUpdateTeaching_ = false;
-    bool IsResetOptTouch_ = false;
     bool isPauseAutoTeach_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "fight/AttackPad.h"
 #include "fight/FightScene.h"
 #include "fight/VirtualStick.h"
+#include "tutorial/FightScript.h"
 #include "tutorial/SpeechPanel.h"
 
 namespace zeko {
@@ -15,7 +16,6 @@ constexpr const char* kCalmFather = "ui/dialogueScene/2-0.png";
 constexpr const char* kFierceFather = "ui/dialogueScene/2-1.png";
 
 constexpr const char* kHandPicture = "ui/imgLocalTip_0.png";
-constexpr const char* kPointerName = "tipSignImageView";
 constexpr int kPointerZ = 100;
 /// The hand is drawn pointing down; turned by this it reaches in from the lower right.
 constexpr float kHandTurn = 145;
@@ -76,11 +76,6 @@ void LessonHints::showLeap() {
                             act::moveBy(1, -kRight)));
 }
 
-void LessonHints::clear() {
-    scene_.removeChildByName(speech::kTipName);
-    scene_.removeChildByName(kPointerName);
-}
-
 void LessonHints::showTeachDialogue(const char* sound, bool onRight, const char* portrait, const char* textKey) {
     playEffect(sound);
     Node* panel = speech::showTip(&scene_, onRight ? speech::Side::Right : speech::Side::Left, portrait,
@@ -105,7 +100,7 @@ Node* LessonHints::addPointer(Vec2 target, float rotation, Vec2 retreat, std::fu
     pointer->runAction(
         act::forever(act::sequence(act::moveBy(kBobSeconds, retreat),
                                    act::ease(Ease::BackIn, act::moveBy(kBobSeconds, -retreat)), act::call(flash))));
-    scene_.addChild(pointer, kPointerZ, kPointerName);
+    scene_.addChild(pointer, kPointerZ, kStepPointerName);
     return pointer;
 }
 
@@ -121,7 +116,7 @@ void LessonHints::showSwipe(const char* picture, float y, ActionPtr gesture) {
 
     Node* thumb = createThumb();
     thumb->runAction(act::forever(std::move(gesture)));
-    view->addChild(thumb, kPointerZ, kPointerName);
+    view->addChild(thumb, kPointerZ, kStepPointerName);
     scene_.getAttackPad().getPicture()->setVisible(false);
 }
 

@@ -22,8 +22,6 @@ public:
     void showDownAttack();
     void showLeap();
 
-    /// Takes away the words and the hand. A swipe's picture stays.
-    void clear();
     /// Fades the swipe's picture out; the next swipe brings it back.
     void fadeSwipe(float delay, float seconds);
     /// The same, for good.

@@ -1,5 +1,7 @@
 #include "tutorial/SpeechPanel.h"
 
+#include <optional>
+
 #include "app/CommonUtil.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
@@ -11,14 +13,14 @@ constexpr const char* kPortraitName = "imgActorIcon";
 
 struct PanelKind {
     const char* layout;
-    Vec2 anchor;
+    std::optional<Vec2> anchor;  ///< The layout's own when none.
     Size textArea;
 };
 /// By `Side`.
 constexpr PanelKind kPanels[] = {
-    {"scene/leftDialogueLayer.csb", {0, 0}, {400, 120}},
-    {"scene/rightDialogueLayer.csb", {1, 0}, {400, 120}},
-    {"scene/centerDialogueLayer.csb", {0.5f, 0}, {520, 120}},
+    {"scene/leftDialogueLayer.csb", std::nullopt, {400, 120}},
+    {"scene/rightDialogueLayer.csb", Vec2(1, 0), {400, 120}},
+    {"scene/centerDialogueLayer.csb", Vec2(0.5f, 0), {520, 120}},
 };
 
 /// Counts bytes, so that a Chinese character takes as long as three letters. The label drops a partial character.
@@ -37,7 +39,7 @@ void typeOut(ui::TextWidget* label, const std::string& text) {
 ui::Layout* createPanel(Side side, const std::string& speaker, const std::string& text) {
     const PanelKind& kind = kPanels[static_cast<int>(side)];
     ui::Layout* panel = ui::loadLayout(kind.layout);
-    panel->setAnchorPoint(kind.anchor);
+    if (kind.anchor) panel->setAnchorPoint(*kind.anchor);
     panel->setScale(0.01f);
     panel->runAction(act::ease(Ease::BackOut, act::scaleTo(0.5f, 1)));
 

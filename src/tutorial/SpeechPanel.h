@@ -13,7 +13,8 @@ enum class Side { Left, Right, Center };
 /// The name of a teaching tip's panel. Whoever asked for the tip removes it.
 inline constexpr const char* kTipName = "dialogueTipLayer";
 
-/// A panel that pops open and types its text. It is anchored on the bottom of the side that it belongs to.
+/// A panel that pops open and types its text. The right one is anchored on its bottom right corner and the centre one
+/// on its bottom middle; the left one keeps the anchor of its layout.
 ui::Layout* createPanel(Side side, const std::string& speaker, const std::string& text);
 void setPortrait(Node* panel, const std::string& picture);
 /// Stands a rig where the portrait would be.

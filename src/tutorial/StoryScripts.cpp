@@ -126,8 +126,7 @@ void StoryScript::startRunning() {
     hero().setStatus(StatusRunning);
 }
 
-void StoryScript::runTo(float x) {
-    if (hero().getPositionX() < x) return;
+void StoryScript::stopRunning() {
     scene_.setLeftContorlDir(kNoDirection);
     hero().setStatus(StatusWaiting);
     nextStepAfter(0);
@@ -172,7 +171,7 @@ void VillageScript::watchStep(int step, float dt) {
     if (step == kCry && startleHero()) scene_.setTeachID(kQuake);
     if (step == kLookAhead) panToEnd(dt, 2);
     if (step == kLookBack) panToStart(dt, 0.2f);
-    if (step == kRunIn) runTo(kHeroX);
+    if (step == kRunIn && hero().isIn(StatusRunning) && hero().getPositionX() > kHeroX) stopRunning();
     // Even a narrow screen is to show both the hero and the henchman.
     if (step == kArgument) panCamera((CommonUtil::getVisibleSize().width - kHeroX - kHenchmanX) / 2, kPanOutSpeed, dt);
 }
@@ -205,7 +204,8 @@ void VillageScript::argue() {
 
 namespace mill {
 enum Step { kCry, kRunIn, kChallenge, kThreat, kFight };
-}
+constexpr float kHeroX = 850;
+}  // namespace mill
 
 void MillScript::enterStep(int step) {
     using namespace mill;
@@ -231,7 +231,7 @@ void MillScript::enterStep(int step) {
 
 void MillScript::watchStep(int step, float /*dt*/) {
     if (step == mill::kCry) startleHero();
-    if (step == mill::kRunIn) runTo(850);
+    if (step == mill::kRunIn && hero().getPositionX() >= mill::kHeroX) stopRunning();
 }
 
 // The fight stands still until the skill is cast, so only a button that can end the lesson is pointed at.

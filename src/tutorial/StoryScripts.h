@@ -38,8 +38,8 @@ protected:
     bool startleHero();
     void freeCamera();
     void startRunning();
-    /// Stops the hero and asks for the next step, once he has come that far.
-    void runTo(float x);
+    /// Stops the hero and asks for the next step.
+    void stopRunning();
     void panToEnd(float dt, float rest);
     void panToStart(float dt, float rest);
 

@@ -70,6 +70,7 @@ void TeachHeroArmature::setMPValue(int mp) {
 void TeachHeroArmature::setStatus(ActorStatusEnum status) {
     if (!admitStatus(status)) return;
     storeStatus(status);
+    if (!isMage() && IsUseHeroOneSkill_0_) return;
     setIsCheckLineIntersectLess20(status != StatusLeap);
     getActorSpine()->setTimeScale(animationSpeed());
     for (const int tag : {kChargeAuraTag, kChargeGaugeTag}) {
@@ -169,6 +170,7 @@ void TeachHeroArmature::onAnimationComplete() {
 
 void TeachHeroArmature::checkStatus(float dt) {
     if (getFightScene()->getIsPauseWithoutDialog() || isIn(StatusDead)) return;
+    if (IsUseHeroOneSkill_0_ && getActorType() == kHeroOne) return;
     if (isIn(StatusReset)) setStatus(StatusWaiting);
     ActorBase::checkStatus(dt);
     if (canBeSteered()) followWalkingOrder(dt);

@@ -26,6 +26,10 @@ public:
     /// Leaps finished since he last stood on the ground.
     int getLeapIndex() const { return LeapIndex_; }
 
+    /// While set, the warrior's look only takes note of a new status, and a hero of the warrior's own type stands
+    /// frozen.
+    PROPERTY(bool, IsUseHeroOneSkill_0, false);
+
 private:
     int steering() const override;
     void onAnimationComplete() override;

@@ -17,10 +17,15 @@ struct Looks {
 };
 
 const Looks& looksOf(SkillType type) {
-    static constexpr Looks kLooks[] = {{"ZEKO-HeroSkill_01", "audio/skill_01.mp3", "0028"},
-                                       {"ZEKO-HeroSkill_03", "audio/skill_03.mp3", "0031"},
-                                       {"ZEKO-HeroSkill_15", nullptr, "0003"}};
-    return kLooks[static_cast<int>(type)];
+    static constexpr Looks kWave{"ZEKO-HeroSkill_01", "audio/skill_01.mp3", "0028"};
+    static constexpr Looks kBlast{"ZEKO-HeroSkill_03", "audio/skill_03.mp3", "0031"};
+    static constexpr Looks kBolt{"ZEKO-HeroSkill_15", nullptr, "0003"};
+    switch (type) {
+        case SkillType::Blast: return kBlast;
+        case SkillType::Bolt: return kBolt;
+        case SkillType::Wave: break;
+    }
+    return kWave;
 }
 
 constexpr int kDamage = 999;

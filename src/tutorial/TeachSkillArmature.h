@@ -7,10 +7,10 @@ namespace zeko {
 /// One strike of a scripted hero's skill. Its damage is fixed, and it tosses even a raging foe.
 class TeachSkillArmature : public SkillStrike {
 public:
-    enum class SkillType {
-        Wave,   ///< slides along, through anything
-        Blast,  ///< drops to the ground and shakes it
-        Bolt,   ///< strikes where it is put
+    enum class SkillType : int {
+        Wave = 0,   ///< slides along, through anything
+        Blast = 3,  ///< drops to the ground and shakes it
+        Bolt = 15,  ///< strikes where it is put
     };
 
     /// Stands `pointTypeX` steps ahead of `heroPoint` and `pointTypeY` steps above it. The caller adds it to the effect
@@ -19,11 +19,11 @@ public:
                                            Vec2 heroPoint);
     void checkStatus(float dt) override;
 
+    PROPERTY(SkillType, SkillType, SkillType::Wave);
+
 private:
     void onAttackEvent(bool isFirstOfPass) override;
     void checkAttack();
-
-    SkillType SkillType_ = SkillType::Wave;
 };
 
 }  // namespace zeko

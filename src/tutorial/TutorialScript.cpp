@@ -48,7 +48,6 @@ constexpr int kDoubleJump = 2;
 }  // namespace
 
 void TutorialScript::enterStep(int step) {
-    hints_.clear();
     step <= kLessonsOver ? enterLesson(step) : enterDuel(step);
 }
 
@@ -123,6 +122,7 @@ void TutorialScript::watchLesson(int step, float dt) {
             if (father().getPositionX() <= kFatherWaitX) return;
             stopFather();
             father().setDir(kFacingLeft);
+            scene_.setIsTeaching(true);
             return updateTeach(0.25f, Controls::Release);
         case kMoveLesson:
             if (hero().getPositionX() <= kHeroGoalX) return;
@@ -132,15 +132,17 @@ void TutorialScript::watchLesson(int step, float dt) {
         case kFatherJumps: return watchFatherJumping();
         case kJumpLesson:
         case kDownAttackLesson:
+            if (getIsUpdateTeaching()) return;
             if (step == kJumpLesson ? !hero().isIn(StatusJump) : !hero().isIn(StatusDownAttack, StatusJumpDownAttack))
                 return;
             hints_.fadeSwipe(8, 1);
             return updateTeach(10, Controls::Keep);
         case kLeapLesson:
-            if (!hero().isIn(StatusLeap)) return;
+            if (getIsUpdateTeaching() || !hero().isIn(StatusLeap)) return;
             hints_.removeSwipe(3, 2);
             return updateTeach(6, Controls::Keep);
         case kLessonsOver:
+            if (getIsUpdateTeaching()) return;
             if (panCamera(kFatherScreenX - father().getPositionX(), kPanSpeed, dt)) updateTeach(1, Controls::Release);
             return;
         default: return;
@@ -164,7 +166,7 @@ void TutorialScript::watchAttackLesson(float dt) {
 }
 
 void TutorialScript::watchFatherJumping() {
-    if (father().getPositionX() < kFatherJumpX) return;
+    if (getIsUpdateTeaching() || father().getPositionX() < kFatherJumpX) return;
     if (scene_.getTeachHeroMoveDir() != kNoDirection) {
         stopFather();
         father().setPositionX(kFatherJumpX);
@@ -208,14 +210,17 @@ void TutorialScript::watchDuel(int step) {
             if (leapAndDive()) updateTeach(0, Controls::Release);
             return;
         case kFatherCasts:
-            if (!father().isIn(StatusWaiting)) return;
+            if (getIsUpdateTeaching() || !father().isIn(StatusWaiting)) return;
             father().setDir(kFacingLeft);
             father().setStatus(StatusSkillShow);
             castVolley();
             return updateTeach(3, Controls::Release);
-        case kBossRages: TeachBoss_->enrage(); return updateTeach(3, Controls::Release);
+        case kBossRages:
+            if (TeachBoss_->getIsForcedStatus()) return;
+            TeachBoss_->enrage();
+            return updateTeach(3, Controls::Release);
         case kFatherFallsBack:
-            if (father().isIn(StatusLeap)) return;
+            if (getIsUpdateTeaching() || father().isIn(StatusLeap)) return;
             scene_.setTeachHeroMoveDir(kFacingLeft);
             father().setDir(kFacingLeft);
             father().setStatus(StatusLeap);
@@ -245,6 +250,7 @@ void TutorialScript::bringBoss() {
 }
 
 void TutorialScript::watchApproach() {
+    if (getIsUpdateTeaching()) return;
     if (father().getPositionX() > kChallengeX) {
         stopFather();
         father().setIsOpenWarriorsStatus(true);

@@ -16,6 +16,9 @@ public:
 
     void onAttackTouchEnded() override { hints_.restoreSwipe(); }
 
+    /// The boss whom the father duels; null until he enters. He stays on the map to the end.
+    PROPERTY(TeachBossArmature*, TeachBoss, nullptr);
+
 private:
     void enterStep(int step) override;
     void watchStep(int step, float dt) override;
@@ -42,8 +45,6 @@ private:
     void finish();
 
     LessonHints hints_;
-    /// Stays on the map to the end.
-    TeachBossArmature* TeachBoss_ = nullptr;
 };
 
 }  // namespace zeko

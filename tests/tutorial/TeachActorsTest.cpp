@@ -47,6 +47,17 @@ TEST_F(TeachActorsTest, TheMagesSecondShotIsAVolley) {
     EXPECT_EQ(bolts, (std::vector{1, 3, 1}));
 }
 
+TEST_F(TeachActorsTest, WhileHisSkillIsInUseTheWarriorsLookOnlyTakesNoteOfANewStatus) {
+    for (const auto& [heroIndex, animation] : {std::pair{kTutorialHero, "waiting"}, std::pair{kHeroTwo, "jumpOne"}}) {
+        TeachHeroArmature* actor = addScriptedHero(heroIndex);
+        actor->setIsUseHeroOneSkill_0(true);
+        actor->setStatus(StatusJump);
+        EXPECT_TRUE(actor->isIn(StatusJump)) << heroIndex;
+        EXPECT_EQ(actor->getCurrentSegmentName(), animation) << heroIndex;
+        actor->removeFromParent();
+    }
+}
+
 TEST_F(TeachActorsTest, ADeadHeroDiesOnlyOnceAndLeaves) {
     const RefPtr<TeachHeroArmature> father = addScriptedHero(kTutorialHero);
     father->setHPValue(-5);
@@ -75,6 +86,25 @@ TEST_F(TeachActorsTest, EverySkillTossesARagingBossAndThenGoes) {
         EXPECT_EQ(life - boss->getHPValue(), 999);
         EXPECT_TRUE(boss->isRaging());
         EXPECT_TRUE(runUntil([&] { return !skill->getParent(); }));
+    }
+}
+
+// The wave's box reaches 595 points ahead of it: started 50 short of a foe, it can only strike by travelling.
+TEST_F(TeachActorsTest, AWaveTravelsAfterItsMoveEventAndStrikesOnTheWay) {
+    using enum TeachSkillArmature::SkillType;
+    constexpr float kShortOfFoe = 595 + 30 + 50;
+    for (const int dir : {kFacingLeft, kFacingRight}) {
+        ActorBase* foe = addFoe(kX);
+        const Vec2 start{kX - signOf(dir) * kShortOfFoe, kGround + 20};
+        const RefPtr<TeachSkillArmature> wave = TeachSkillArmature::createSkill(scene, Wave, dir, 0, 0, start);
+        scene->getEffectLayer()->addChild(wave);
+        run(0.4f);  // 0.2 s past the event, at 200 points a second
+        EXPECT_EQ(foe->getHPValue(), 1000) << dir;
+        EXPECT_NEAR(std::abs(wave->getPositionX() - start.x), 40, 2) << dir;
+        ASSERT_TRUE(runUntil([&] { return foe->getHPValue() < 1000; }, 1)) << dir;
+        EXPECT_EQ(wave->getPositionY(), start.y) << dir;
+        EXPECT_TRUE(runUntil([&] { return !wave->getParent(); }));
+        foe->removeFromParent();
     }
 }
 

@@ -9,7 +9,9 @@
 #include "playtest/Talks.h"
 #include "playtest/Thumbs.h"
 #include "support/Playtest.h"
+#include "tutorial/TeachBossArmature.h"
 #include "tutorial/TeachHeroArmature.h"
+#include "tutorial/TeachSkillArmature.h"
 #include "tutorial/TutorialStep.h"
 
 namespace zeko {
@@ -104,6 +106,41 @@ TEST_P(TutorialTest, APlayerMayRunToEitherEndOfTheMap) {
     thumbs.steer(side);
     game.run(15);
     thumbs.leap(side);
+    expectToFinish();
+}
+
+// The driver goes on looking at a step that has asked for its successor, so these must not come twice.
+TEST_P(TutorialTest, TheFatherCastsHisVolleyOnceAndTheBossGrowsInRageOnce) {
+    ASSERT_NO_FATAL_FAILURE(reach(kLessonsOver));
+    const auto playTo = [this](int wanted) {
+        const double deadline = game.getSeconds() + 60;
+        while (step() < wanted && game.getSeconds() < deadline) {
+            if (playtest::isTalkOpen()) playtest::skipTalks(game);
+            game.run(0.01f);
+        }
+        ASSERT_EQ(step(), wanted);
+    };
+    ASSERT_NO_FATAL_FAILURE(playTo(kFatherCasts));
+    // Held, so that no later effect can be given the address of one that has gone.
+    std::vector<RefPtr<TeachSkillArmature>> cast;
+    while (step() < kBossRages) {
+        for (const RefPtr<Node>& effect : scene->getEffectLayer()->getChildren()) {
+            auto* skill = dynamic_cast<TeachSkillArmature*>(effect.get());
+            const auto isKnown = [skill](const auto& known) { return known.get() == skill; };
+            if (skill && std::ranges::none_of(cast, isKnown)) cast.emplace_back(skill);
+        }
+        game.run(0.01f);
+    }
+    const auto count = [&cast](TeachSkillArmature::SkillType type) {
+        return std::ranges::count_if(cast, [type](const auto& skill) { return skill->getSkillType() == type; });
+    };
+    EXPECT_EQ(count(TeachSkillArmature::SkillType::Wave), 10);
+    EXPECT_EQ(count(TeachSkillArmature::SkillType::Blast), 9);
+
+    const auto bosses = scene->findActors<TeachBossArmature>();
+    ASSERT_EQ(bosses.size(), 1u);
+    game.run(0.35f);
+    EXPECT_FLOAT_EQ(bosses.front()->getScale(), 1.25f);
     expectToFinish();
 }
 

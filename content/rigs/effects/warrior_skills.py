@@ -23,9 +23,15 @@ def gale_slashes():
     return strike.rig
 
 
+# The father's wave rides on from its "move" event to its end at 200 points a second, far enough to cross the boss
+# from either side of him.
+WAVE_LIFE = 2.4
+WAVE_SETS_OFF = 0.2
+
+
 def sword_wave():
-    """The father's, in the tutorial: it crosses a box of 595 x 175 that starts at the origin."""
-    strike = effect(FOLDER + "01", 0.6, density=1).event("attack", 0.16)
+    """The father's, in the tutorial: it fills a box of 595 x 175 that starts at the origin, and travels."""
+    strike = effect(FOLDER + "01", WAVE_LIFE, density=1).event("attack", 0.16).event("move", WAVE_SETS_OFF)
     fx.pop(strike, 0.08, (290, -88), el.gash(600, 26, "#ffc23c"), 0.45, (0.6, 1))
     for lag, radius, colour in ((0.1, 62, "#f0402e"), (0.05, 80, "#ff8a2a"), (0, 100, "#ffc23c")):
         moon = shape("-0.5,-1! 0.3,-0.6 0.6,0 0.3,0.6 -0.5,1! 0,0.45 0.12,0 0,-0.45")
@@ -34,8 +40,9 @@ def sword_wave():
             (0, -88),
             place(halo(0.2, 0, 0.8, colour, 0.6), fill(moon, linear(colour, colour, WHITE, end=(1, 0))), scale=radius),
         )
+        # Out to the front of the box, where it stays while the whole wave travels.
         strike.track(f"{wave}_x", (lag, -40), (lag + 0.42, 500, "out"))
-        fx.show(strike, wave, lag, 0.45, hold=0.65)
+        fx.show(strike, wave, lag, WAVE_LIFE - lag, hold=0.85)
     fx.burst(strike, 0.16, (240, -88), fx.streak(60, 7, "#ffd25a"), 8, 300, 0.4, (-16, 16))
     return strike.rig
 
