@@ -9,6 +9,7 @@
 #include "data/Tables.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ExchangeEqScene.h"
+#include "menus/MainScene.h"
 #include "shop/GiftDialog.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
@@ -49,6 +50,15 @@ ActivityScene::ActivityScene(Node* from) {
     if (hasMonthCard()) itemListView_->removeItem(kMonthCard);
     if (UserDataTable::player()->getStageID() >= kFirstProgressWithGuide && flags::isFirstTime(keys::kIsFinishShare))
         showShareGuide();
+}
+
+void ActivityScene::releasedScene() {
+    closeScreen([this] {
+        if (getOpener<MainScene>()) return returnToOpener();
+        // A chapter map stays as it was, guidance and all; it only hears the back key again, which this screen took
+        // so that one press would not close both.
+        if (auto* screen = getOpener<KZBaseLayer>()) screen->resetKeyEventListener();
+    });
 }
 
 void ActivityScene::showShareGuide() {
