@@ -80,8 +80,9 @@ void ActivityScene::openActivity(int place, ui::Button* button) {
     if (place == kExchange) {
         addChild(ExchangeEqScene::createScene(this), kExchangeZ);
     } else if (place == kShare) {
+        // The back key, taken by the guide, stays away for this visit: the close button is the way out, unless an
+        // exchange screen opened from here gives it back as it closes.
         Spotlight::remove(this, button);
-        resetKeyEventListener();
         HostBridge::call(HostAction::ShowShare);
     } else if (place == kMonthCard && !hasMonthCard()) {
         openMonthCard(button);

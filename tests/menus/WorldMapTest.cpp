@@ -151,6 +151,8 @@ TEST_F(WorldMap, TheLessonsOfStage4ComeInTurnAndEachCanBeLeft) {
         tap itemButton#1
         run 2
         key escape
+        run 1
+        tap ActivityScene/btClose
         gone ActivityScene
         run 1)");
     EXPECT_FALSE(shows("clip"));
