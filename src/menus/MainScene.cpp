@@ -89,6 +89,7 @@ void MainScene::initOfferColumn(Node* root) {
     pin(list, Edge::Left);
     pin(ui::child(root, "imgSideShade"), Edge::Left);
     const UserDataTable& player = *UserDataTable::player();
+    // Offers not yet made leave the column rather than hiding in it, which would leave holes between its buttons.
     const bool hasOffers = getProgress() >= kGiftsStage;
     signButton_ = keepIf(player.getSignDayCount() < kSignInDays, wireButton(list, "btSign", &MainScene::openSignIn));
     activityButton_ = wireButton(list, "btActivity", &MainScene::openActivities);

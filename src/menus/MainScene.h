@@ -118,6 +118,8 @@ private:
     ui::Button* signButton_ = nullptr;
 
     std::vector<Route> routes_;
+    /// Counts the checks and taps, so that a menu spotlight still to be built knows when it is out of date.
+    int guideRound_ = 0;
     /// The hero that the skill screen opens with.
     int skillTipHeroIndex_;
     float timeRewardTime_ = 0;

@@ -56,6 +56,7 @@ bool isLearnable(const ActorSkillDataTable& skill) {
 void MainScene::checkMenuTip() {
     setMusicLowered(false);
     removeSpotlight();
+    ++guideRound_;
     for (ui::Button* button : {taskButton_, actorButton_, skillButton_, drugButton_, blackStoreButton_}) unmark(button);
     const auto guide = chooseGuide();
     if (!guide) return;
@@ -65,8 +66,11 @@ void MainScene::checkMenuTip() {
     const bool onMenuRow =
         guide->button != firstChapterButton_ && guide->button != signButton_ && guide->button != activityButton_;
     if (!onMenuRow) return showGuideWhenUncovered(*guide);
-    // Built once the caller has finished, when the menu row has settled into place.
-    Scheduler::post(keepAlive(this, [this, guide = *guide] { showGuideWhenUncovered(guide); }));
+    // Built once the caller has finished, when the menu row has settled into place, unless a later check or a tap
+    // has come first.
+    Scheduler::post(keepAlive(this, [this, guide = *guide, round = guideRound_] {
+        if (round == guideRound_) showGuideWhenUncovered(guide);
+    }));
 }
 
 void MainScene::showGuideWhenUncovered(const Guide& guide) {

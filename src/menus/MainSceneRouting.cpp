@@ -47,6 +47,7 @@ void MainScene::touchButton(ui::Widget* sender, ui::TouchEventType type) {
     if (!getIsTouchButtonEnabel() || type != ui::TouchEventType::Ended) return;
     playEffect(sounds::kButton);
     removeSpotlight();
+    ++guideRound_;
     const auto route = std::ranges::find(routes_, sender, &Route::button);
     if (route != routes_.end()) (this->*route->open)();
 }

@@ -186,6 +186,7 @@ TEST_F(WorldMap, AMapSpotlightComesAtOnceAndAMenuOneWhenTheCallerIsDone) {
     UserDefault::getInstance()->setBool("isFinishSkillOpt", false);
     worldMap().checkMenuTip();
     EXPECT_EQ(count("clip"), 0u);
+    worldMap().checkMenuTip();  // Two checks in one frame still build one spotlight.
     expectSpotlight("btSkill", 2005, "btTask");
     game.play("key escape\n run 1\n gone LoginScene 0");
 }
