@@ -168,6 +168,8 @@ std::optional<MainScene::Guide> MainScene::checkLaterLessons() {
 
 void MainScene::showGuide(const Guide& guide) {
     constexpr float kHoleScale = 1.05f;
+    // Again, since a dialog that the spotlight waited for may have given the key back as it closed.
+    removeKeyEventListener();
     setMusicLowered(true);
 
     if (guide.button != firstChapterButton_) {

@@ -206,6 +206,7 @@ TEST_F(WorldMap, ASpotlightWaitsUntilTheMonthCardHasBeenAnswered) {
     EXPECT_FALSE(shows("clip"));
     game.play("tap IconTipDialog/btDo");
     expectSpotlight("btDrug", 2004, "btTask");
+    game.play("key escape\n run 1\n gone LoginScene 0\n until clip 0");
 }
 
 }  // namespace
