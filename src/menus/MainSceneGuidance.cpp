@@ -30,7 +30,9 @@ void unmark(ui::Button* button) {
     button->removeChildByName(kSparksName);
 }
 
-/// Shows that something is waiting behind the button.
+/// Shows that something is waiting behind the button. The sparks keep the button's own depth: raised above everything,
+/// those of the buttons that a spotlight leaves dark would shine through its shade and through every screen over the
+/// map.
 ui::Button* mark(ui::Button* button, int sparksTag = Node::kNoTag) {
     unmark(button);
     Node* sparks = MapScreen::addSparks(button);
