@@ -69,7 +69,9 @@ void HostBridge::createRankingScene(Rankings rankings) {
     Scheduler::post([rankings = std::move(rankings)] {
         const Scene* scene = CommonUtil::getRunningScene();
         auto* worldMap = scene ? scene->getChildByTag<KZBaseLayer>(tags::kMapScreen) : nullptr;
-        if (worldMap) worldMap->addChild(RankingScene::createScene(worldMap, rankings));
+        if (worldMap)
+            worldMap->addChild(RankingScene::createScene(worldMap, rankings.world, rankings.friends, rankings.selfWorld,
+                                                         rankings.selfFriend));
     });
 }
 

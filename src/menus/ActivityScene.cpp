@@ -9,6 +9,7 @@
 #include "data/Tables.h"
 #include "engine/ui/Widgets.h"
 #include "menus/ExchangeEqScene.h"
+#include "menus/MainScene.h"
 #include "shop/GiftDialog.h"
 #include "ui/Payment.h"
 #include "ui/Spotlight.h"
@@ -51,6 +52,15 @@ ActivityScene::ActivityScene(Node* from) {
         showShareGuide();
 }
 
+void ActivityScene::releasedScene() {
+    closeScreen([this] {
+        if (getOpener<MainScene>()) return returnToOpener();
+        // A chapter map stays as it was, guidance and all; it only hears the back key again, which this screen took
+        // so that one press would not close both.
+        if (auto* screen = getOpener<KZBaseLayer>()) screen->resetKeyEventListener();
+    });
+}
+
 void ActivityScene::showShareGuide() {
     constexpr int kShareTip = 4021;
     constexpr float kHoleScale = 1.05f;
@@ -70,8 +80,9 @@ void ActivityScene::openActivity(int place, ui::Button* button) {
     if (place == kExchange) {
         addChild(ExchangeEqScene::createScene(this), kExchangeZ);
     } else if (place == kShare) {
+        // The back key, taken by the guide, stays away for this visit: the close button is the way out, unless an
+        // exchange screen opened from here gives it back as it closes.
         Spotlight::remove(this, button);
-        resetKeyEventListener();
         HostBridge::call(HostAction::ShowShare);
     } else if (place == kMonthCard && !hasMonthCard()) {
         openMonthCard(button);

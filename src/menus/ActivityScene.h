@@ -19,7 +19,7 @@ public:
     static void shareSuccessCallBack();
 
     explicit ActivityScene(Node* from);
-    void releasedScene() override { closeScreen(); }
+    void releasedScene() override;
 
 private:
     void openActivity(int place, ui::Button* button);

@@ -89,6 +89,7 @@ void MainScene::initOfferColumn(Node* root) {
     pin(list, Edge::Left);
     pin(ui::child(root, "imgSideShade"), Edge::Left);
     const UserDataTable& player = *UserDataTable::player();
+    // Offers not yet made leave the column rather than hiding in it, which would leave holes between its buttons.
     const bool hasOffers = getProgress() >= kGiftsStage;
     signButton_ = keepIf(player.getSignDayCount() < kSignInDays, wireButton(list, "btSign", &MainScene::openSignIn));
     activityButton_ = wireButton(list, "btActivity", &MainScene::openActivities);
@@ -124,7 +125,12 @@ void MainScene::initChapter(int chapter) {
     constexpr Vec2 kBob{0, 48};
 
     auto* button = ui::child<ui::Button>(getMapScrollView(), fmt::format("btStage_{}", chapter));
-    onTap(button, [this, chapter] { openChapter(chapter); });
+    // Unlike the menu buttons, a chapter answers even while another screen is being opened.
+    button->setTouchEnabled(true);
+    button->onClick([this, chapter, reached = getReachedChapter()] {
+        playEffect(sounds::kButton);
+        openChapter(chapter, reached);
+    });
     auto* title = ui::child<ui::ImageView>(getMapScrollView(), fmt::format("btStageTitle_{}", chapter));
     title->loadTexture(
         fmt::format("ui/worldScene/imgUI_worldStageTitle{}_{}.png", isUnlocked(chapter) ? "UnLock" : "Lock", chapter));
@@ -150,11 +156,15 @@ void MainScene::startStoryOrGuidance() {
 
 void MainScene::onScreenAboveClosed() {
     MapScreen::onScreenAboveClosed();
+    checkAllTip();
+}
+
+void MainScene::checkAllTip() {
+    checkTipDialog();
     checkMenuTip();
 }
 
 void MainScene::releasedScene() {
-    if (Spotlight::isShowing(this)) return;
     MapScreen::releasedScene();
     CommonUtil::changeScene(LoginScene::createScene());
 }

@@ -10,6 +10,8 @@
 namespace engine::ui {
 class Button;
 class ListView;
+class Widget;
+enum class TouchEventType;
 }  // namespace engine::ui
 
 namespace zeko {
@@ -23,13 +25,19 @@ public:
     MainScene();
 
     void onEnter() override;
-    /// Back to the title, unless a spotlight is up.
+    /// Back to the title. A spotlight holds the back key while it is up.
     void releasedScene() override;
-    /// Refreshes the top panel, takes the back key again and runs `checkMenuTip`.
+    /// Refreshes the top panel, takes the back key again and runs `checkAllTip`.
     void onScreenAboveClosed() override;
 
+    /// What every menu and offer button does: it opens the screen, dialog or view behind the button.
+    void touchButton(ui::Widget* sender, ui::TouchEventType type);
     /// Renews the badges and chooses the next spotlight, which comes up once nothing covers the map.
     void checkMenuTip();
+    /// The map itself has no dialog to bring up when a screen over it closes.
+    void checkTipDialog() {}
+    /// What a closing screen or talk asks of the map.
+    void checkAllTip();
 
     /// Seconds until the online-time gift may be claimed.
     float getTimeRewardTime() const { return timeRewardTime_; }
@@ -44,8 +52,7 @@ private:
     struct Guide {
         ui::Button* button = nullptr;
         int tipID = 0;
-        const char* sound = nullptr;
-        const char* onceKey = nullptr;  ///< Set when the spotlight comes up.
+        const char* onceKey = nullptr;  ///< Set when the guide is chosen, so that it is given once.
     };
 
     void initMenuRow(Node* root);
@@ -62,8 +69,14 @@ private:
     void updateGameTime(float dt);
 
     // MainSceneRouting.cpp
+    struct Route {
+        ui::Widget* button;
+        void (MainScene::*open)();
+    };
+
     ui::Button* wireButton(ui::ListView* list, const char* name, void (MainScene::*open)());
-    void openChapter(int chapter);
+    /// `reachedChapter` is the one that burned when the map was built.
+    void openChapter(int chapter, int reachedChapter);
     void openRecharge();
     void openGifts();
     void openMonthCard();
@@ -90,6 +103,7 @@ private:
     std::optional<Guide> checkFirstVisits();
     std::optional<Guide> checkLaterLessons();
     std::optional<Guide> guideToStage(int stageID, int tipID) const;
+    void showGuideWhenUncovered(const Guide& guide);
     void showGuide(const Guide& guide);
 
     ui::Button* firstChapterButton_ = nullptr;
@@ -103,6 +117,9 @@ private:
     ui::Button* blackStoreButton_ = nullptr;
     ui::Button* signButton_ = nullptr;
 
+    std::vector<Route> routes_;
+    /// Counts the checks and taps, so that a menu spotlight still to be built knows when it is out of date.
+    int guideRound_ = 0;
     /// The hero that the skill screen opens with.
     int skillTipHeroIndex_;
     float timeRewardTime_ = 0;

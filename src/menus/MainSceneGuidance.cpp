@@ -6,6 +6,7 @@
 #include "data/DefaultsKeys.h"
 #include "data/Flags.h"
 #include "data/Tables.h"
+#include "engine/core/Scheduler.h"
 #include "engine/ui/Widgets.h"
 #include "menus/MainScene.h"
 #include "menus/MapTips.h"
@@ -15,6 +16,8 @@ namespace zeko {
 namespace {
 
 constexpr const char* kSparksName = "ItemRoundEffectBox";
+/// Sets the sparks of a learnable skill apart from those of the other buttons.
+constexpr int kSkillSparksTag = 10001;
 
 // The stages at which a lesson is given.
 constexpr int kRankUpStage = 4;
@@ -27,10 +30,14 @@ void unmark(ui::Button* button) {
     button->removeChildByName(kSparksName);
 }
 
-/// Shows that something is waiting behind the button.
-ui::Button* mark(ui::Button* button) {
+/// Shows that something is waiting behind the button. The sparks keep the button's own depth: raised above everything,
+/// those of the buttons that a spotlight leaves dark would shine through its shade and through every screen over the
+/// map.
+ui::Button* mark(ui::Button* button, int sparksTag = Node::kNoTag) {
     unmark(button);
-    MapScreen::addSparks(button)->setName(kSparksName);
+    Node* sparks = MapScreen::addSparks(button);
+    sparks->setName(kSparksName);
+    sparks->setTag(sparksTag);
     KZBaseLayer::addTipIcon(button);
     return button;
 }
@@ -51,8 +58,27 @@ bool isLearnable(const ActorSkillDataTable& skill) {
 void MainScene::checkMenuTip() {
     setMusicLowered(false);
     removeSpotlight();
+    ++guideRound_;
     for (ui::Button* button : {taskButton_, actorButton_, skillButton_, drugButton_, blackStoreButton_}) unmark(button);
-    if (const auto guide = chooseGuide()) whenUncovered([this, guide = *guide] { showGuide(guide); });
+    const auto guide = chooseGuide();
+    if (!guide) return;
+    if (guide->onceKey) flags::set(guide->onceKey);
+    // The back key would leave the map from under the spotlight; the screen that the lit button opens gives it back.
+    removeKeyEventListener();
+    const bool onMenuRow =
+        guide->button != firstChapterButton_ && guide->button != signButton_ && guide->button != activityButton_;
+    if (!onMenuRow) return showGuideWhenUncovered(*guide);
+    // Built once the caller has finished, when the menu row has settled into place, unless a later check or a tap
+    // has come first.
+    Scheduler::post(keepAlive(this, [this, guide = *guide, round = guideRound_] {
+        if (round == guideRound_) showGuideWhenUncovered(guide);
+    }));
+}
+
+void MainScene::showGuideWhenUncovered(const Guide& guide) {
+    // A lit button would shine through a talk or dialog over the map, so the spotlight waits for it.
+    if (!isCovered() && acceptsTaps()) return showGuide(guide);
+    whenUncovered([this, guide] { showGuide(guide); });
 }
 
 std::optional<MainScene::Guide> MainScene::chooseGuide() {
@@ -73,9 +99,11 @@ std::optional<MainScene::Guide> MainScene::guideToStage(int stageID, int tipID) 
 std::optional<MainScene::Guide> MainScene::checkEquipment() {
     if (!flags::isSet(keys::kIsFinishEquipmentOpt)) {
         constexpr int kFirstFind = equipment::id(kHeroOne, eq_sort::kMissItem, 0);
-        const bool found = std::ranges::any_of(UserEquipmentDataTable::getDataList(),
-                                               [](const auto& piece) { return piece->getEqID() == kFirstFind; });
-        if (found) return Guide{mark(actorButton_), tips::kFirstEquipment, "audio/optBackPackSound.mp3"};
+        // Each first find calls out for itself.
+        const auto finds = std::ranges::count_if(UserEquipmentDataTable::getDataList(),
+                                                 [](const auto& piece) { return piece->getEqID() == kFirstFind; });
+        for (auto i = 0; i < finds; ++i) playEffect("audio/optBackPackSound.mp3");
+        if (finds > 0) return Guide{mark(actorButton_), tips::kFirstEquipment};
     } else if (getProgress() == kRankUpStage && !flags::isSet(keys::kIsFinishShengJieOpt)) {
         return Guide{mark(actorButton_), tips::kRankUp};
     } else if (getProgress() == kVxStage && !flags::isSet(keys::kIsFinishVxTeachTip)) {
@@ -92,7 +120,8 @@ std::optional<MainScene::Guide> MainScene::checkTasks() {
     if (!hasReward) return {};
     mark(taskButton_);
     if (knowsTasks) return {};
-    return Guide{taskButton_, tips::kFirstTask, "audio/optTaskSound.mp3"};
+    playEffect("audio/optTaskSound.mp3");
+    return Guide{taskButton_, tips::kFirstTask};
 }
 
 std::optional<MainScene::Guide> MainScene::checkSkills() {
@@ -104,20 +133,24 @@ std::optional<MainScene::Guide> MainScene::checkSkills() {
         return {};
     }
     skillTipHeroIndex_ = (*skill)->getHeroID();
-    mark(skillButton_);
+    mark(skillButton_, kSkillSparksTag);
     if (flags::isSet(keys::kIsFinishSkillOpt)) return {};
     return Guide{skillButton_, tips::kFirstSkill};
 }
 
 std::optional<MainScene::Guide> MainScene::checkFirstVisits() {
     if (const auto guide = guideToStage(2, tips::kStage2)) return guide;
-    if (drugButton_ && !flags::isSet(keys::kIsFinishDrugOpt))
-        return Guide{mark(drugButton_), tips::kPotions, "audio/optDrugSound.mp3"};
+    if (drugButton_ && !flags::isSet(keys::kIsFinishDrugOpt)) {
+        playEffect("audio/optDrugSound.mp3");
+        return Guide{mark(drugButton_), tips::kPotions};
+    }
     if (const auto guide = guideToStage(3, tips::kStage3)) return guide;
     if (getProgress() == kStoreStage && !flags::isSet(keys::kIsFinishStoreOpt))
         return Guide{mark(storeButton_), tips::kStore};
-    if (blackStoreButton_ && !flags::isSet(keys::kIsFinishBlackStoreOpt))
-        return Guide{mark(blackStoreButton_), tips::kBlackStore, "audio/optBlackStoreSound.mp3"};
+    if (blackStoreButton_ && !flags::isSet(keys::kIsFinishBlackStoreOpt)) {
+        playEffect("audio/optBlackStoreSound.mp3");
+        return Guide{mark(blackStoreButton_), tips::kBlackStore};
+    }
     return {};
 }
 
@@ -137,8 +170,8 @@ std::optional<MainScene::Guide> MainScene::checkLaterLessons() {
 
 void MainScene::showGuide(const Guide& guide) {
     constexpr float kHoleScale = 1.05f;
-    if (guide.sound) playEffect(guide.sound);
-    if (guide.onceKey) flags::set(guide.onceKey);
+    // Again, since a dialog that the spotlight waited for may have given the key back as it closed.
+    removeKeyEventListener();
     setMusicLowered(true);
 
     if (guide.button != firstChapterButton_) {

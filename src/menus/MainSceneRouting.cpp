@@ -5,6 +5,8 @@
 #include "app/CommonUtil.h"
 #include "app/DailyReset.h"
 #include "app/HostBridge.h"
+#include "app/MusicManager.h"
+#include "app/Sounds.h"
 #include "data/ActorDataTable.h"
 #include "data/DBManager.h"
 #include "data/ItemIds.h"
@@ -35,11 +37,19 @@ DBManager& database() {
 
 ui::Button* MainScene::wireButton(ui::ListView* list, const char* name, void (MainScene::*open)()) {
     auto* button = ui::child<ui::Button>(list, name);
-    onTap(button, [this, open] {
-        removeSpotlight();
-        (this->*open)();
-    });
+    button->setTouchEnabled(true);
+    button->addTouchEventListener([this](ui::Widget* sender, ui::TouchEventType type) { touchButton(sender, type); });
+    routes_.push_back({button, open});
     return button;
+}
+
+void MainScene::touchButton(ui::Widget* sender, ui::TouchEventType type) {
+    if (!getIsTouchButtonEnabel() || type != ui::TouchEventType::Ended) return;
+    playEffect(sounds::kButton);
+    removeSpotlight();
+    ++guideRound_;
+    const auto route = std::ranges::find(routes_, sender, &Route::button);
+    if (route != routes_.end()) (this->*route->open)();
 }
 
 void MainScene::beginOpening() {
@@ -53,11 +63,14 @@ void MainScene::finishOpening(Node* screen) {
     runAction(act::after(kDeafSeconds, [this] { setIsTouchButtonEnabel(true); }));
 }
 
-void MainScene::openChapter(int chapter) {
-    if (isCovered()) return;  // A second finger.
-    if (!isUnlocked(chapter)) return CommonUtil::showToast(CommonUtil::GetTextValue("lockStageTip"));
+void MainScene::openChapter(int chapter, int reachedChapter) {
+    // Decided on the progress that the map was built with, as its titles and its fire show it.
+    if (chapter == kEndlessChapter && reachedChapter == kEndlessChapter)
+        return EndlessStageMsgDialog::createDialog()->show(this);
+    if (chapter == kBossRushChapter) return addChild(SelStageScene::createScene(this, chapter));
+    if (chapter > reachedChapter || chapter == kEndlessChapter)
+        return CommonUtil::showToast(CommonUtil::GetTextValue("lockStageTip"));
     removeSpotlight();
-    if (chapter == kEndlessChapter) return EndlessStageMsgDialog::createDialog()->show(this);
     addChild(SelStageScene::createScene(this, chapter));
 }
 

@@ -77,7 +77,7 @@ void MapScreen::createTopTipText() {
     constexpr Color3 kFirstTextColor{80, 231, 39};
     constexpr float kCrossingSeconds = 20;
     constexpr float kLeavingSeconds = 10;
-    constexpr float kGlyphScale = 0.8f;
+    constexpr float kGlyphScale = 0.8f;  // Our text font stands taller than the strip.
 
     auto* label = ui::TextBMFont::create(CommonUtil::GetTextValue(fmt::format("TieBaTip{}", topTipIndex_ + 1)),
                                          "fonts/zekoNormalText.fnt");

@@ -18,21 +18,19 @@ std::string tidy(const std::string& text) {
     return utf8::encode(characters);
 }
 
-/// Covers the placeholder once the picture has arrived.
-void downloadAvatar(Node* icon, const std::string& url) {
-    icon->removeAllChildren();
+/// Covers the placeholder once the picture has arrived, across its width and without stretching it.
+void downloadAvatar(ui::ImageView* icon, const std::string& url) {
     if (url.empty()) return;
-    // The own row is reused for both lists, so a late picture must find its own holder gone.
-    Sprite* avatar = Sprite::create();
-    avatar->setPosition(icon->getContentSize().center());
-    icon->addChild(avatar);
-    DBManager::getInstance()->getImgByHttpRequest(
-        url, [avatar = WeakPtr(avatar), size = icon->getContentSize()](Texture* texture) {
-            if (!avatar) return;
-            avatar->setName("avatar");
-            avatar->setTexture(texture);
-            avatar->setContentSize(size);
-        });
+    DBManager::getInstance()->getImgByHttpRequest(url, [icon = RefPtr(icon)](Texture* texture) {
+        // Only this call still holds a picture whose row or screen has gone.
+        if (icon->getReferenceCount() == 1 || !texture) return;
+        Sprite* avatar = Sprite::create();
+        avatar->setTexture(texture);
+        avatar->setName("avatar");
+        avatar->setPosition(icon->getContentSize().center());
+        avatar->setScale(icon->getContentSize().width / avatar->getContentSize().width);
+        icon->addChild(avatar);
+    });
 }
 
 void showPlayer(Node* row, const UserRankingData& player) {
@@ -61,6 +59,15 @@ Node* createRow(const UserRankingData& player, int index) {
 }
 
 }  // namespace
+
+RankingScene* RankingScene::createScene(Node* from, std::vector<UserRankingData> worldList,
+                                        std::vector<UserRankingData> friendList, UserRankingData selfWorld,
+                                        UserRankingData selfFriend) {
+    return make<RankingScene>(from, Rankings{.world = std::move(worldList),
+                                             .friends = std::move(friendList),
+                                             .selfWorld = std::move(selfWorld),
+                                             .selfFriend = std::move(selfFriend)});
+}
 
 RankingScene::RankingScene(Node* from, Rankings rankings) : rankings_(std::move(rankings)) {
     setTag(tags::kMenuScreen);

@@ -8,9 +8,12 @@ namespace zeko {
 /// Shows the leaderboards that the host's community service hands in.
 class RankingScene : public KZBaseLayer {
 public:
-    static RankingScene* createScene(Node* from, Rankings rankings) {
-        return make<RankingScene>(from, std::move(rankings));
-    }
+    /// One row as the host hands it in.
+    using UserRankingData = zeko::UserRankingData;
+
+    static RankingScene* createScene(Node* from, std::vector<UserRankingData> worldList,
+                                     std::vector<UserRankingData> friendList, UserRankingData selfWorld,
+                                     UserRankingData selfFriend);
     RankingScene(Node* from, Rankings rankings);
 
     void releasedScene() override { closeScreen(); }

@@ -28,6 +28,7 @@ void showStars(ui::Button* stage, int stars) {
     for (int i = 0; i < kMostStars; ++i) {
         auto* star = ui::ImageView::create("ui/worldScene/imgUI_star.png");
         star->setScale(kScale);
+        // Centred under the button: at 20, 44 and 68 under a stage's icon, and under the wider boss icon too.
         star->setPosition({stage->getContentSize().width / 2 + kPitch * static_cast<float>(i - 1), 0});
         if (i >= stars) CommonUtil::AddColorGray(star);
         stage->addChild(star, 0, i < stars ? "star" : "missedStar");

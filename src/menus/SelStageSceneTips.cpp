@@ -40,7 +40,7 @@ void showReady(ui::Button* button, bool ready) {
 
 std::string formatCountdown(float seconds) {
     const int whole = static_cast<int>(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+    return fmt::format("0{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 Node* createBoostIcon(const std::string& picture, int slot) {
@@ -75,11 +75,15 @@ void SelStageScene::initTimeReward() {
 
     auto* label = ui::child<ui::TextWidget>(timeRewardButton_, "timeBitmapFontLabel");
     label->setString(formatCountdown(mainScene_->getTimeRewardTime()));
+    // The badge waits for the next refresh of the top panel; the countdown only offers the introduction.
     label->schedule("countdown", kTickSeconds, [this, label](float) {
         label->setString(formatCountdown(mainScene_->getTimeRewardTime()));
-        showReady(timeRewardButton_, isTimeGiftReady());
         if (!isShowRewardTip_ && !isShowStageTip_) checkShowFirstTimeRewardTip();
     });
+    if (isTimeGiftReady()) {
+        MapScreen::addSparks(timeRewardButton_);
+        KZBaseLayer::addTipIcon(timeRewardButton_);
+    }
 }
 
 bool SelStageScene::isTimeGiftReady() const {
@@ -110,6 +114,8 @@ void SelStageScene::showGiftSpotlight(ui::Button* button, int tipID, const char*
 
 void SelStageScene::checkButtonTip() {
     showReady(timeRewardButton_, isTimeGiftReady());
+    // Ready by the same rule as the gift dialog's, on the lower of the two heroes' levels: a badge that a claim would
+    // answer with "level not reached" would only mislead.
     showReady(levelRewardButton_, GiftDialog::hasLevelForNextGift());
     // Never shown from here: a visit on which it first appears introduces it.
     if (!isLevelGiftOffered()) levelRewardButton_->setVisible(false);

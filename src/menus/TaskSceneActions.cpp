@@ -71,6 +71,7 @@ void TaskScene::goToFight(const UserTaskDataTable& row) {
     if (row.getTaskType() == task::kMain) {
         const int progress = UserDataTable::player()->getStageID();
         const int needed = stageNeededFor(stage);
+        // The toast names the stage to reach, which for a chapter's last task is the boss's own.
         if (progress < needed) {
             return CommonUtil::showToast(CommonUtil::formatText("mainTaskMsgTip", needed / kStagesPerChapter + 1,
                                                                 needed % kStagesPerChapter + 1));

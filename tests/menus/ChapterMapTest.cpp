@@ -92,6 +92,33 @@ TEST_F(ChapterMap, TheLevelGiftsBadgeWaitsForBothHeroes) {
     EXPECT_FALSE(shows("btLevelReward"));
 }
 
+TEST_F(ChapterMap, TheGiftBadgeFollowsRefreshesNotTheCountdownNorTheActivitiesClosing) {
+    startAt(24);
+    worldMap().setTimeRewardTime(100);
+    openChapter(2);
+    const size_t plain = count("btTimeReward/ItemRoundEffectBox");
+    EXPECT_FALSE(shows("btTimeReward/tipSign"));
+    worldMap().setTimeRewardTime(0);
+    game.play(R"(
+        run 1
+        tap SelStageScene/btActivity
+        until ActivityScene 1
+        run 0.5
+        key escape
+        gone ActivityScene 1
+        run 0.5)");
+    EXPECT_FALSE(shows("btTimeReward/tipSign"));
+    refresh();
+    EXPECT_TRUE(shows("btTimeReward/tipSign"));
+    EXPECT_EQ(count("btTimeReward/ItemRoundEffectBox"), plain + 1);
+    game.play("key escape\n gone SelStageScene 1");
+
+    // Ready as it is built: sparks of its own, and those of the refresh.
+    openChapter(2);
+    EXPECT_TRUE(shows("btTimeReward/tipSign"));
+    EXPECT_EQ(count("btTimeReward/ItemRoundEffectBox"), plain + 2);
+}
+
 TEST_F(ChapterMap, RunningBoostsEachGetASlotOfTheirOwn) {
     startAt(24, "sql update userpropsdata set count = 125 where propsID = 302");
     openChapter(2);

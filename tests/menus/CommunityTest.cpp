@@ -6,11 +6,33 @@
 #include "app/HostBridge.h"
 #include "data/Tables.h"
 #include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
 #include "menus/ActivityScene.h"
+#include "menus/RankingScene.h"
 #include "support/Playtest.h"
 
 namespace zeko {
 namespace {
+
+/// Answers "/good" with a picture and "/junk" with something else, on a port of its own.
+struct PictureServer {
+    PictureServer() {
+        server.Get("/good", [png = Files::read("ui/shell/newYear.png").value()](const auto&, auto& response) {
+            response.set_content(png, "image/png");
+        });
+        server.Get("/junk", [](const auto&, auto& response) { response.set_content("no picture", "image/png"); });
+        address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+        serving = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~PictureServer() {
+        server.stop();
+        serving.join();
+    }
+
+    httplib::Server server;
+    std::string address;
+    std::thread serving;
+};
 
 class CommunityTest : public testing::Test {
 protected:
@@ -64,17 +86,8 @@ TEST_F(CommunityTest, ACostumeCostsAHundredOfItsOwnToken) {
 }
 
 TEST_F(CommunityTest, TheLeaderboardShowsWhateverRowsTheHostHandsIn) {
-    httplib::Server server;
-    const std::string png = Files::read("ui/shell/newYear.png").value();
-    server.Get("/good", [&](const auto&, httplib::Response& response) { response.set_content(png, "image/png"); });
-    server.Get("/junk",
-               [](const auto&, httplib::Response& response) { response.set_content("no picture", "image/png"); });
-    const std::string address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-    std::thread serving([&] { server.listen_after_bind(); });
-    const std::shared_ptr<void> stopper(nullptr, [&](void*) {
-        server.stop();
-        serving.join();
-    });
+    const PictureServer server;
+    const std::string& address = server.address;
 
     Rankings rankings{.friends = {{"", "故人", 2, "7", 1}},
                       .selfWorld = {"", "灵炙", 1, "4321", 88},
@@ -106,6 +119,26 @@ TEST_F(CommunityTest, TheLeaderboardShowsWhateverRowsTheHostHandsIn) {
 
     HostBridge::createRankingScene(rankings);
     game.play("run 1\n gone RankingScene 0");
+}
+
+TEST_F(CommunityTest, EachListShownPutsTheOwnAvatarOnceMoreOverTheLastUnstretched) {
+    const PictureServer server;
+    const RankingScene::UserRankingData self{server.address + "/good", "灵炙", 1, "4321", 3};
+    game.play("include saves/mid-game.play\n include saves/world-map.play");
+    Node* worldMap = playtest::findNodes("MainScene").at(0);
+    worldMap->addChild(RankingScene::createScene(worldMap, {self}, {}, self, self));
+    game.play("until myRankingPanel/avatar 2");
+    const auto avatars = [] { return playtest::findNodes("myRankingPanel/avatar").size(); };
+    EXPECT_EQ(avatars(), 1u);
+    game.play("tap btFriendRanking\n run 0.5");
+    EXPECT_EQ(avatars(), 2u);
+    game.play("tap btFriendRanking\n tap btWorldRanking\n run 0.5");
+    EXPECT_EQ(avatars(), 3u);
+
+    const auto& avatar = dynamic_cast<const Sprite&>(*playtest::findNodes("myRankingPanel/avatar").back());
+    EXPECT_EQ(avatar.getContentSize(), avatar.getPictureSize());
+    EXPECT_EQ(avatar.getScaleX(), avatar.getScaleY());
+    EXPECT_FLOAT_EQ(avatar.getContentSize().width * avatar.getScaleX(), avatar.getParent()->getContentSize().width);
 }
 
 }  // namespace

@@ -3,17 +3,56 @@
 #include <gtest/gtest.h>
 
 #include "data/DialogueDataTable.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Widgets.h"
 #include "menus/MainScene.h"
 #include "support/Playtest.h"
 
 namespace zeko {
 
+/// Silent, but keeps the list of the sound effects asked for.
+struct HeardEffects : Audio {
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic(bool) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void rewindMusic() override {}
+    bool willPlayMusic() const override { return false; }
+    bool isMusicPlaying() const override { return false; }
+    float getMusicVolume() const override { return 1; }
+    void setMusicVolume(float) override {}
+    void preloadEffect(const std::string&) override {}
+    void unloadEffect(const std::string&) override {}
+    EffectId playEffect(const std::string& path, bool) override {
+        heard.push_back(path);
+        return 1;
+    }
+    void pauseEffect(EffectId) override {}
+    void pauseAllEffects() override {}
+    void resumeEffect(EffectId) override {}
+    void resumeAllEffects() override {}
+    void stopEffect(EffectId) override {}
+    void stopAllEffects() override {}
+    float getEffectsVolume() const override { return 1; }
+    void setEffectsVolume(float) override {}
+
+    /// Installs one for the rest of the test.
+    static std::vector<std::string>& listen() {
+        auto audio = std::make_unique<HeardEffects>();
+        std::vector<std::string>& heard = audio->heard;
+        Audio::install(std::move(audio));
+        return heard;
+    }
+
+    std::vector<std::string> heard;
+};
+
 class MapFixture : public testing::Test {
 protected:
     using Names = std::vector<std::string>;
 
     explicit MapFixture(PixelSize size = Playtest::usualScreen(), uint32_t seed = 1) : game(size, seed) {}
+    ~MapFixture() override { Audio::install(nullptr); }
 
     /// Opens the world map of the mid-game save, moved to another stage and changed by more script lines.
     void startAt(int stage, const std::string& changes = {}) {

@@ -151,10 +151,54 @@ TEST_F(WorldMap, TheLessonsOfStage4ComeInTurnAndEachCanBeLeft) {
         tap itemButton#1
         run 2
         key escape
+        run 1
+        tap ActivityScene/btClose
         gone ActivityScene
         run 1)");
     EXPECT_FALSE(shows("clip"));
     game.play("key escape\n until LoginScene 2");
+}
+
+TEST_F(WorldMap, ChaptersAnswerOnTheProgressTheMapWasBuiltWithEvenWhileTheMenuIsBusy) {
+    startAt(49);
+    UserDataTable::player()->setStageID(50);
+    game.play("tap btStage_100\n until text=妖雾 1\n run 2");
+    EXPECT_FALSE(shows("EndlessStageMsgDialog"));
+
+    std::vector<std::string>& heard = HeardEffects::listen();
+    worldMap().setIsTouchButtonEnabel(false);
+    game.play("tap btTask\n run 1");
+    EXPECT_FALSE(shows("TaskScene"));
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    game.play("tap btStage_4\n until SelStageScene 1");
+    EXPECT_EQ(heard, std::vector<std::string>{"audio/btSound.mp3"});
+}
+
+TEST_F(WorldMap, AMapSpotlightComesAtOnceAndAMenuOneWhenTheCallerIsDone) {
+    startAt(2, R"(
+        set isFinishStartStage_2 false
+        set isFinishSkillOpt true
+        sql update actorskilldata set level = 0)");
+    worldMap().checkMenuTip();
+    EXPECT_EQ(count("clip"), 1u);
+    EXPECT_EQ(node("btSkill/ItemRoundEffectBox").getTag(), 10001);
+
+    UserDefault::getInstance()->setBool("isFinishSkillOpt", false);
+    worldMap().checkMenuTip();
+    EXPECT_EQ(count("clip"), 0u);
+    worldMap().checkMenuTip();  // Two checks in one frame still build one spotlight.
+    expectSpotlight("btSkill", 2005, "btTask");
+    game.play("key escape\n run 1\n gone LoginScene 0");
+}
+
+TEST_F(WorldMap, EveryFirstFindCallsOut) {
+    startAt(24, "set isFinishEquipmentOpt false");
+    std::vector<std::string>& heard = HeardEffects::listen();
+    for (int i = 0; i < 2; ++i) UserEquipmentDataTable::insertEquipmentData(1400, 0, 0);
+    worldMap().checkMenuTip();
+    EXPECT_EQ(std::ranges::count(heard, "audio/optBackPackSound.mp3"), 2);
+    EXPECT_EQ(count("btActor/ItemRoundEffectBox"), 1u);
+    expectSpotlight("btActor", 2002, "btTask");
 }
 
 TEST_F(WorldMap, ASpotlightWaitsUntilTheMonthCardHasBeenAnswered) {
@@ -162,6 +206,7 @@ TEST_F(WorldMap, ASpotlightWaitsUntilTheMonthCardHasBeenAnswered) {
     EXPECT_FALSE(shows("clip"));
     game.play("tap IconTipDialog/btDo");
     expectSpotlight("btDrug", 2004, "btTask");
+    game.play("key escape\n run 1\n gone LoginScene 0\n until clip 0");
 }
 
 }  // namespace
