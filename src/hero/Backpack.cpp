@@ -91,7 +91,7 @@ ui::CheckBox* findCheckBox(const ItemButton* icon) {
 /// What the player keeps is dimmed.
 void setTicked(ItemButton* icon, bool ticked) {
     if (ui::CheckBox* checkBox = findCheckBox(icon)) checkBox->setSelected(ticked);
-    static_cast<ui::Button*>(icon->getParentNode())->getRenderer()->setOpacity(ticked ? 255 : 48);
+    static_cast<ui::Button*>(icon->getParentNode().get())->getRenderer()->setOpacity(ticked ? 255 : 48);
     icon->setOpacity(ticked ? 255 : 160);
 }
 

@@ -82,6 +82,56 @@ TEST_F(ItemIconsTest, TheBetterSignNeedsAGainThatTheHeroCanWear) {
     }
 }
 
+// The frame and the backing of a piece with stars are named for their count, as in the star dialog.
+TEST_F(ItemIconsTest, ABoxIsDressedByTheLevelAndTheStarsOfItsPiece) {
+    const struct {
+        int eqID, level, stars;
+        const char *backing, *frame;
+    } cases[] = {
+        {1000, 3, 0, "ui/actorScene/imgUI_eqBox_0.png", nullptr},
+        {1000, 3, 1, "ui/imgQualityFrame/imgUI_iconFrame_1_1.png", "ui/imgQualityFrame/imgUI_iconFrame_1_0.png"},
+        {1000, 3, 7, "ui/imgQualityFrame/imgUI_iconFrame_7_1.png", "ui/imgQualityFrame/imgUI_iconFrame_7_0.png"},
+        {1000, 11, 2, "ui/actorScene/imgUI_eqBox_4.png", "ui/imgQualityFrame/imgUI_iconFrame_2_0.png"},
+        {1005, 11, 0, "ui/actorScene/imgUI_eqBox_3.png", nullptr},
+        {10000, 3, 0, "ui/actorScene/imgUI_eqBox_3.png", nullptr},
+    };
+    const auto picture = [](const std::string& name) { return SpriteFrameCache::instance().get(name); };
+    for (const auto& [eqID, level, stars, backing, frame] : cases) {
+        auto* box = static_cast<ui::ImageView*>(newBox());
+        auto* piece = UserEquipmentDataTable::createPreview(eqID, level);
+        piece->setQualityLevel(stars);
+        addItemIcon(box, piece, nullptr);
+        EXPECT_EQ(box->getRenderer()->getFrame(), picture(backing)) << eqID << " with " << stars;
+        const auto* shownFrame = dynamic_cast<ui::ImageView*>(box->getChildByName("imgFrame"));
+        EXPECT_EQ(shownFrame ? shownFrame->getRenderer()->getFrame() : nullptr, frame ? picture(frame) : nullptr)
+            << eqID << " with " << stars;
+    }
+}
+
+// The level sits in the lower right corner of its bar, whatever the size of the box.
+TEST_F(ItemIconsTest, TheLevelIsWrittenInTheCornerOfItsBar) {
+    for (const float side : {64.0f, 80.0f}) {
+        Node* box = createItemBox(side);
+        host->addChild(box);
+        auto* piece = UserEquipmentDataTable::createPreview(1000, 11);
+        EquipmentButton::createButton(box, piece, 1, nullptr, {side, side}, false)->addToBox();
+        const Node* label = playtest::findNodes("levelLabel").back();
+        EXPECT_EQ(label->getShownText(), "【MAX】");
+        EXPECT_EQ(label->getPosition(), Vec2(side, 0));
+        EXPECT_FLOAT_EQ(label->getScale(), 0.75f * side / 80);
+        box->removeFromParent();
+    }
+}
+
+TEST_F(ItemIconsTest, OnlyWornSortsHaveAGrowingGrade) {
+    auto* piece = UserEquipmentDataTable::createPreview(1005, 1);
+    EXPECT_TRUE(isGrowthPiece(*piece));
+    piece->setEqSortID(10);
+    EXPECT_FALSE(isGrowthPiece(*piece));
+    piece->setEqSortID(eq_sort::kCostume);
+    EXPECT_FALSE(isGrowthPiece(*piece));
+}
+
 TEST_F(ItemIconsTest, AStackCountsDownAndEmptiesOnlyItsOwnBox) {
     Node* box = newBox();
     auto* pills = UserPropsDataTable::createPreview(props::kFirstPill, 2);
