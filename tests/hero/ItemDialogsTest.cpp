@@ -116,6 +116,27 @@ TEST_F(ItemDialogsTest, ACostumeHasNoTopLevelAndIsOfferedNoStones) {
     game.play("gone DialogueDialog 0\n gone GiftDialog 0");
 }
 
+// A pill writes the whole of the hero's bonuses, and closes without lighting an icon that has gone.
+TEST_F(ItemDialogsTest, PillsSaveEveryBonusOfTheHero) {
+    UserPropsDataTable::setStock(602, 5);
+    openFirstItem();
+    ActorDataTable* hero = ActorDataTable::hero(kHeroOne);
+    hero->getBonuses()[Attribute::HP] = 7;  // not yet in the save
+    const float attackBefore = hero->getBonuses()[Attribute::PAttack];
+    const int perPill = UserPropsDataTable::getPropsDataTableByPropID(602)->getGetCount();
+    auto* dialog = static_cast<KZDialogBase*>(playtest::findNodes("PropsMsgDialog").at(0));
+    bool calledBack = false;
+    dialog->callBackFun = [&calledBack] { calledBack = true; };
+    game.play("tap btPrevious");
+    EXPECT_EQ(textOf("useCountBitmapFontLabel"), "5 / 5");
+    game.play("tap btDo\n gone PropsMsgDialog");
+    EXPECT_FALSE(calledBack);
+    EXPECT_EQ(game.sql("select addHpValue, addPAttackValue from actordata where heroID = 0"),
+              (std::vector<std::string>{
+                  fmt::format("addHpValue=7.0 addPAttackValue={:.1f} ", attackBefore + 5.0f * perPill)}));
+    EXPECT_EQ(UserPropsDataTable::getStock(602), 0);
+}
+
 TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
     Piece* sword = Piece::insertEquipmentData(1001, 6, 0, {{"addPAttackValue", 50.0f}});
     UserPropsDataTable::setStock(700, 40);
