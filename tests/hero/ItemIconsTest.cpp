@@ -196,6 +196,26 @@ TEST_F(ItemIconsTest, HighlightsKeepToTheirTrackWhateverTheItemScale) {
     EXPECT_LT(square->getChildrenCount(), 14) << "spent emitters leave";
 }
 
+// Each emitter's holder is tagged with the side that it runs along, and a turned corner hands the next side on.
+TEST_F(ItemIconsTest, AHighlightsHoldersAreTaggedWithTheirSides) {
+    const auto sidesOf = [](const Node* highlight) {
+        std::vector<int> sides;
+        for (const Node* holder : highlight->getChildren()) {
+            const auto* emitter = dynamic_cast<ParticleSystem*>(holder->getChildren().at(0).get());
+            if (emitter->isActive()) sides.push_back(holder->getTag());
+        }
+        return sides;
+    };
+    auto* four = ItemEffectBox::createItemEffectBox({80, 80}, 1, 4, 1.25f);
+    auto* two = ItemEffectBox::createItemEffectBox({84, 44}, 0, 2, 1);
+    host->addChild(four);
+    host->addChild(two);
+    EXPECT_EQ(sidesOf(four), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(sidesOf(two), (std::vector<int>{0, 2}));
+    game.run(0.25f);  // 45 points: both have passed their first corner
+    EXPECT_EQ(sidesOf(two), (std::vector<int>{1, 3}));
+}
+
 TEST_F(ItemIconsTest, PayingIsExactOnLargeBalances) {
     UserDataTable* player = UserDataTable::player();
     player->setGoldValue(20'000'001);
