@@ -237,6 +237,7 @@ TEST_F(ItemDialogsTest, BothLessonsOfAPieceStandTogether) {
     ASSERT_EQ(pointers().size(), 2u);
     EXPECT_TRUE(pointsAt(pointers()[0], "EquipmentMsgDialog/btUpgrade"));
     EXPECT_TRUE(pointsAt(pointers()[1], "EquipmentMsgDialog/btInstall"));
+    EXPECT_EQ(pointers()[0]->getGlobalZOrder(), 0) << "the hand stays under the lit button";
     game.play("tap btUpgrade\n until text=Lv.2");
     ASSERT_EQ(pointers().size(), 1u);
     EXPECT_TRUE(pointsAt(pointers()[0], "EquipmentMsgDialog/btInstall"));
