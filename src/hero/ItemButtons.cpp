@@ -29,9 +29,10 @@ UserEquipmentDataTable* createNothingFor(const UserEquipmentDataTable& piece) {
     return nothing;
 }
 
-/// Layer 0 lies over the icon, layer 1 under it.
+/// Layer 0 lies over the icon, layer 1 under it. The frames are counted from the first star, so the star dialog,
+/// which frames a stone by the stars that the piece has before it, shows the frame that the stone brings.
 std::string qualityPicture(int quality, int layer) {
-    return fmt::format("ui/imgQualityFrame/imgUI_iconFrame_{}_{}.png", quality, layer);
+    return fmt::format("ui/imgQualityFrame/imgUI_iconFrame_{}_{}.png", quality - 1, layer);
 }
 
 /// Evolved pets are larger and have to be drawn smaller to fit.

@@ -82,16 +82,16 @@ TEST_F(ItemIconsTest, TheBetterSignNeedsAGainThatTheHeroCanWear) {
     }
 }
 
-// The frame and the backing of a piece with stars are named for their count, as in the star dialog.
+// The frames of the stars are counted from the first.
 TEST_F(ItemIconsTest, ABoxIsDressedByTheLevelAndTheStarsOfItsPiece) {
     const struct {
         int eqID, level, stars;
         const char *backing, *frame;
     } cases[] = {
         {1000, 3, 0, "ui/actorScene/imgUI_eqBox_0.png", nullptr},
-        {1000, 3, 1, "ui/imgQualityFrame/imgUI_iconFrame_1_1.png", "ui/imgQualityFrame/imgUI_iconFrame_1_0.png"},
-        {1000, 3, 7, "ui/imgQualityFrame/imgUI_iconFrame_7_1.png", "ui/imgQualityFrame/imgUI_iconFrame_7_0.png"},
-        {1000, 11, 2, "ui/actorScene/imgUI_eqBox_4.png", "ui/imgQualityFrame/imgUI_iconFrame_2_0.png"},
+        {1000, 3, 1, "ui/imgQualityFrame/imgUI_iconFrame_0_1.png", "ui/imgQualityFrame/imgUI_iconFrame_0_0.png"},
+        {1000, 3, 7, "ui/imgQualityFrame/imgUI_iconFrame_6_1.png", "ui/imgQualityFrame/imgUI_iconFrame_6_0.png"},
+        {1000, 11, 2, "ui/actorScene/imgUI_eqBox_4.png", "ui/imgQualityFrame/imgUI_iconFrame_1_0.png"},
         {1005, 11, 0, "ui/actorScene/imgUI_eqBox_3.png", nullptr},
         {10000, 3, 0, "ui/actorScene/imgUI_eqBox_3.png", nullptr},
     };

@@ -51,7 +51,7 @@ def item_boxes():
     ]
 
 
-def quality_frame(index, stars):
+def quality_frame(index):
     """The frame gains an ornament with every other star."""
     colour = QUALITY[index]
     ornaments = [
@@ -59,8 +59,8 @@ def quality_frame(index, stars):
         _corners(jewel(0, 0, 4, colour)) if index >= 4 else "",
         around(4, bit(twin_facet("0,-39.5 9,-36.5 0,-31"), WHITE)) if index >= 6 else "",
     ]
-    row = [bit(star((step - (stars - 1) / 2) * 7.6, -33, 4.6, 2.3), GOLD_LIGHT) for step in range(stars)]
-    return [_rim(colour, 3.2), ornaments, row]
+    stars = [bit(star((step - index / 2) * 7.6, -33, 4.6, 2.3), GOLD_LIGHT) for step in range(index + 1)]
+    return [_rim(colour, 3.2), ornaments, stars]
 
 
 def badges():
@@ -88,14 +88,11 @@ def badges():
 def pictures():
     for index, drawing in enumerate(item_boxes()):
         yield picture(f"ui/actorScene/imgUI_eqBox_{index}.png", SIZE, SIZE, centred(drawing))
-    # Named by the count of stars. The starless one frames the stone for the first star.
-    for stars in range(len(QUALITY) + 1):
-        index = max(stars - 1, 0)
-        colour = QUALITY[index]
+    for index, colour in enumerate(QUALITY):
         backing = _well(colour, darken(colour, 0.75), _rays(0.03 * index))
-        for layer, drawing in enumerate((quality_frame(index, stars), backing)):
+        for layer, drawing in enumerate((quality_frame(index), backing)):
             yield picture(
-                f"ui/imgQualityFrame/imgUI_iconFrame_{stars}_{layer}.png",
+                f"ui/imgQualityFrame/imgUI_iconFrame_{index}_{layer}.png",
                 SIZE,
                 SIZE,
                 centred(drawing),
