@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "hero/ActorMainScene.h"
 #include "hero/EquipmentMsgDialog.h"
+#include "hero/EquipmentQualityUpgradeDialog.h"
 #include "hero/ItemEffectBox.h"
 #include "hero/VxEqMsgDialog.h"
 #include "support/Playtest.h"
@@ -147,6 +148,22 @@ TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
     EXPECT_EQ(sword->getQualityLevel(), 1);
     EXPECT_EQ(promised, std::to_string(static_cast<int>(sword->getResultPAttackValue())));
     game.play("gone backPackPanel/propsButton 1");
+}
+
+// The star dialog takes the place of the piece's dialog from the frame after it opened.
+TEST_F(ItemDialogsTest, TheStarDialogHidesThePieceFromTheNextFrame) {
+    Piece::insertEquipmentData(1001, 6, 0);
+    openFirstItem();
+    game.play("run 1");
+    auto* pieceDialog = playtest::findNodes("EquipmentMsgDialog").at(0);
+    auto* source = static_cast<EquipmentButton*>(playtest::findNodes("EquipmentMsgDialog/equipmentButton").at(0));
+    EquipmentQualityUpgradeDialog::createDialog(source, [] {})->show(pieceDialog);
+    const Node* pieceLayout = pieceDialog->getChildByName("mainPanel");
+    EXPECT_TRUE(pieceLayout->isVisible());
+    game.frame();
+    EXPECT_FALSE(pieceLayout->isVisible());
+    game.play("tap EquipmentQualityUpgradeDialog/btClose\n gone EquipmentQualityUpgradeDialog");
+    EXPECT_TRUE(pieceLayout->isVisible());
 }
 
 // A set gem is lit in its own hole, in the piece's dialog and in the rows of the gem dialog alike.
