@@ -73,6 +73,7 @@ Offer offerFor(ItemButton* icon) {
         return {double(pet->getSellValue()), [pet] { UserPetDataTable::removePetData(pet->getID()); }};
     }
     if (auto* stack = dynamic_cast<GemButton*>(icon)) {
+        // The whole stack goes, so every gem in it is paid for.
         const UserGemDataTable* gem = stack->getGemData();
         return {double(gem->getSellValue()) * stack->getCount(),
                 [gem] { UserGemDataTable::removeGemDataByGemID(gem->getGemID()); }};

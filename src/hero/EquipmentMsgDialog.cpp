@@ -52,6 +52,7 @@ Node* addAttributeText(Node* panel, const std::string& text, Vec2 position, Colo
     return label;
 }
 
+/// A piece can be both of the best quality and growing: the marks follow one another instead of overlapping.
 std::string marksOf(const UserEquipmentDataTable& piece) {
     std::string marks;
     if (piece.getIsBestQuality()) marks += CommonUtil::GetTextValue("isBestEq");
