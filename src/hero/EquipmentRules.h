@@ -11,8 +11,9 @@ inline bool isCostume(const EquipmentInfo& piece) {
 inline bool isGrowthPiece(const EquipmentInfo& piece) {
     return piece.getEqLevelID() == equipment::kGrowingGrade && piece.getEqSortID() <= eq_sort::kLastWornSort;
 }
+/// Strengthened with stones up to a top level; its box shows that level and its stars.
 inline bool isOrdinaryPiece(const EquipmentInfo& piece) {
-    return !isCostume(piece) && !isGrowthPiece(piece);
+    return piece.getEqLevelID() <= equipment::kLastOrdinaryGrade && piece.getEqSortID() < eq_sort::kCostume;
 }
 /// Only ordinary pieces have a top level.
 inline bool isAtTopLevel(const EquipmentInfo& piece) {
