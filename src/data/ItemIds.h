@@ -23,6 +23,8 @@ inline constexpr int kHead = 2;
 inline constexpr int kHitItem = 3;
 inline constexpr int kMissItem = 4;
 inline constexpr int kSlotCount = 5;
+/// Sorts up to here are worn pieces, paid for in gold; the growing grade of these grows by use.
+inline constexpr int kLastWornSort = 9;
 inline constexpr int kCostume = 100;
 }  // namespace eq_sort
 

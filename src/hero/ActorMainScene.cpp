@@ -120,6 +120,7 @@ void ActorMainScene::resetActorPanel() {
     changeMode_ == Mode::Equipment ? showWornItems() : showVxPieces();
 }
 
+/// Also when the title list closes, so that a hero without a title reads 【空】 there too, rather than nothing.
 void ActorMainScene::resetTitle() {
     const std::string title = UserDefault::getInstance()->getString(keys::actorUseTitle(selHeroIndex_));
     setText(getRootNode(), "designationBitmapFontLabel", title.empty() ? "【空】" : title);

@@ -60,7 +60,7 @@ void ActorMainScene::checkWearGuide() {
         const auto* piece = dynamic_cast<EquipmentButton*>(icon);
         if (!piece || piece->getEqData()->getEqID() != kFirstLoot) continue;
         removeKeyEventListener();
-        auto* box = static_cast<ui::Button*>(icon->getParentNode());
+        auto* box = static_cast<ui::Button*>(icon->getParentNode().get());
         return showSpotlightFromBelow({.target = box, .touched = icon, .tipID = kWearTip, .tipOffsetY = kLowTip});
     }
     // It may have been put on already, from the result dialog.

@@ -1,6 +1,7 @@
 #include "hero/ActorTitleSelDialog.h"
 
 #include "data/DefaultsKeys.h"
+#include "data/ItemIds.h"
 #include "data/UserTaskDataTable.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Widgets.h"
@@ -30,7 +31,11 @@ Node* ActorTitleSelDialog::createItem(const std::string& title) {
     Node* item = ui::loadLayout("scene/actorTitleItemLayer.csb");
     ui::child<ui::TextWidget>(item, "nameBitmapFontLabel")->setString(title);
     onTap(item, "btDo", [this, title] {
-        UserDefault::getInstance()->setString(keys::actorUseTitle(heroIndex_), title);
+        if (heroIndex_ == kHeroOne || heroIndex_ == kHeroTwo) {
+            UserDefault::getInstance()->setString(keys::actorUseTitle(heroIndex_), title);
+        } else {
+            logWarning("no hero {} to wear the title {}", heroIndex_, title);
+        }
         dismiss();
     });
     return item;

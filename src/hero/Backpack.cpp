@@ -73,6 +73,7 @@ Offer offerFor(ItemButton* icon) {
         return {double(pet->getSellValue()), [pet] { UserPetDataTable::removePetData(pet->getID()); }};
     }
     if (auto* stack = dynamic_cast<GemButton*>(icon)) {
+        // The whole stack goes, so every gem in it is paid for.
         const UserGemDataTable* gem = stack->getGemData();
         return {double(gem->getSellValue()) * stack->getCount(),
                 [gem] { UserGemDataTable::removeGemDataByGemID(gem->getGemID()); }};
@@ -91,7 +92,7 @@ ui::CheckBox* findCheckBox(const ItemButton* icon) {
 /// What the player keeps is dimmed.
 void setTicked(ItemButton* icon, bool ticked) {
     if (ui::CheckBox* checkBox = findCheckBox(icon)) checkBox->setSelected(ticked);
-    static_cast<ui::Button*>(icon->getParentNode())->getRenderer()->setOpacity(ticked ? 255 : 48);
+    static_cast<ui::Button*>(icon->getParentNode().get())->getRenderer()->setOpacity(ticked ? 255 : 48);
     icon->setOpacity(ticked ? 255 : 160);
 }
 

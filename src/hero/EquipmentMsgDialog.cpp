@@ -39,16 +39,20 @@ void blinkForEver(Node* label, Color3 restColor) {
         act::forever(act::sequence(act::tintTo(0.5f, kWarning), act::tintTo(0.5f, restColor), act::delay(2))));
 }
 
+constexpr float kAttributeScale = 0.9f;
+
 Node* addAttributeText(Node* panel, const std::string& text, Vec2 position, Color3 color) {
-    auto* label = ui::TextBMFont::create(text, "fonts/zekoInk.fnt");
+    constexpr int kAttributeZ = 6;
+    auto* label = ui::TextBMFont::create(text, "fonts/zekoNormalText.fnt");
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(position);
-    label->setScale(0.9f);
+    label->setScale(kAttributeScale);
     label->setColor(color);
-    panel->addChild(label);
+    panel->addChild(label, kAttributeZ);
     return label;
 }
 
+/// A piece can be both of the best quality and growing: the marks follow one another instead of overlapping.
 std::string marksOf(const UserEquipmentDataTable& piece) {
     std::string marks;
     if (piece.getIsBestQuality()) marks += CommonUtil::GetTextValue("isBestEq");
@@ -76,12 +80,12 @@ void EquipmentMsgDialog::init() {
     showHeading();
     if (isBrief()) {
         onTap("btDo", [this] { dismiss(); });
-        return;
+    } else {
+        initActions();
+        showValues();
+        resetGemMsgPanel();
+        if (IsShowBottomButton_) startGuide();
     }
-    initActions();
-    showValues();
-    resetGemMsgPanel();
-    if (IsShowBottomButton_) startGuide();
     pointAtCloseIfDue();
 }
 
@@ -117,15 +121,14 @@ void EquipmentMsgDialog::initActions() {
 
 void EquipmentMsgDialog::resetEquipmentMsg() {
     showHeading();
-    if (isBrief()) return;
-    showValues();
+    if (!isBrief()) showValues();
     pointAtCloseIfDue();
 }
 
 void EquipmentMsgDialog::showHeading() {
     constexpr int kDarkStarOpacity = 78;
     UserEquipmentDataTable* piece = getPiece();
-    const std::string level = isAtTopLevel(*piece) ? "MAX" : std::to_string(piece->getLevel());
+    const std::string level = isTitledMax(*piece) ? "MAX" : std::to_string(piece->getLevel());
     setText(kTitle, piece->getName() + " - Lv." + level);
 
     auto* stars = ui::child<ui::ListView>(getRoot(), "starListView");
@@ -168,10 +171,12 @@ void EquipmentMsgDialog::showHoles() {
     setShown("noHoleBitmapFontLabel", getPiece()->getHoleCount() == 0);
 }
 
-/// Two to a row, without gaps for those that the piece lacks.
+/// Two to a row from the top of the panel, without gaps for those that the piece lacks.
 void EquipmentMsgDialog::showAttributes() {
     constexpr float kColumns[] = {16, 256};
+    constexpr float kTopRow = 76;
     constexpr float kRowHeight = 32;
+    constexpr float kExtraGap = -6;
     constexpr Color3 kExtraColor{105, 3, 13};
     const auto valueOf = [this](Attribute attribute) { return saturatingInt(getPiece()->getAttributes()[attribute]); };
     std::vector<Attribute> listed;
@@ -179,14 +184,12 @@ void EquipmentMsgDialog::showAttributes() {
 
     Node* panel = ui::child(getRoot(), "attrPanel");
     panel->removeAllChildren();
-    const auto rows = static_cast<float>((listed.size() + 1) / 2);
-    const float top = (panel->getContentSize().height + (rows - 1) * kRowHeight) / 2;
     for (size_t i = 0; i < listed.size(); ++i) {
-        const Vec2 place(kColumns[i % 2], top - kRowHeight * static_cast<float>(i / 2));
+        const Vec2 place(kColumns[i % 2], kTopRow - kRowHeight * static_cast<float>(i / 2));
         const std::string& title = attributeTitle(listed[i]);
         const Node* line = addAttributeText(panel, title + std::to_string(valueOf(listed[i])), place, colors::kBlack);
         const int extra = saturatingInt(getPiece()->getExtras()[listed[i]]);
-        const Vec2 lineEnd = place + Vec2(line->getBoundingBox().size.width, 0);
+        const Vec2 lineEnd = place + Vec2(line->getContentSize().width * kAttributeScale + kExtraGap, 0);
         if (extra > 0) addAttributeText(panel, fmt::format(" +{}", extra), lineEnd, kExtraColor);
     }
 }

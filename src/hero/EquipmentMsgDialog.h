@@ -53,14 +53,18 @@ private:
 
     // The guides
     void startGuide();
+    void startWearGuide();
     void pointAt(std::string_view button, std::optional<int> tipID);
     void pointAtCloseIfDue();
+    /// The oldest spotlight, when several stand.
     void removeSpotlight();
+    void removeSpotlights();
     bool isRankUpGuideOn() const;
     void finishRankUpGuide();
 
     RefPtr<EquipmentButton> source_;
-    Node* spotlit_ = nullptr;
+    /// In the order that they were lit.
+    std::vector<Node*> spotlit_;
 };
 
 }  // namespace zeko

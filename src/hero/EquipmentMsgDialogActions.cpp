@@ -31,8 +31,7 @@ constexpr int kStonePackTalk = 3005;
 }  // namespace
 
 void EquipmentMsgDialog::close() {
-    const bool guideDone =
-        !isBrief() && advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::LeaveScreen);
+    const bool guideDone = advanceStrengthenGuide(StrengthenStep::PressClose, StrengthenStep::LeaveScreen);
     if (ItemKeeper* keeper = getKeeper(); keeper && guideDone) keeper->checkOptTip();
     dismiss();
 }
@@ -52,7 +51,8 @@ void EquipmentMsgDialog::wearOrTakeOff() {
         hero->installEquipment(getPiece());
         playEffect(sounds::kInstall);
     } else {
-        return removeSpotlight();
+        // A refused piece must not leave the player shut in under the shade with nothing else to press.
+        return removeSpotlights();
     }
     if (ItemKeeper* keeper = getKeeper()) {
         keeper->showInstallMsg(source_->getContrastActorEquipmentData());
@@ -168,15 +168,20 @@ void EquipmentMsgDialog::showImprovement(int usedPropsID) {
 // ---- The guides ----
 
 void EquipmentMsgDialog::startGuide() {
-    const UserEquipmentDataTable& piece = *getPiece();
-    if (advanceStrengthenGuide(StrengthenStep::OpenPiece, StrengthenStep::PressUpgrade)) {
-        const bool hasLevelsLeft = canBeStrengthened(piece) && piece.getLevel() < EquipmentInfo::kLastGrowingLevel;
-        if (hasLevelsLeft) return pointAt("btUpgrade", kStrengthenTip);
-    } else if (isRankUpGuideOn() && canBeStrengthened(piece)) {
-        return pointAt("btUpgrade", kRankUpTip);
+    if (ui::child(getRoot(), "btUpgrade")->isVisible()) {
+        if (advanceStrengthenGuide(StrengthenStep::OpenPiece, StrengthenStep::PressUpgrade)) {
+            // The guide moves on all the same, so that it does not wait on a piece with few levels left.
+            if (getPiece()->getLevel() < EquipmentInfo::kLastGrowingLevel) pointAt("btUpgrade", kStrengthenTip);
+        } else if (isRankUpGuideOn()) {
+            pointAt("btUpgrade", kRankUpTip);
+        }
     }
+    startWearGuide();
+}
 
-    if (source_->getIsInstall() || flags::isSet(keys::kIsFinishEquipmentOpt)) return;
+void EquipmentMsgDialog::startWearGuide() {
+    const bool wearable = ui::child(getRoot(), "btInstall")->isVisible() && !source_->getIsInstall();
+    if (!wearable || flags::isSet(keys::kIsFinishEquipmentOpt)) return;
     if (ItemKeeper* keeper = getKeeper(); keeper && keeper->isOverWorldMap()) {
         flags::set(keys::kIsFinishEquipmentOpt);
     }
@@ -186,23 +191,26 @@ void EquipmentMsgDialog::startGuide() {
 void EquipmentMsgDialog::pointAt(std::string_view button, std::optional<int> tipID) {
     auto* target = ui::child<ui::Button>(getRoot(), button);
     Spotlight{.target = target, .point = target->getPosition(), .pulses = true, .tipID = tipID}.show(this);
-    spotlit_ = target;
+    spotlit_.push_back(target);
 }
 
 void EquipmentMsgDialog::pointAtCloseIfDue() {
-    if (spotlit_ || !advanceStrengthenGuide(StrengthenStep::PressUpgrade, StrengthenStep::PressClose)) return;
-    auto* target = ui::child<ui::Button>(getRoot(), "btClose");
-    Spotlight{.target = target,
-              .point = target->getPosition(),
-              .pointerRotation = 145,
-              .bob = {48, -48},
-              .closeVariant = true}
-        .show(this);
-    spotlit_ = target;
+    auto* target = ui::find<ui::Button>(getRoot(), "btClose");
+    if (!target || Spotlight::isShowing(this)) return;
+    if (!advanceStrengthenGuide(StrengthenStep::PressUpgrade, StrengthenStep::PressClose)) return;
+    if (Node* upgrade = ui::find(getRoot(), "btUpgrade")) upgrade->setGlobalZOrder(0);
+    Spotlight::fromBelowRight(target, true).show(this);
+    spotlit_.push_back(target);
 }
 
 void EquipmentMsgDialog::removeSpotlight() {
-    Spotlight::remove(this, std::exchange(spotlit_, nullptr));
+    if (spotlit_.empty()) return Spotlight::remove(this);
+    Spotlight::remove(this, spotlit_.front());
+    spotlit_.erase(spotlit_.begin());
+}
+
+void EquipmentMsgDialog::removeSpotlights() {
+    while (Spotlight::isShowing(this)) removeSpotlight();
 }
 
 bool EquipmentMsgDialog::isRankUpGuideOn() const {

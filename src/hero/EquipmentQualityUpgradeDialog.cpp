@@ -2,6 +2,7 @@
 
 #include "app/CommonUtil.h"
 #include "data/Saturating.h"
+#include "engine/core/Scheduler.h"
 #include "engine/ui/Widgets.h"
 
 namespace zeko {
@@ -94,7 +95,10 @@ void EquipmentQualityUpgradeDialog::upgrade() {
 void EquipmentQualityUpgradeDialog::onEnter() {
     ItemDialog::onEnter();
     setFromScene(getParent());  // keeps it alive for `done` during a flush
-    showOpener(false);
+    // From the next frame on, once the opener has finished showing this dialog.
+    Scheduler::post(keepAlive(this, [this] {
+        if (!isDismissed()) showOpener(false);
+    }));
 }
 
 void EquipmentQualityUpgradeDialog::releasedDialog() {

@@ -29,7 +29,8 @@ UserEquipmentDataTable* createNothingFor(const UserEquipmentDataTable& piece) {
     return nothing;
 }
 
-/// Layer 0 lies over the icon, layer 1 under it.
+/// Layer 0 lies over the icon, layer 1 under it. The frames are counted from the first star, so the star dialog,
+/// which frames a stone by the stars that the piece has before it, shows the frame that the stone brings.
 std::string qualityPicture(int quality, int layer) {
     return fmt::format("ui/imgQualityFrame/imgUI_iconFrame_{}_{}.png", quality - 1, layer);
 }
@@ -40,7 +41,6 @@ float petScale(int petID) {
         case 101: return 0.55f;
         case 104: return 0.6f;
         case 100:
-        case 102:
         case 103:
         case 105: return 0.65f;
         default: return 0.75f;
@@ -60,14 +60,14 @@ Icon* putInBox(Icon* icon, Node* dialogParent) {
 
 }  // namespace
 
-ItemButton::ItemButton(Node* box, Size boxSize, const char* name) : box_(box), boxSize_(boxSize) {
+ItemButton::ItemButton(Node* box, Size boxSize, const char* name) : ParentNode_(box), BoxSize_(boxSize) {
     setName(name);
     setFixedSize(boxSize);
 }
 
 void ItemButton::addToBox() {
-    setPosition(box_->getContentSize().center());
-    box_->addChild(this);
+    setPosition(ParentNode_->getContentSize().center());
+    ParentNode_->addChild(this);
 }
 
 void ItemButton::openDialogOnTap(Node* parent, ItemAccess access) {
@@ -76,29 +76,29 @@ void ItemButton::openDialogOnTap(Node* parent, ItemAccess access) {
 
 void ItemButton::showPicture(const std::string& picture, float shareOfBox) {
     loadTextureNormal(picture);
-    setFixedSize(boxSize_ * shareOfBox);
+    setFixedSize(BoxSize_ * shareOfBox);
 }
 
 float ItemButton::getBoxScale() const {
-    return boxSize_.width / kFullBoxSide;
+    return BoxSize_.width / kFullBoxSide;
 }
 
 void ItemButton::addOnTopOfBox(Node* decoration, int lift) {
-    box_->addChild(decoration, box_->getChildrenCount() + lift);
+    ParentNode_->addChild(decoration, ParentNode_->getChildrenCount() + lift);
 }
 
-void ItemButton::showCount(int count, float marginScale, float digitScale) {
+void ItemButton::showCount(int count, float marginScale, float digitScale, Vec2 offset) {
     constexpr Size kDigitCell{16, 25};
     constexpr Vec2 kMargin{4, 26};
-    if (!box_) return;
-    box_->removeChildByName(kCountName);
-    box_->removeChildByName(kCountSignName);
+    if (!ParentNode_) return;
+    ParentNode_->removeChildByName(kCountName);
+    ParentNode_->removeChildByName(kCountSignName);
     if (count <= 1) return;
 
     auto* digits = ui::TextAtlas::create(std::to_string(count), "ui/imgLevelNum.png", kDigitCell);
     auto* sign = ui::ImageView::create("ui/imgCountX.png");
-    const Size box = box_->getContentSize();
-    const Vec2 corner = Vec2(box.width, box.height) - kMargin * marginScale;
+    const Size box = ParentNode_->getContentSize();
+    const Vec2 corner = Vec2(box.width, box.height) - kMargin * marginScale + offset;
     const float digitsWidth = digits->getContentSize().width;
     // A long count shrinks rather than run into the neighbouring box.
     const float scale = std::min(digitScale, corner.x / (digitsWidth + sign->getContentSize().width));
@@ -116,7 +116,7 @@ void ItemButton::showCount(int count, float marginScale, float digitScale) {
 void ItemButton::emptyBoxSoon() {
     // By then the box may have been given to another item.
     Scheduler::post(keepAlive(this, [this] {
-        if (box_ && getParent() == box_) box_->removeAllChildren();
+        if (ParentNode_ && getParent() == ParentNode_) ParentNode_->removeAllChildren();
     }));
 }
 
@@ -125,28 +125,28 @@ void ItemButton::emptyBoxSoon() {
 EquipmentButton* EquipmentButton::createButton(Node* box, UserEquipmentDataTable* piece, int count,
                                                ActorDataTable* hero, Size boxSize, bool isLockAttr) {
     auto* button = make<EquipmentButton>(box, boxSize);
-    button->piece_ = piece;
-    button->hero_ = hero;
+    button->setEqData(piece);
     button->setCount(count);
+    button->setActorData(hero);
     button->setIsLockAttr(isLockAttr);
     button->initButton();
     return button;
 }
 
 void EquipmentButton::initButton() {
-    showPicture(piece_->getImgPath(), kInsetPicture);
+    showPicture(EqData_->getImgPath(), kInsetPicture);
     if (!IsLockAttr_) addLevelBar();
-    if (piece_->getIsBestQuality()) addBestMark();
+    if (EqData_->getIsBestQuality()) addBestMark();
     resetButton();
 }
 
 void EquipmentButton::compareWithWorn() {
-    const UserEquipmentDataTable* worn = hero_->getEquipment(piece_->getEqSortID());
-    if (!worn) worn = createNothingFor(*piece_);
-    contrast_ = piece_->getContrastOtherEquipment(worn);
-    IsBetter_ = piece_->isBetterEquipment(worn);
+    const UserEquipmentDataTable* worn = ActorData_->getEquipment(EqData_->getEqSortID());
+    if (!worn) worn = createNothingFor(*EqData_);
+    ContrastActorEquipmentData_ = EqData_->getContrastOtherEquipment(worn);
+    IsBetter_ = EqData_->isBetterEquipment(worn);
     getParentNode()->removeChildByName(kBetterSignName);
-    if (IsBetter_ && hero_->getLevel() >= piece_->getNeedLevel()) addBetterSign();
+    if (IsBetter_ && ActorData_->getLevel() >= EqData_->getNeedLevel()) addBetterSign();
 }
 
 void EquipmentButton::addBetterSign() {
@@ -155,7 +155,7 @@ void EquipmentButton::addBetterSign() {
     auto* sign = ui::ImageView::create("ui/goods/imgBetterSign.png");
     sign->setName(kBetterSignName);
     sign->setAnchorPoint({0, 0});
-    sign->setPosition({0, 54 * getBoxScale()});
+    sign->setPosition(MsgOffsetPoint_ + Vec2(0, 54 * getBoxScale()));
     sign->runAction(act::forever(act::sequence(act::moveBy(kBobSeconds, -bob), act::moveBy(kBobSeconds, bob))));
     addOnTopOfBox(sign);
 }
@@ -166,10 +166,9 @@ void EquipmentButton::addLevelBar() {
     bar->setPosition(getParentNode()->getContentSize().center());
     addOnTopOfBox(bar);
 
-    levelLabel_ = ui::TextBMFont::create({}, "fonts/zekoInk.fnt");
+    levelLabel_ = ui::TextBMFont::create({}, "fonts/zekoNormalText.fnt");
     levelLabel_->setAnchorPoint({1, 0});
-    levelLabel_->setPosition(Vec2(kFullBoxSide - 6, 2) * getBoxScale());
-    levelLabel_->setMaxWidth(kFullBoxSide + 16);
+    levelLabel_->setPosition({bar->getContentSize().width, 0});
     levelLabel_->setScale(0.75f * getBoxScale());
     levelLabel_->setColor({118, 8, 0});
     bar->addChild(levelLabel_, 0, "levelLabel");
@@ -188,20 +187,21 @@ void EquipmentButton::addBestMark() {
 void EquipmentButton::resetButton() {
     if (!getParentNode()) return;
     if (levelLabel_)
-        levelLabel_->setString(isAtTopLevel(*piece_) ? "【MAX】" : fmt::format("Lv{}", piece_->getLevel()));
-    if (hero_ && hero_->getHeroID() == piece_->getCanUseHeroID()) compareWithWorn();
+        levelLabel_->setString(isAtTopLevel(*EqData_) ? "【MAX】" : fmt::format("Lv{}", EqData_->getLevel()));
+    // A worn piece is not weighed against itself.
+    if (ActorData_ && !IsInstall_ && ActorData_->getHeroID() == EqData_->getCanUseHeroID()) compareWithWorn();
     dressBox();
 }
 
 void EquipmentButton::dressBox() {
-    auto* box = dynamic_cast<ui::PictureWidget*>(getParentNode());
+    auto* box = dynamic_cast<ui::PictureWidget*>(getParentNode().get());
     if (!box) return;
-    const int quality = piece_->getQualityLevel();
+    const int quality = EqData_->getQualityLevel();
     std::string picture = kPlainBox;
     int opacity = 255;
-    if (!isOrdinaryPiece(*piece_)) {
+    if (!isOrdinaryPiece(*EqData_)) {
         picture = "ui/actorScene/imgUI_eqBox_3.png";
-    } else if (isAtTopLevel(*piece_)) {
+    } else if (isAtTopLevel(*EqData_)) {
         picture = "ui/actorScene/imgUI_eqBox_4.png";
     } else if (quality > 0) {
         picture = qualityPicture(quality, 1);
@@ -237,7 +237,7 @@ GemButton* GemButton::createButton(Node* box, UserGemDataTable* gem, int count, 
 }
 
 void GemButton::resetCount() {
-    showCount(Count_, getBoxScale(), PropsButton::kCountScale);
+    showCount(Count_, getBoxScale(), PropsButton::kCountScale, MsgOffsetPoint_);
     if (Count_ <= 0) emptyBoxSoon();
 }
 
@@ -250,7 +250,7 @@ void GemButton::openDialog(Node* parent, ItemAccess access) {
 PropsButton* PropsButton::createButton(Node* box, UserPropsDataTable* props, bool showCount, Size boxSize,
                                        float countScale) {
     auto* button = make<PropsButton>(box, boxSize);
-    button->props_ = props;
+    button->setPropData(props);
     button->setIsShowCount(showCount);
     button->setCountScaleValue(countScale);
     const int sort = props->getPropsSortID();
@@ -262,8 +262,8 @@ PropsButton* PropsButton::createButton(Node* box, UserPropsDataTable* props, boo
 
 void PropsButton::resetButton() {
     if (!IsShowCount_) return;
-    showCount(props_->getCount(), 1, CountScaleValue_);
-    if (props_->getCount() <= 0) emptyBoxSoon();
+    showCount(PropData_->getCount(), 1, CountScaleValue_);
+    if (PropData_->getCount() <= 0) emptyBoxSoon();
 }
 
 void PropsButton::openDialog(Node* parent, ItemAccess access) {
@@ -274,8 +274,8 @@ void PropsButton::openDialog(Node* parent, ItemAccess access) {
 
 PetButton* PetButton::createButton(Node* box, UserPetDataTable* pet, ActorDataTable* hero, Size boxSize) {
     auto* button = make<PetButton>(box, boxSize);
-    button->pet_ = pet;
-    button->hero_ = hero;
+    button->setPetData(pet);
+    button->setActorData(hero);
     button->resetButton();
     return button;
 }
@@ -283,10 +283,10 @@ PetButton* PetButton::createButton(Node* box, UserPetDataTable* pet, ActorDataTa
 void PetButton::resetButton() {
     constexpr const char* kFigureName = "petArmature";
     removeChildByName(kFigureName);
-    Armature* figure = Armature::createPlaying(pet_->getArmatureName());
+    Armature* figure = Armature::createPlaying(PetData_->getArmatureName());
     figure->setAnchorPoint(kAnchorCenter);
     figure->setPosition(getBoxSize().center());
-    figure->setScale(petScale(pet_->getPetID()) * getBoxScale());
+    figure->setScale(petScale(PetData_->getPetID()) * getBoxScale());
     addChild(figure, 0, kFigureName);
 }
 

@@ -35,8 +35,8 @@ public:
     void openDialogOnTap(Node* parent, ItemAccess access = ItemAccess::Look);
 
     /// The item box.
-    Node* getParentNode() const { return box_; }
-    Size getBoxSize() const { return boxSize_; }
+    PROPERTY(WeakPtr<Node>, ParentNode);
+    PROPERTY(Size, BoxSize);
 
 protected:
     ItemButton(Node* box, Size boxSize, const char* name);
@@ -46,13 +46,9 @@ protected:
     float getBoxScale() const;
     void addOnTopOfBox(Node* decoration, int lift = 5);
     /// Writes "x12" into the box's upper right corner; a count of 1 is not written.
-    void showCount(int count, float marginScale, float digitScale);
+    void showCount(int count, float marginScale, float digitScale, Vec2 offset = {});
     /// Next frame, so that the handler which used the item up can finish with the icon in place.
     void emptyBoxSoon();
-
-private:
-    WeakPtr<Node> box_;
-    Size boxSize_;
 };
 
 class EquipmentButton : public ItemButton {
@@ -67,14 +63,15 @@ public:
     void resetButton();
     void openDialog(Node* parent, ItemAccess access) override;
 
-    UserEquipmentDataTable* getEqData() const { return piece_; }
-    ActorDataTable* getActorData() const { return hero_; }
-    /// What wearing it, or taking it off if it is worn, changes. Null unless it fits the hero.
-    UserEquipmentDataTable* getContrastActorEquipmentData() const { return contrast_; }
-
+    PROPERTY(RefPtr<UserEquipmentDataTable>, EqData);
     PROPERTY(int, Count);
+    PROPERTY(RefPtr<ActorDataTable>, ActorData);
+    /// Moves what the icon draws on its box.
+    PROPERTY(Vec2, MsgOffsetPoint);
     PROPERTY(bool, IsLockAttr);
-    PROPERTY(bool, IsBetter);   ///< It fits the hero and beats what is worn in some way.
+    PROPERTY(bool, IsBetter);  ///< It fits the hero and beats what is worn in some way.
+    /// What wearing it, or taking it off if it is worn, changes. Null unless it fits the hero.
+    PROPERTY(RefPtr<UserEquipmentDataTable>, ContrastActorEquipmentData);
     PROPERTY(bool, IsInstall);  ///< The hero wears it.
 
 private:
@@ -85,9 +82,6 @@ private:
     void addBestMark();
     void dressBox();
 
-    RefPtr<UserEquipmentDataTable> piece_;
-    RefPtr<ActorDataTable> hero_;
-    RefPtr<UserEquipmentDataTable> contrast_;
     RefPtr<ui::TextWidget> levelLabel_;
 };
 
@@ -101,12 +95,9 @@ public:
     void resetCount();
     void openDialog(Node* parent, ItemAccess access) override;
 
-    UserGemDataTable* getGemData() const { return gem_; }
-    void setGemData(UserGemDataTable* gem) { gem_ = gem; }
+    PROPERTY(RefPtr<UserGemDataTable>, GemData);
+    PROPERTY(Vec2, MsgOffsetPoint);
     PROPERTY(int, Count);
-
-private:
-    RefPtr<UserGemDataTable> gem_;
 };
 
 class PropsButton : public ItemButton {
@@ -121,12 +112,9 @@ public:
     void resetButton();
     void openDialog(Node* parent, ItemAccess access) override;
 
-    UserPropsDataTable* getPropData() const { return props_; }
-    PROPERTY(bool, IsShowCount);
+    PROPERTY(RefPtr<UserPropsDataTable>, PropData);
     PROPERTY(float, CountScaleValue, kCountScale);
-
-private:
-    RefPtr<UserPropsDataTable> props_;
+    PROPERTY(bool, IsShowCount);
 };
 
 class PetButton : public ItemButton {
@@ -139,13 +127,10 @@ public:
     void resetButton();
     void openDialog(Node* parent, ItemAccess access) override;
 
-    UserPetDataTable* getPetData() const { return pet_; }
-    ActorDataTable* getActorData() const { return hero_; }
+    PROPERTY(RefPtr<UserPetDataTable>, PetData);
+    PROPERTY(RefPtr<ActorDataTable>, ActorData);
+    PROPERTY(Vec2, MsgOffsetPoint);
     PROPERTY(bool, IsInstall);  ///< It follows the hero.
-
-private:
-    RefPtr<UserPetDataTable> pet_;
-    RefPtr<ActorDataTable> hero_;
 };
 
 /// An empty square box.

@@ -39,13 +39,14 @@ void ItemHighlight::onEnter() {
     schedule("moveUpdate", kTickSeconds, [this](float dt) { moveUpdate(dt); });
 }
 
-ParticleSystem* ItemHighlight::addEmitter(Vec2 position, float scale) {
+ParticleSystem* ItemHighlight::addEmitter(Vec2 position, float scale, int tag) {
     auto* emitter = ParticleSystem::create(fmt::format("particle/selItemBoxParticle{}.plist", particleStyle_));
     if (!emitter) return nullptr;
     emitter->setAutoRemoveOnFinish(true);
     emitter->setPosition(position);
     Node* holder = ParticleBatchNode::create(emitter);
     holder->setScale(scale);
+    holder->setTag(tag);
     addChild(holder);
     return emitter;
 }
@@ -61,7 +62,7 @@ ItemEffectBox::ItemEffectBox(Size boxSize, int particleStyle, int emitterCount, 
 }
 
 void ItemEffectBox::initEffectBox() {
-    runners_.clear();
+    batchNodes_.clear();
     const float spacing = 2 * (BoxSize_.width + BoxSize_.height) / static_cast<float>(getEmitterCount());
     const auto lengthOf = [this](size_t side) { return std::trunc(side % 2 == 0 ? BoxSize_.height : BoxSize_.width); };
     for (int i = 0; i < getEmitterCount(); ++i) {
@@ -69,31 +70,41 @@ void ItemEffectBox::initEffectBox() {
         size_t side = 0;
         while (side + 1 < kSides.size() && lengthOf(side) <= distance) distance -= lengthOf(side++);
         const Vec2 start = cornerOf(side, BoxSize_) + kSides[side].direction * distance;
-        if (auto* emitter = addEmitter(start / ItemScaleValue_, ItemScaleValue_)) runners_.push_back({emitter, side});
+        if (auto* emitter = addEmitter(start / ItemScaleValue_, ItemScaleValue_, static_cast<int>(side))) {
+            batchNodes_.emplace_back(emitter->getParent());
+        }
     }
 }
 
 void ItemEffectBox::moveUpdate(float dt) {
-    for (Runner& runner : runners_) {
-        const Vec2 direction = kSides[runner.side].direction;
-        const Vec2 corner = cornerOf((runner.side + 1) % kSides.size(), BoxSize_) / ItemScaleValue_;
-        const Vec2 next = runner.emitter->getPosition() + direction * (MoveSpan_ * dt);
+    // By index, since a turn at a corner moves its holder to the end of the list.
+    for (size_t i = 0; i < batchNodes_.size(); ++i) {
+        Node* holder = batchNodes_[i];
+        if (holder->getChildren().empty()) continue;
+        Node* emitter = holder->getChildren().front();
+        const auto side = static_cast<size_t>(holder->getTag());
+        const Vec2 direction = kSides[side].direction;
+        const Vec2 corner = cornerOf((side + 1) % kSides.size(), BoxSize_) / ItemScaleValue_;
+        const Vec2 next = emitter->getPosition() + direction * (MoveSpan_ * dt);
         const Vec2 ahead = corner - next;
         const bool arrived = ahead.x * direction.x + ahead.y * direction.y <= 0;
-        runner.emitter->setPosition(arrived ? corner : next);
-        if (arrived) resetParticle(runner);
+        emitter->setPosition(arrived ? corner : next);
+        if (arrived) resetParticle(holder);
     }
 }
 
 /// A fresh emitter takes the next side, while the old one's trail fades at the corner.
-void ItemEffectBox::resetParticle(Runner& runner) {
-    ParticleSystem* fresh = addEmitter(runner.emitter->getPosition(), ItemScaleValue_);
+void ItemEffectBox::resetParticle(Node* holder) {
+    auto* old = dynamic_cast<ParticleSystem*>(holder->getChildren().front().get());
+    if (!old) return;
+    const int nextSide = (holder->getTag() + 1) % static_cast<int>(kSides.size());
+    ParticleSystem* fresh = addEmitter(old->getPosition(), ItemScaleValue_, nextSide);
+    old->stopSystem();
     if (!fresh) return;
-    runner.emitter->stopSystem();
-    if (Node* holder = runner.emitter->getParent()) {
-        holder->runAction(act::sequence(act::delay(kTrailSeconds), act::removeSelf()));
-    }
-    runner = {fresh, (runner.side + 1) % kSides.size()};
+    const RefPtr<Node> kept(holder);
+    batchNodes_.emplace_back(fresh->getParent());
+    std::erase(batchNodes_, kept);
+    holder->runAction(act::sequence(act::delay(kTrailSeconds), act::removeSelf()));
 }
 
 ItemRoundEffectBox* ItemRoundEffectBox::createItemEffectBox(float radius, int particleStyle, int emitterCount,

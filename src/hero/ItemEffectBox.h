@@ -18,6 +18,8 @@ public:
 
     void onEnter() override;
 
+    /// Kept for the callers that set it; the sparks go by the item scale.
+    PROPERTY(float, ScaleValue, 1);
     /// How large the sparks are drawn.
     PROPERTY(float, ItemScaleValue, 1);
 
@@ -27,8 +29,9 @@ protected:
     virtual void initEffectBox() = 0;
     virtual void moveUpdate(float dt) = 0;
 
-    /// Adds an emitter inside a holder of that scale; `position` is in the holder's units. Null for a bad file.
-    ParticleSystem* addEmitter(Vec2 position, float scale);
+    /// Adds an emitter inside a holder of that scale and tag; `position` is in the holder's units. Null for a bad
+    /// file.
+    ParticleSystem* addEmitter(Vec2 position, float scale, int tag = 0);
     int getEmitterCount() const { return emitterCount_; }
 
 private:
@@ -48,16 +51,13 @@ public:
     PROPERTY(float, MoveSpan, 180);  ///< Speed, before the item scale.
 
 private:
-    struct Runner {
-        RefPtr<ParticleSystem> emitter;
-        size_t side = 0;  ///< Left, top, right, bottom.
-    };
-
     void initEffectBox() override;
     void moveUpdate(float dt) override;
-    void resetParticle(Runner& runner);
+    /// The holder's tag is the side that its emitter runs along: left, top, right, bottom.
+    void resetParticle(Node* holder);
 
-    std::vector<Runner> runners_;
+    /// One holder for each emitter, in the order that they were made.
+    std::vector<RefPtr<Node>> batchNodes_;
 };
 
 /// Turns counter-clockwise on a circle about its position.

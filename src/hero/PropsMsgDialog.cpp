@@ -36,6 +36,7 @@ void PropsMsgDialog::init(bool infoOnly, const std::string& useLayout) {
     message->setString(props_->getMsg());
 
     if (infoOnly) {
+        ui::child<ui::Button>(getRoot(), "btDo")->loadTextureNormal("ui/btUI_confirm.png");
         onTap("btDo", [this] { dismiss(); });
         return;
     }
@@ -53,13 +54,16 @@ void PropsMsgDialog::chooseCount(int count) {
 
 void PropsMsgDialog::use() {
     const std::optional<Attribute> attribute = attributeRaisedBy(props_->getPropsID());
+    // An item that raises nothing is not used up for nothing.
     if (!attribute) return dismiss();
 
     const int gain = saturatingInt(static_cast<double>(props_->getGetCount()) * takeChosen());
     ActorDataTable* hero = getKeeper()->getSelActorData();
-    float& bonus = hero->getBonuses()[*attribute];
-    bonus += static_cast<float>(gain);
-    hero->queueUpdate({{bonusColumn(*attribute), bonus}});
+    hero->getBonuses()[*attribute] += static_cast<float>(gain);
+    // All of them, so that the row in the save is the hero as he stands.
+    RowMap bonuses;
+    for (const Attribute each : kBonusAttributes) bonuses.emplace(bonusColumn(each), hero->getBonuses()[each]);
+    hero->queueUpdate(bonuses);
 
     finishUse(CommonUtil::formatText(fmt::format("usedAddProps_{}", static_cast<int>(*attribute)), gain));
 }
@@ -78,6 +82,8 @@ void PropsMsgDialog::finishUse(const std::string& toast) {
             keeper->resetBackPagePanel();
         }
         if (!toast.empty()) CommonUtil::showToast(toast);
+        // The icon that was lit has gone with the old backpack page.
+        setIsCallBackFun(false);
         dismiss();
     });
 }

@@ -1,5 +1,7 @@
 #include "hero/VxEqMsgDialog.h"
 
+#include <ranges>
+
 #include "app/CommonUtil.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ItemButtons.h"
@@ -89,7 +91,7 @@ void VxEqMsgDialog::unlock() {
     }
 
     ActorDataTable::hero(ActorID_)->unlockVXEq(EqID_);
-    for (const int id : takenIDs) UserEquipmentDataTable::removeEquipmentData(id);
+    for (const int id : takenIDs | std::views::reverse) UserEquipmentDataTable::removeEquipmentData(id);
     for (const auto [propsID, count] : getNeededStones()) UserPropsDataTable::addStock(propsID, -count);
     UserPropsDataTable::setDBUpdateSql();
     saveThen([this] {

@@ -53,9 +53,10 @@ bool takesExtra(int eqSortID, Attribute attribute) {
 BlackEqData BlackEqData::roll(int stageID) {
     BlackEqData offer;
     offer.level = rollBand(kLevelBands);
-    const int heroID = CommonUtil::getRand(kHeroOne, kHeroTwo);
+    // Drawn as the thousands of the piece's id.
+    const int heroNumber = CommonUtil::getRand(kHeroOne + 1, kHeroTwo + 1);
     const int eqSortID = CommonUtil::getRand(0, eq_sort::kSlotCount - 1);
-    offer.eqID = equipment::id(heroID, eqSortID, rollGrade(stageID));
+    offer.eqID = equipment::id(heroNumber - 1, eqSortID, rollGrade(stageID));
     offer.bestPercent = rollBand(kPercentBands);
     if (offer.bestPercent == kAnyLowPercent) offer.bestPercent = 10 * CommonUtil::getRand(1, 5);
     return offer;

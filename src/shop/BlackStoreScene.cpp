@@ -42,7 +42,8 @@ bool addAttributeLines(Node* item, const UserEquipmentDataTable& piece) {
         const Node* line = addAttributeText(item, attributeTitle(attribute) + std::to_string(static_cast<int>(value)),
                                             position, kValueColor);
         if (const float extra = piece.getExtras()[attribute]; extra > 0) {
-            const Vec2 behind(position.x + line->getContentSize().width * line->getScaleX(), position.y);
+            constexpr float kExtraPullBack = 16;
+            const Vec2 behind(position.x + line->getContentSize().width - kExtraPullBack, position.y);
             addAttributeText(item, fmt::format("+{}", static_cast<int>(extra)), behind, kExtraColor);
             hasExtra = true;
         }

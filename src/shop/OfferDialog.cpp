@@ -37,8 +37,8 @@ void OfferDialog::listen(ui::Widget* widget, ui::TouchEventType moment, std::fun
 void OfferDialog::saveGrantThen(std::function<void()> done) {
     isGranting_ = true;
     flushThen([this, done = std::move(done)] {
-        isGranting_ = false;
         done();
+        isGranting_ = false;
     });
 }
 

@@ -32,17 +32,20 @@ void RechargeDialog::initDialog() {
     Node* root = loadContent("scene/rechargeScene.csb");
     onRelease(ui::child(root, "btClose"), [this] { dismiss(); });
 
-    const int lastOnOffer = channel::hasLargestIngotPack() ? kLargestPack : kLargestPack - 1;
+    const auto refuse = [] { CommonUtil::showToast(CommonUtil::GetTextValue("rechargeNull")); };
     for (int pack = 0; pack < kPackCount; ++pack) {
         auto* button = ui::child<ui::Button>(root, fmt::format("btBuy_{}", pack));
-        if (pack <= lastOnOffer) {
+        if (pack > kLargestPack) {
+            onPress(button, refuse);
+        } else if (pack == kLargestPack && !channel::hasLargestIngotPack()) {
+            // The amount is drawn over the pack's picture, and would stand on the empty one.
+            button->removeAllChildren();
+            button->loadTextureNormal("ui/rechargeScene/imgUI_rechargeNull.png");
+            onPress(button, refuse);
+        } else {
             ui::child<ui::TextWidget>(button, "amountLabel")->setString(CommonUtil::int2string(ingotsIn(pack)));
             onPress(button, [this, pack] { grantIngotPack(pack); });
-            continue;
         }
-        button->removeAllChildren();
-        button->loadTextureNormal("ui/rechargeScene/imgUI_rechargeNull.png");
-        onPress(button, [] { CommonUtil::showToast(CommonUtil::GetTextValue("rechargeNull")); });
     }
 }
 

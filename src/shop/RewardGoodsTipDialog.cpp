@@ -12,8 +12,10 @@ RewardGoodsTipDialog::RewardGoodsTipDialog(const std::string& title, const std::
     Node* root = loadContent("scene/rewardTipDialogLayer.csb");
     ui::child<ui::TextBMFont>(root, "titleBitmapFontLabel")->setString(title);
     ui::child<ui::TextBMFont>(root, "msgBitmapFontLabel")->setString(message);
+    ui::child<ui::Button>(root, "btDo")->loadTextureNormal("ui/taskScene/btUI_receive.png");
     onTap(root, "btDo", [this] { dismiss(); });
     rewardListView_ = ui::child<ui::ListView>(root, "rewardListView");
+    rewardListView_->removeAllItems();
 }
 
 Node* RewardGoodsTipDialog::addCell() {

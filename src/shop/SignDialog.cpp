@@ -49,7 +49,9 @@ public:
     void addEquipment(const RewardEqData& piece) {
         Node* box = addBox();
         addItemIcon(box, UserEquipmentDataTable::createPreview(piece.eqID, piece.level), nullptr);
-        box->addChild(ItemEffectBox::createItemEffectBox(kBoxSize));
+        auto* sparks = ItemEffectBox::createItemEffectBox(kBoxSize);
+        sparks->setScaleValue(0.8f);
+        box->addChild(sparks);
     }
 
 private:

@@ -80,7 +80,6 @@ void Spotlight::show(Node* host) const {
     host->addChild(clip, kShadeZ, tags::kSpotlight);
 
     showPointer(host);
-    host->getChildByName(kPointerName)->setGlobalZOrder(kRaisedZ + 1);
     if (!tipID) return;
     const Vec2 offset(tipOffsetX.value_or(-CommonUtil::getScreenBorderSpacing()), tipOffsetY);
     SqliteUtil::getInstance()->showTeachTipDialogue(*tipID, -1, clip, offset);

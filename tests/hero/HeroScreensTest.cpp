@@ -8,6 +8,7 @@
 #include "engine/render/ClippingNode.h"
 #include "fight/FightScene.h"
 #include "hero/ActorMainScene.h"
+#include "hero/ActorTitleSelDialog.h"
 #include "support/Playtest.h"
 #include "ui/KZDialogBase.h"
 
@@ -89,6 +90,16 @@ TEST_F(HeroScreens, BannersShowWholeChangesOnly) {
     EXPECT_TRUE(isShowing("risingBanner#0/text=120"));
     EXPECT_TRUE(isShowing("risingBanner#1/text=2"));
     game.play("gone risingBanner 3");
+}
+
+TEST_F(HeroScreens, ATitleForNoHeroIsStoredForNone) {
+    start();
+    UserTaskDataTable::getTaskDataListByTaskTypeID(task::kAchievement).at(0)->setIsReceiveReward(true);
+    ActorTitleSelDialog::createDialog(kHeroCount)->show();
+    game.play("run 1\n tap ActorTitleSelDialog/btDo\n gone ActorTitleSelDialog");
+    for (int index = 0; index <= kHeroCount; ++index) {
+        EXPECT_EQ(UserDefault::getInstance()->getString(keys::actorUseTitle(index)), "") << index;
+    }
 }
 
 TEST_F(HeroScreens, WhatHasNotBeenReachedStaysClosed) {

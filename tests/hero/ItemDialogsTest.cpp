@@ -6,6 +6,8 @@
 #include "data/Tables.h"
 #include "engine/ui/Widgets.h"
 #include "hero/ActorMainScene.h"
+#include "hero/EquipmentMsgDialog.h"
+#include "hero/EquipmentQualityUpgradeDialog.h"
 #include "hero/ItemEffectBox.h"
 #include "hero/VxEqMsgDialog.h"
 #include "support/Playtest.h"
@@ -109,9 +111,31 @@ TEST_F(ItemDialogsTest, ACostumeHasNoTopLevelAndIsOfferedNoStones) {
     setMoney(0, 210);
     game.play("set isFinishFirstMaterialNotEnough true");
     openFirstItem();
-    game.play("tap btUpgrade\n until text=Lv.11\n expect \"select ingotValue from userdata\" 110");
+    // Its title says MAX at level 11 like any other, though the upgrade stays on offer.
+    game.play("tap btUpgrade\n until text=Lv.MAX\n expect \"select ingotValue from userdata\" 110");
     expectRefusal("tap btUpgrade", "材料不足");
     game.play("gone DialogueDialog 0\n gone GiftDialog 0");
+}
+
+// A pill writes the whole of the hero's bonuses, and closes without lighting an icon that has gone.
+TEST_F(ItemDialogsTest, PillsSaveEveryBonusOfTheHero) {
+    UserPropsDataTable::setStock(602, 5);
+    openFirstItem();
+    ActorDataTable* hero = ActorDataTable::hero(kHeroOne);
+    hero->getBonuses()[Attribute::HP] = 7;  // not yet in the save
+    const float attackBefore = hero->getBonuses()[Attribute::PAttack];
+    const int perPill = UserPropsDataTable::getPropsDataTableByPropID(602)->getGetCount();
+    auto* dialog = static_cast<KZDialogBase*>(playtest::findNodes("PropsMsgDialog").at(0));
+    bool calledBack = false;
+    dialog->callBackFun = [&calledBack] { calledBack = true; };
+    game.play("tap btPrevious");
+    EXPECT_EQ(textOf("useCountBitmapFontLabel"), "5 / 5");
+    game.play("tap btDo\n gone PropsMsgDialog");
+    EXPECT_FALSE(calledBack);
+    EXPECT_EQ(game.sql("select addHpValue, addPAttackValue from actordata where heroID = 0"),
+              (std::vector<std::string>{
+                  fmt::format("addHpValue=7.0 addPAttackValue={:.1f} ", attackBefore + 5.0f * perPill)}));
+    EXPECT_EQ(UserPropsDataTable::getStock(602), 0);
 }
 
 TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
@@ -124,6 +148,22 @@ TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
     EXPECT_EQ(sword->getQualityLevel(), 1);
     EXPECT_EQ(promised, std::to_string(static_cast<int>(sword->getResultPAttackValue())));
     game.play("gone backPackPanel/propsButton 1");
+}
+
+// The star dialog takes the place of the piece's dialog from the frame after it opened.
+TEST_F(ItemDialogsTest, TheStarDialogHidesThePieceFromTheNextFrame) {
+    Piece::insertEquipmentData(1001, 6, 0);
+    openFirstItem();
+    game.play("run 1");
+    auto* pieceDialog = playtest::findNodes("EquipmentMsgDialog").at(0);
+    auto* source = static_cast<EquipmentButton*>(playtest::findNodes("EquipmentMsgDialog/equipmentButton").at(0));
+    EquipmentQualityUpgradeDialog::createDialog(source, [] {})->show(pieceDialog);
+    const Node* pieceLayout = pieceDialog->getChildByName("mainPanel");
+    EXPECT_TRUE(pieceLayout->isVisible());
+    game.frame();
+    EXPECT_FALSE(pieceLayout->isVisible());
+    game.play("tap EquipmentQualityUpgradeDialog/btClose\n gone EquipmentQualityUpgradeDialog");
+    EXPECT_TRUE(pieceLayout->isVisible());
 }
 
 // A set gem is lit in its own hole, in the piece's dialog and in the rows of the gem dialog alike.
@@ -183,11 +223,77 @@ TEST_F(ItemDialogsTest, TheStrengtheningGuideLeadsToUpgradeThenToClose) {
     game.play("tap EquipmentMsgDialog/btClose\n until ActorMainScene/imgLocalTip\n tap btClose");
 }
 
-TEST_F(ItemDialogsTest, TheStrengtheningGuideSkipsAButtonThatIsNotThere) {
+// A growing piece has no upgrade button, so the lesson waits for a piece that has one.
+TEST_F(ItemDialogsTest, TheStrengtheningGuideWaitsForAPieceWithAnUpgradeButton) {
     Piece::insertEquipmentData(1005, 1, 0);
+    Piece::insertEquipmentData(1000, 1, 0);
     game.play("set qianghuaTeachID 1");
     openFirstItem();
-    game.play("gone btUpgrade 0\n tap EquipmentMsgDialog/btClose\n until ActorMainScene/imgLocalTip\n tap btClose");
+    game.play(R"(gone btUpgrade 0
+                 gone EquipmentMsgDialog/imgLocalTip 0
+                 expect-default qianghuaTeachID 1
+                 tap EquipmentMsgDialog/btClose
+                 gone EquipmentMsgDialog
+                 tap btItemBox_1
+                 until EquipmentMsgDialog/imgLocalTip
+                 expect-default qianghuaTeachID 2)");
+}
+
+// The strengthening lesson and the wearing lesson can both stand; pressing the first leaves the second.
+TEST_F(ItemDialogsTest, BothLessonsOfAPieceStandTogether) {
+    Piece::insertEquipmentData(1000, 1, 0);
+    UserPropsDataTable::setStock(500, 2);
+    setMoney(1000, 0);
+    game.play("set qianghuaTeachID 1\n set isFinishEquipmentOpt false");
+    openFirstItem();
+    const auto pointers = [] { return playtest::findNodes("EquipmentMsgDialog/imgLocalTip"); };
+    const auto pointsAt = [](const Node* pointer, const std::string& button) {
+        return std::abs(pointer->getPositionX() - playtest::findNodes(button).at(0)->getPositionX()) < 1;
+    };
+    game.play("run 0.1");
+    ASSERT_EQ(pointers().size(), 2u);
+    EXPECT_TRUE(pointsAt(pointers()[0], "EquipmentMsgDialog/btUpgrade"));
+    EXPECT_TRUE(pointsAt(pointers()[1], "EquipmentMsgDialog/btInstall"));
+    EXPECT_EQ(pointers()[0]->getGlobalZOrder(), 0) << "the hand stays under the lit button";
+    game.play("tap btUpgrade\n until text=Lv.2");
+    ASSERT_EQ(pointers().size(), 1u);
+    EXPECT_TRUE(pointsAt(pointers()[0], "EquipmentMsgDialog/btInstall"));
+    game.play("expect-default qianghuaTeachID 2\n tap btInstall\n gone EquipmentMsgDialog");
+}
+
+TEST_F(ItemDialogsTest, TheTitleSaysMaxAtLevelElevenUnlessThePieceGrows) {
+    const struct {
+        int eqID, level;
+        const char* title;
+    } cases[] = {{1000, 11, "Lv.MAX"}, {10000, 11, "Lv.MAX"}, {10000, 12, "Lv.12"}, {1005, 11, "Lv.11"}};
+    Node* host = playtest::findNodes("LoginScene").at(0);
+    for (const auto& [eqID, level, title] : cases) {
+        Node* box = createItemBox(80);
+        host->addChild(box);
+        auto* icon = EquipmentButton::createButton(box, Piece::createPreview(eqID, level), 1, nullptr, {80, 80}, false);
+        EquipmentMsgDialog::createDialog(host, icon, false)->show(host);
+        game.run(0.1f);
+        const std::string shown = textOf("EquipmentMsgDialog/titleBitmapFontLabel");
+        EXPECT_TRUE(shown.ends_with(std::string(" - ") + title)) << eqID << " at " << level << ": " << shown;
+        game.play("tap EquipmentMsgDialog/btClose\n gone EquipmentMsgDialog");
+    }
+}
+
+// Two to a row from the top of the panel, the extra part just after its value.
+TEST_F(ItemDialogsTest, AttributesFillThePanelFromTheTop) {
+    Piece::insertEquipmentData(10001, 1, 0, {{"addHpValue", 40.0f}});
+    openFirstItem();
+    const auto& lines = playtest::findNodes("EquipmentMsgDialog/attrPanel")[0]->getChildren();
+    const std::vector<Vec2> expected{{16, 76}, {0, 76}, {256, 76}, {16, 44}, {256, 44}, {16, 12}, {256, 12}, {16, -20}};
+    ASSERT_EQ(lines.size(), expected.size());
+    EXPECT_EQ(lines[1]->getPositionX(), lines[0]->getContentSize().width * 0.9f + 10) << "the extra part";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i != 1) {
+            EXPECT_EQ(lines[i]->getPositionX(), expected[i].x) << i;
+        }
+        EXPECT_EQ(lines[i]->getPositionY(), expected[i].y) << i;
+        EXPECT_EQ(lines[i]->getLocalZOrder(), 6) << i;
+    }
 }
 
 class RankUpGuideTest : public ItemDialogsTest {

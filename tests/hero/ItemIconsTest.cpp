@@ -82,6 +82,56 @@ TEST_F(ItemIconsTest, TheBetterSignNeedsAGainThatTheHeroCanWear) {
     }
 }
 
+// The frames of the stars are counted from the first.
+TEST_F(ItemIconsTest, ABoxIsDressedByTheLevelAndTheStarsOfItsPiece) {
+    const struct {
+        int eqID, level, stars;
+        const char *backing, *frame;
+    } cases[] = {
+        {1000, 3, 0, "ui/actorScene/imgUI_eqBox_0.png", nullptr},
+        {1000, 3, 1, "ui/imgQualityFrame/imgUI_iconFrame_0_1.png", "ui/imgQualityFrame/imgUI_iconFrame_0_0.png"},
+        {1000, 3, 7, "ui/imgQualityFrame/imgUI_iconFrame_6_1.png", "ui/imgQualityFrame/imgUI_iconFrame_6_0.png"},
+        {1000, 11, 2, "ui/actorScene/imgUI_eqBox_4.png", "ui/imgQualityFrame/imgUI_iconFrame_1_0.png"},
+        {1005, 11, 0, "ui/actorScene/imgUI_eqBox_3.png", nullptr},
+        {10000, 3, 0, "ui/actorScene/imgUI_eqBox_3.png", nullptr},
+    };
+    const auto picture = [](const std::string& name) { return SpriteFrameCache::instance().get(name); };
+    for (const auto& [eqID, level, stars, backing, frame] : cases) {
+        auto* box = static_cast<ui::ImageView*>(newBox());
+        auto* piece = UserEquipmentDataTable::createPreview(eqID, level);
+        piece->setQualityLevel(stars);
+        addItemIcon(box, piece, nullptr);
+        EXPECT_EQ(box->getRenderer()->getFrame(), picture(backing)) << eqID << " with " << stars;
+        const auto* shownFrame = dynamic_cast<ui::ImageView*>(box->getChildByName("imgFrame"));
+        EXPECT_EQ(shownFrame ? shownFrame->getRenderer()->getFrame() : nullptr, frame ? picture(frame) : nullptr)
+            << eqID << " with " << stars;
+    }
+}
+
+// The level sits in the lower right corner of its bar, whatever the size of the box.
+TEST_F(ItemIconsTest, TheLevelIsWrittenInTheCornerOfItsBar) {
+    for (const float side : {64.0f, 80.0f}) {
+        Node* box = createItemBox(side);
+        host->addChild(box);
+        auto* piece = UserEquipmentDataTable::createPreview(1000, 11);
+        EquipmentButton::createButton(box, piece, 1, nullptr, {side, side}, false)->addToBox();
+        const Node* label = playtest::findNodes("levelLabel").back();
+        EXPECT_EQ(label->getShownText(), "【MAX】");
+        EXPECT_EQ(label->getPosition(), Vec2(side, 0));
+        EXPECT_FLOAT_EQ(label->getScale(), 0.75f * side / 80);
+        box->removeFromParent();
+    }
+}
+
+TEST_F(ItemIconsTest, OnlyWornSortsHaveAGrowingGrade) {
+    auto* piece = UserEquipmentDataTable::createPreview(1005, 1);
+    EXPECT_TRUE(isGrowthPiece(*piece));
+    piece->setEqSortID(10);
+    EXPECT_FALSE(isGrowthPiece(*piece));
+    piece->setEqSortID(eq_sort::kCostume);
+    EXPECT_FALSE(isGrowthPiece(*piece));
+}
+
 TEST_F(ItemIconsTest, AStackCountsDownAndEmptiesOnlyItsOwnBox) {
     Node* box = newBox();
     auto* pills = UserPropsDataTable::createPreview(props::kFirstPill, 2);
@@ -144,6 +194,26 @@ TEST_F(ItemIconsTest, HighlightsKeepToTheirTrackWhateverTheItemScale) {
         for (const Vec2 at : emittersOf(round)) ASSERT_NEAR(at.length(), 50, 0.01f);
     }
     EXPECT_LT(square->getChildrenCount(), 14) << "spent emitters leave";
+}
+
+// Each emitter's holder is tagged with the side that it runs along, and a turned corner hands the next side on.
+TEST_F(ItemIconsTest, AHighlightsHoldersAreTaggedWithTheirSides) {
+    const auto sidesOf = [](const Node* highlight) {
+        std::vector<int> sides;
+        for (const Node* holder : highlight->getChildren()) {
+            const auto* emitter = dynamic_cast<ParticleSystem*>(holder->getChildren().at(0).get());
+            if (emitter->isActive()) sides.push_back(holder->getTag());
+        }
+        return sides;
+    };
+    auto* four = ItemEffectBox::createItemEffectBox({80, 80}, 1, 4, 1.25f);
+    auto* two = ItemEffectBox::createItemEffectBox({84, 44}, 0, 2, 1);
+    host->addChild(four);
+    host->addChild(two);
+    EXPECT_EQ(sidesOf(four), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(sidesOf(two), (std::vector<int>{0, 2}));
+    game.run(0.25f);  // 45 points: both have passed their first corner
+    EXPECT_EQ(sidesOf(two), (std::vector<int>{1, 3}));
 }
 
 TEST_F(ItemIconsTest, PayingIsExactOnLargeBalances) {

@@ -192,6 +192,25 @@ TEST(BlackMarket, TheBackKeyWaitsForARefreshThatHasBeenPaid) {
     EXPECT_EQ(stored(game, "select goldValue from userdata"), 110000);
 }
 
+// An offer's lines run down from the top of its card, each extra just behind its value.
+TEST(BlackMarket, AnOffersLinesAndExtrasStandInPlace) {
+    Playtest game;
+    startMidGame(game, "set isFinishBlackStoreOpt true\n set isOpenBlackStore true");
+    for (int place = 0; place < 4; ++place) BlackEqData{1002, 3, 100}.store(place);
+    game.play("tap btBlackStore\n until offer_3\n run 1");
+    std::vector<const Node*> lines;
+    for (const auto& child : findNodes("offer_0").at(0)->getChildren()) {
+        if (child->getLocalZOrder() == 6) lines.push_back(child.get());
+    }
+    ASSERT_EQ(lines.size(), 4u) << "physical and spell attack, each with its extra";
+    for (size_t i = 0; i < lines.size(); i += 2) {
+        EXPECT_EQ(lines[i]->getPosition(), Vec2(16, 242 - 28.0f * static_cast<float>(i / 2))) << i;
+        EXPECT_FLOAT_EQ(lines[i + 1]->getPositionX(), lines[i]->getContentSize().width) << i;
+        EXPECT_EQ(lines[i + 1]->getPositionY(), lines[i]->getPositionY()) << i;
+        EXPECT_EQ(lines[i + 1]->getShownText().front(), '+');
+    }
+}
+
 TEST(BlackMarket, TheWorldMapPointsAtItUntilTheFirstVisit) {
     Playtest game;
     startMidGame(game, "set isFinishBlackStoreOpt false\n set isOpenBlackStore true");
