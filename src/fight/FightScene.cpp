@@ -83,7 +83,14 @@ void FightScene::playMusic() {
     }
     // The boss track is played often enough to stay loaded.
     music->stopBackgroundMusic(/*releaseData=*/!meetsBoss);
-    music->playBackgroundMusic(meetsBoss ? sounds::kBossMusic : sounds::kFightMusic);
+    const std::string track = meetsBoss ? sounds::kBossMusic : sounds::kFightMusic;
+    // The music ignores a track it already has, so a fight entered again straight after one with the same track
+    // would stay silent: resuming starts the remembered track afresh.
+    if (music->getBgMusicFileName() == track) {
+        music->resumeBackgroundMusic();
+        return;
+    }
+    music->playBackgroundMusic(track);
 }
 
 }  // namespace zeko
