@@ -76,6 +76,7 @@ void LoadingScene::returnToWorldMap() {
 
 LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, int waveID)
     : status_(status), stageID_(stageID), gameMode_(gameMode), waveID_(waveID) {
+    constexpr int kPercentZ = 100;
     setPositionX(CommonUtil::getScreenBorderSpacing());
     Node* root = ui::loadLayout("scene/loadingScene.csb");
     addChild(root);
@@ -83,6 +84,7 @@ LoadingScene::LoadingScene(StatusEnum status, int stageID, GameMode gameMode, in
     startHealthAdvice(root);
     loadingBar_ = ui::child<ui::LoadingBar>(root, "loadingBar");
     loadingPercentLabel_ = ui::child<ui::TextBMFont>(root, "loadingPercentBitmapFontLabel");
+    loadingPercentLabel_->setLocalZOrder(kPercentZ);
     setPercent(0);
 
     if (status_ == StatusStartUp) {

@@ -29,6 +29,7 @@ TEST(StartUpTest, TheLogoStandsOnWhiteAboveAllForThreeSeconds) {
     EXPECT_EQ(paper->getWorldBox(), Rect({}, CommonUtil::getVisibleSize()));
     EXPECT_EQ(paper->getChildren().size(), 1u);
     game.play("run 1.9\n gone LoadingScene 0\n until LoadingScene 0.5");
+    EXPECT_EQ(playtest::findNodes("loadingPercentBitmapFontLabel").at(0)->getLocalZOrder(), 100);
 }
 
 TEST(StartUpTest, AnOldPlayerGetsTheVersionRewardOnce) {
