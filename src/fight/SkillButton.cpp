@@ -55,6 +55,8 @@ void SkillButton::checkCoolTime(float dt) {
         sweep_->setPercentage(CoolTimeValue_ / static_cast<float>(std::max(skillData_->getCoolTime(), 1)) * 100);
     }
     if (CoolTimeValue_ > 0) return;
+    // Every tick without time left ends the cooling, also for a cast that had none to count (a skill of cool time 0):
+    // a button left cooling would never be made usable again.
     IsCooling_ = false;
     if (!isTouchEnabled() && (canPay() || isFree())) setAvailable(true);
 }
