@@ -102,8 +102,6 @@ public:
     void setGameStatus(GameStatus status);
     /// Plays a story talk and then runs `done`: at once when there is no such talk, so that nothing waits for ever.
     void playTalk(int talkID, int eventID, const std::function<void()>& done = {});
-    /// The exit portal; null until the map is cleared.
-    NextStageEnterArmature* getNextStageEnterArmature() const { return exitPortal_.get(); }
 
     /// A tip or dialog lies over the fight: nothing ticks.
     PROPERTY(bool, IsShowTip, false);
@@ -113,6 +111,8 @@ public:
     /// Seconds fought, carried from map to map.
     PROPERTY(float, GameTime, 0.0f);
     PROPERTY(float, EndTime, kEndCountdown);
+    /// The exit portal, which stands on the actor layer from the map's clearing on; null until then.
+    PROPERTY(NextStageEnterArmature*, NextStageEnterArmature, nullptr);
 
     // ---- Map, layers and camera (FightSceneMap.cpp) ----
 
@@ -177,8 +177,8 @@ public:
 
     /// Hero one, then hero two. Only the steered one (`getHero`) is on the map.
     const std::vector<RefPtr<HeroArmature>>& getHeroVector() const { return heroes_; }
-    HeroArmature* getHeroOne() const { return heroes_[0].get(); }
-    HeroArmature* getHeroTwo() const { return heroes_[1].get(); }
+    PROPERTY(HeroArmature*, HeroOne, nullptr);
+    PROPERTY(HeroArmature*, HeroTwo, nullptr);
     /// Places the first hero, swaps the two, hands over after a death, offers a revival or loses the fight, whichever
     /// applies. True when a hero was placed or a switch began.
     bool changeHero();
@@ -436,7 +436,6 @@ private:
     std::vector<RefPtr<HeroArmature>> heroes_;
     std::vector<RefPtr<ConveyEnterArmature>> portals_;
     std::vector<RefPtr<NpcArmature>> villagers_;
-    RefPtr<NextStageEnterArmature> exitPortal_;
     RefPtr<ActorBase> nowBoss_;
     std::unique_ptr<WaveSpawner> waves_;
     std::unique_ptr<StageEvents> events_;

@@ -162,8 +162,8 @@ void FightScene::recordClearedFloor() {
 }
 
 void FightScene::openExit() {
-    exitPortal_ = NextStageEnterArmature::createNextStageEnterArmature(this, MapLayer_->getEndPoint());
-    getActorLayer()->addChild(exitPortal_);
+    NextStageEnterArmature_ = NextStageEnterArmature::createNextStageEnterArmature(this, MapLayer_->getEndPoint());
+    getActorLayer()->addChild(NextStageEnterArmature_);
 }
 
 void FightScene::finishAllFloors() {

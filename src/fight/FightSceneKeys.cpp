@@ -97,7 +97,7 @@ void FightScene::actOnKey(Key key) {
 
 void FightScene::onBackKey() {
     if (UserDataTable::player()->getStageID() <= kLastStageWithoutBackKey) return;
-    if ((isTaskMode(GameMode_) || isEndlessMode(GameMode_)) && !exitPortal_) return;
+    if ((isTaskMode(GameMode_) || isEndlessMode(GameMode_)) && !NextStageEnterArmature_) return;
     setGameStatus(GameStatusPause);
 }
 

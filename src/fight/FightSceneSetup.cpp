@@ -134,6 +134,11 @@ bool FightScene::addHeroes() {
         auto* hero = HeroArmature::createHero(this, index);
         if (!hero) return false;
         heroes_.emplace_back(hero);
+        if (index == kHeroOne) {
+            setHeroOne(hero);
+        } else {
+            setHeroTwo(hero);
+        }
 
         auto* box = HeroMsgBox::createMsgBox(this, hero);
         box->setPosition(HeroMsgBox::slot(index == kHeroOne));

@@ -55,7 +55,7 @@ void FightScene::checkUpdate(float dt) {
     }
     updatePotionTimers(dt);
     if (!IsTouchRight_) attackPad_->fadeIn(dt);
-    if (gameStatus_ == GameStatusRunning && !exitPortal_ && !checkMode(dt)) return;
+    if (gameStatus_ == GameStatusRunning && !NextStageEnterArmature_ && !checkMode(dt)) return;
     updateTouchTimers(dt);
     updateCombo(dt);
 }
@@ -82,7 +82,7 @@ void FightScene::tickActorLayer(float dt) {
     const Node* target = nullptr;
     forEachActor(getActorLayer(), rosters_.actors, [&](ActorBase& actor) {
         if (!actor.isFoe()) {
-            if (exitPortal_) target = exitPortal_;
+            if (NextStageEnterArmature_) target = NextStageEnterArmature_;
         } else if (actor.getHPValue() > 0 && actor.isVisible() &&
                    actor.getPosition().distance(Hero_->getPosition()) < kNearFoeDistance) {
             isFoeNear = true;

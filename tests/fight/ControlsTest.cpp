@@ -138,6 +138,18 @@ TEST_F(FightControls, HoldingBlocksAndLettingGoStrikes) {
     EXPECT_EQ(hero->getStatus(), StatusAttack);
 }
 
+TEST_F(FightControls, TheTopPanelKeepsTouchesFromTheAttackAreaEvenBetweenItsButtons) {
+    run(0.6f);  // the panel has slid in
+    const Node* panel = findDeep(scene, "topMsgPanel");
+    const Rect bar = findDeep(panel, "imgTopBar")->getWorldBox();
+    const Rect supplies = findDeep(panel, "goodsPanel")->getWorldBox();
+    const Vec2 between((bar.maxX() + supplies.minX()) / 2, bar.midY());
+    ASSERT_GT(between.x, CommonUtil::getVisibleSize().width / 2);  // over the attack area
+    touch(Began, between);
+    EXPECT_FALSE(scene->getIsTouchRight());
+    touch(Ended, between);
+}
+
 TEST_F(FightControls, KeysActOnRelease) {
     const std::pair<Key, ActorBase::ActorStatusEnum> cases[] = {
         {Key::J, StatusAttack}, {Key::K, StatusJump}, {Key::L, StatusLeap}};
