@@ -50,14 +50,15 @@ void BossOneBullet::checkStatus(float dt) {
     setPositionX(xBefore + signOf(getDir()) * kBoulderSpeed * dt);
     MoveDis_ += kBoulderWearPerTick;
 
+    // A boulder that strikes or breaks is gone at once; only one whose boss has fallen waits for the tick's end.
     HeroArmature& hero = *getFightScene()->getHero();
     if (touches(hero) && !hero.isIn(StatusDead, StatusFallDown, StatusNone)) {
         hero.showHurtLife(blowFrom(*this, HurtID_));
         doVerticalVibratingScreen(10.5f, 2);
-        setStatus(StatusDead);
+        removeFromParent();
     } else if (getIsLineIntersect() || getPositionX() == xBefore || MoveDis_ >= kBoulderEndurance || hasLeftMap()) {
         playOnce("ZEKO-ByAttack-" + HurtID_, *getFightScene()->getEffectLayer(), getPosition());
-        setStatus(StatusDead);
+        removeFromParent();
     }
 }
 

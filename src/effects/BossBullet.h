@@ -14,9 +14,8 @@ public:
     static BossOneBullet* createBossOneBullet(ActorBase* boss, int hurtValue, const std::string& hurtID, Vec2 position);
     void checkStatus(float dt) override;
 
-private:
-    std::string HurtID_;
-    float MoveDis_ = 0;
+    PROPERTY(std::string, HurtID);  // also names the flash it breaks with
+    PROPERTY(float, MoveDis, 0);    // its wear, by the tick
 };
 
 // One flame of the witch's volley. Its path is its actor type. A spent flame flashes and leaves on the tick after.

@@ -121,6 +121,8 @@ void SkillArmature::checkStatus(float dt) {
     if (isTravelling_) checkAttack();
 }
 
+// A foe still on its way in is passed over: no blow can throw it clear yet, so a travelling skill would strike it
+// every tick, heaping its debuff on it and the combo up without end.
 void SkillArmature::checkAttack() {
     bool connected = false;
     for (ActorBase* foe : livingFoes()) {

@@ -166,7 +166,10 @@ void EnemyArmature::finishAttack() {
     setForcedTime(0);
 }
 
+// The strike looks over the field once more first, as a tick would: an enemy whose attack was broken off by then may
+// find a new target, or none.
 void EnemyArmature::doAttack() {
+    checkAttackActor(FightScene::kTickInterval);
     const RefPtr<ActorBase> target = getAttackActor();
     if (!target || target->isIn(StatusDead)) return setAttackActor(nullptr);
     // A melee enemy never cools down again, and a rusher only at the end of its rush.

@@ -239,7 +239,7 @@ void BossLoot::dropRushItems() {
         for (int left = CommonUtil::getRand(1, most); left > 0; --left) dropProps(firstID + CommonUtil::getRand(0, 1));
     };
     rollPair(500 - 30 * rank, 3, props::kFirstStarStone + stage_);
-    rollPair(300 - 25 * rank, 2, props::kFirstNewYearItem + 2 * stage_);
+    rollPair(300 - 25 * rank, 2, props::kFirstNewYearItem + stage_);
     rollPotions(potionChance(), rank * kRushHpPotionPoints, rank * kFloorPotionPoints);
 }
 

@@ -113,7 +113,8 @@ void ZEKO2_XJ::checkStatus(float dt) {
     if (isIn(StatusLand, StatusAttack) && (XJType_ == XJStatic || roll(dt))) strikeVictims();
 }
 
-// Anyone of the heroes' side who steps on it sets it off, the summoned beast as well as the hero.
+// Anyone of the heroes' side who steps on it sets it off, the summoned beast as well as the hero, each by his own
+// feet: were the steered hero's touch to count for all, his step would spring it on a beast across the map.
 void ZEKO2_XJ::countDown(float dt) {
     const auto stepsOnIt = [this](const ActorBase* actor) {
         return canBeStruck(*actor) && actor->getIsLineIntersect() && touches(*actor);
@@ -139,6 +140,8 @@ bool ZEKO2_XJ::roll(float dt) {
     return false;
 }
 
+// Only those on it are struck. One that its blow cannot throw clear is struck once while he stays on it: struck every
+// tick, a hero holding his ground would lose his life in a moment.
 void ZEKO2_XJ::strikeVictims() {
     std::erase_if(unmoved_, [this](const auto& actor) { return !touches(*actor); });
     for (ActorBase* actor : heroSideActors(*getFightScene())) {

@@ -78,7 +78,13 @@ TEST_F(FoeShots, AConjuredStrikeHitsOnlyHeroesAndOnlyOnItsEvent) {
 
 TEST_F(FoeShots, ABoulderBreaksAtTheEndOfItsRange) {
     const auto boulder = add(BossOneBullet::createBossOneBullet(shooter, 100, "0016", {3000, 500}));
+    // The fight's ticks come after the posted removals of the frame before: none may find it spent and still there.
+    bool isLeftLying = false;
+    scene->schedule("watch", 0,
+                    [&](float) { isLeftLying = isLeftLying || (boulder->getParent() && !boulder->isVisible()); });
     ASSERT_TRUE(runUntil([&] { return !boulder->getParent(); }));
+    scene->unschedule("watch");
+    EXPECT_FALSE(isLeftLying);
     EXPECT_NEAR(boulder->getPositionX(), 3000 - 536, 0.5);
 }
 

@@ -119,6 +119,15 @@ TEST_F(Enemy, AShooterBacksAwayWhileItCoolsDown) {
     EXPECT_NEAR(frog->getPositionX() - start, 2 * enemyRow(kDartFrog).getMoveSpeedValue(), 5);
 }
 
+TEST_F(Enemy, AStrikeOutsideAnAttackLooksForATargetAsATickWould) {
+    const auto frog = addEnemy(kDartFrog, kHeroX + 200);
+    frog->setAttackSpeedValue(1.5f);
+    frog->doAttack();
+    EXPECT_FLOAT_EQ(frog->getAttackSpeedValue(), 1.49f);
+    EXPECT_EQ(frog->getRunStatus(), EnemyArmature::RunKeepAway);
+    EXPECT_TRUE(childrenOf<EnemyBullet>(scene->getEffectLayer()).empty());
+}
+
 TEST_F(Enemy, ARusherDashesPastItsTargetAndThenCoolsDown) {
     enemyRow(kMushroom).setAttackType(EnemyDataTable::kRush);
     enemyRow(kMushroom).setMoveSpeedValue(300);

@@ -126,7 +126,7 @@ TEST_F(Loots, BossesOfTheOtherModesDropTheirOwnProps) {
              {GameModeVipTask, 3, 20, {614, 615, 2001}},
              {GameModeEndless, 0, 20, {600, 601, 602, 603, 604, 605, 606, 607}},
              {GameModeMoku, 0, 1500, {700, 701, 800, 801}},
-             {GameModeMoku, 5, 1500, {705, 706, 810, 811}},
+             {GameModeMoku, 5, 1500, {705, 706, 805, 806}},
          }) {
         scene->setGameMode(c.mode);
         scene->setStageID(c.stage);
