@@ -148,6 +148,7 @@ void DrugScene::offerFreePotion(ui::Button* button) {
 }
 
 void DrugScene::buy(const PropsBaseDataTable& potion, ui::Button* button) {
+    // Only the potion that the lesson points at is free: the others cost their price even while the lesson is on.
     const bool isFree = button == freeButton_;
     if (isFree) {
         freeButton_ = nullptr;

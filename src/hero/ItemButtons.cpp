@@ -87,7 +87,7 @@ void ItemButton::addOnTopOfBox(Node* decoration, int lift) {
     ParentNode_->addChild(decoration, ParentNode_->getChildrenCount() + lift);
 }
 
-void ItemButton::showCount(int count, float marginScale, float digitScale, Vec2 offset) {
+void ItemButton::showCount(int count, float marginScale, float digitScale, Vec2 offset, bool gemSign) {
     constexpr Size kDigitCell{16, 25};
     constexpr Vec2 kMargin{4, 26};
     if (!ParentNode_) return;
@@ -110,7 +110,7 @@ void ItemButton::showCount(int count, float marginScale, float digitScale, Vec2 
         addOnTopOfBox(part);
     };
     add(digits, kCountName, corner);
-    add(sign, kCountSignName, corner - Vec2(digitsWidth * scale, 0));
+    add(sign, kCountSignName, gemSign ? corner - Vec2(digitsWidth, 0) + offset : corner - Vec2(digitsWidth * scale, 0));
 }
 
 void ItemButton::emptyBoxSoon() {
@@ -237,7 +237,7 @@ GemButton* GemButton::createButton(Node* box, UserGemDataTable* gem, int count, 
 }
 
 void GemButton::resetCount() {
-    showCount(Count_, getBoxScale(), PropsButton::kCountScale, MsgOffsetPoint_);
+    showCount(Count_, getBoxScale(), PropsButton::kCountScale, MsgOffsetPoint_, true);
     if (Count_ <= 0) emptyBoxSoon();
 }
 

@@ -45,8 +45,9 @@ protected:
     /// Decorations are drawn for a box 80 points wide; this is the scale for ours.
     float getBoxScale() const;
     void addOnTopOfBox(Node* decoration, int lift = 5);
-    /// Writes "x12" into the box's upper right corner; a count of 1 is not written.
-    void showCount(int count, float marginScale, float digitScale, Vec2 offset = {});
+    /// Writes "x12" into the box's upper right corner; a count of 1 is not written. A gem's sign keeps the width of
+    /// the unscaled digits from them, and the offset once more.
+    void showCount(int count, float marginScale, float digitScale, Vec2 offset = {}, bool gemSign = false);
     /// Next frame, so that the handler which used the item up can finish with the icon in place.
     void emptyBoxSoon();
 };

@@ -175,6 +175,7 @@ void PetMsgDialog::playEvolution(const std::string& oldArmature) {
     };
     const auto finish = [this, shade, before, after] {
         for (Node* prop : {static_cast<Node*>(shade), before, after}) prop->removeFromParent();
+        // The new form sparkles in its box, as the icon of every item dialog does.
         showIcon();
         resetMsg();
     };

@@ -153,6 +153,24 @@ TEST_F(ItemIconsTest, AStackCountsDownAndEmptiesOnlyItsOwnBox) {
     EXPECT_EQ(countIn(box), "12");
 }
 
+// A gem's sign stands off by the digits' own width, a props stack's by their drawn width.
+TEST_F(ItemIconsTest, TheTimesSignStandsLeftOfTheDigits) {
+    const auto gapOf = [](const Node* box) {
+        const Node* digits = box->getChildByName("countTextAtlas");
+        return digits->getPositionX() - box->getChildByName("imgX")->getPositionX();
+    };
+    Node* gems = newBox();
+    addItemIcon(gems, UserGemDataTable::createPreview(0), host, 12);
+    const Node* gemDigits = gems->getChildByName("countTextAtlas");
+    EXPECT_FLOAT_EQ(gapOf(gems), gemDigits->getContentSize().width);
+    EXPECT_EQ(gemDigits->getPosition(), Vec2(80 - 4, 80 - 26));
+
+    Node* pills = newBox();
+    addItemIcon(pills, UserPropsDataTable::createPreview(props::kFirstPill, 12), host);
+    const Node* pillDigits = pills->getChildByName("countTextAtlas");
+    EXPECT_FLOAT_EQ(gapOf(pills), pillDigits->getContentSize().width * pillDigits->getScale());
+}
+
 TEST_F(ItemIconsTest, APreviewOpensADialogThatOffersNothingAndLeavesNoHighlight) {
     const std::pair<const char*, std::function<void(Node*)>> cases[] = {
         {"EquipmentMsgDialog",
