@@ -104,8 +104,9 @@ void GiftDialog::toGiftScene_5(int tier) {
     const auto showPicture = [this](const char* image, const auto* row) {
         if (row) ui::child<ui::ImageView>(rootNode_, image)->loadTexture(row->getImgPath());
     };
-    showPicture("imgPropsOne", PropsBaseDataTable::getPropsDataTableByPropID(props::kFirstStrengthenStone + tier));
-    showPicture("imgPropsTwo", PropsBaseDataTable::getPropsDataTableByPropID(props::kFirstRankUpStone + tier));
+    // The player's own rows, made empty where missing, as the store's poster of this pack does.
+    showPicture("imgPropsOne", UserPropsDataTable::getPropsDataTableByPropID(props::kFirstStrengthenStone + tier));
+    showPicture("imgPropsTwo", UserPropsDataTable::getPropsDataTableByPropID(props::kFirstRankUpStone + tier));
     showPicture("imgGem", GemBaseDataTable::findDataByGemID(gift::currentGemID()));
     showContents();
 }

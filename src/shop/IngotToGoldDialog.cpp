@@ -52,6 +52,8 @@ void IngotToGoldDialog::exchangeGold() {
     } else {
         grantIngotPack(kSmallestPack);
     }
+    // Every screen below shows the new money, the hero screen under an equipment dialog too: its counters would
+    // otherwise read wrong until it is left.
     refreshTopPanels(getOpener<Node>());
     dismiss();
 }

@@ -91,6 +91,16 @@ void showRewards(Node* item, const SignDataTable& rewards) {
     }
 }
 
+/// A day that cannot be signed is faded down to what its boxes hold.
+void dim(Node* item) {
+    constexpr uint8_t kDimmedOpacity = 160;
+    item->setOpacity(kDimmedOpacity);
+    for (const RefPtr<Node>& child : item->getChildren()) {
+        child->setOpacity(kDimmedOpacity);
+        for (const RefPtr<Node>& grandchild : child->getChildren()) grandchild->setOpacity(kDimmedOpacity);
+    }
+}
+
 void grantProps(const RewardPropsData& reward) {
     constexpr int kLastStockPotion = props::id(props_sort::kPotion, 5);
     const auto* kind = PropsBaseDataTable::getPropsDataTableByPropID(reward.propsID);
@@ -123,14 +133,14 @@ void grantRewards(const SignDataTable& rewards) {
 SignDialog* SignDialog::createDialog(Node* opener, int webDay) {
     auto* dialog = make<SignDialog>();
     dialog->setFromScene(opener);
-    if (auto* screen = dynamic_cast<KZBaseLayer*>(opener)) screen->removeKeyEventListener();
+    if (auto* worldMap = dynamic_cast<MainScene*>(opener)) worldMap->removeKeyEventListener();
     if (auto* fight = dynamic_cast<FightScene*>(opener)) fight->removeKeyEventListener();
     dialog->initDialog(webDay);
     return dialog;
 }
 
 void SignDialog::releasedDialog() {
-    if (auto* screen = getOpener<KZBaseLayer>()) screen->resetKeyEventListener();
+    if (auto* worldMap = getOpener<MainScene>()) worldMap->resetKeyEventListener();
     if (auto* fight = getOpener<FightScene>()) fight->resetKeyEventListener();
 }
 
@@ -160,7 +170,6 @@ void SignDialog::initSignListView(int webDay) {
 }
 
 void SignDialog::addDay(int day) {
-    constexpr uint8_t kDimmedOpacity = 160;
     const SignDataTable* rewards = SignDataTable::getRow(day);
     if (!rewards) return logError("signdata has no row for day {}", day);
 
@@ -177,7 +186,7 @@ void SignDialog::addDay(int day) {
         stamp->loadTexture("ui/signScene/btUI_signReceived.png");
     } else if (day > getSignedDays() || hasSignedToday()) {
         stamp->setVisible(false);
-        item->setOpacity(kDimmedOpacity);
+        dim(item);
     }
 }
 

@@ -53,6 +53,7 @@ void showPet(Node* item, const PropsInfo& row, const PetBaseDataTable* kind) {
     Node* box = ui::child(item, "imgIconBox");
     Armature* figure = Armature::createPlaying(row.getImgPath());
     figure->setAnchorPoint(kAnchorCenter);
+    // In the middle of the box, which is larger than a 64-point item box here.
     figure->setPosition(box->getContentSize().center());
     figure->setScale(0.65f);
     box->addChild(figure);

@@ -54,6 +54,16 @@ TEST(GiftPacks, RepeatablePacksStopAtTheLargestNumber) {
     EXPECT_EQ(UserPropsDataTable::getHpDrugPropsCount(), kMost);
 }
 
+TEST(GiftDialog, TheStonesPosterMakesEmptyRowsForTheStonesItShows) {
+    Playtest game;
+    game.play(
+        "include saves/mid-game.play\n sql update userdata set stageID = 12\n"
+        "sql delete from userpropsdata where propsID in (501, 507)\n include saves/world-map.play\n"
+        "tap btGift\n tap btGift_5\n until imgPropsOne\n"
+        "expect \"select group_concat(propsID || ':' || count) from "
+        "(select * from userpropsdata where propsID in (501, 507) order by propsID)\" 501:0,507:0");
+}
+
 TEST(GiftDialog, TheListClosesItsGaps) {
     Playtest game;
     game.play("include saves/mid-game.play\n include saves/world-map.play\n tap btGift");

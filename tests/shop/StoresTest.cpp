@@ -169,6 +169,14 @@ TEST(NewYearItem, OnlyShowsItselfOutsideTheBackpack) {
     EXPECT_EQ(box->getChildByName(ItemHighlight::kName), nullptr);
 }
 
+TEST(IngotToGold, TheHeroScreenUnderAnEquipmentDialogShowsTheExchangedGold) {
+    Playtest game;
+    startMidGame(game, "sql update userdata set goldValue = 0, ingotValue = 40");
+    game.play(
+        "tap btActor\n tap btItemBox_0\n tap btUpgrade\n tap IngotToGoldDialog/btDo\n gone IngotToGoldDialog 1\n"
+        "until ActorMainScene/topMsgPanel/text=40000 1");
+}
+
 TEST(BlackMarket, TheBackKeyWaitsForARefreshThatHasBeenPaid) {
     Playtest game;
     startMidGame(game, "set isFinishBlackStoreOpt true\n set isOpenBlackStore true");
