@@ -139,7 +139,8 @@ public:
     /// Dims the map's tiles for at least `seconds`; a longer darkness is not shortened.
     void darkenMap(float seconds, Color3 tint = {85, 85, 85});
 
-    const std::vector<RefPtr<ConveyEnterArmature>>& getConveyEnterArmatureVector() const { return portals_; }
+    /// The portals made from the map's convey points, in the map's order.
+    PROPERTY(std::vector<RefPtr<ConveyEnterArmature>>, ConveyEnterArmatureVector);
     const std::vector<RefPtr<NpcArmature>>& getNpcVector() const { return villagers_; }
 
     PROPERTY(KZObjectTMXLayer*, MapLayer, nullptr);
@@ -434,7 +435,6 @@ private:
     Node* effectLayer_ = nullptr;
 
     std::vector<RefPtr<HeroArmature>> heroes_;
-    std::vector<RefPtr<ConveyEnterArmature>> portals_;
     std::vector<RefPtr<NpcArmature>> villagers_;
     RefPtr<ActorBase> nowBoss_;
     std::unique_ptr<WaveSpawner> waves_;

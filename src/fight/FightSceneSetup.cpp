@@ -106,7 +106,7 @@ void FightScene::addPortals() {
     for (KZMapConvey* convey : MapLayer_->getMapConveyVector()) {
         auto* portal = ConveyEnterArmature::createConveyEnter(this, convey);
         getActorLayer()->addChild(portal);
-        portals_.emplace_back(portal);
+        ConveyEnterArmatureVector_.emplace_back(portal);
         const int id = convey->getConveyID();
         if (id >= 0 && id < std::ssize(kPortalTints)) portal->getActorArmature()->setColor(kPortalTints[id]);
     }
