@@ -293,9 +293,10 @@ public:
     PROPERTY(bool, IsTeaching, false);
     /// Where the scripted hero is to walk: a facing, or `kNoDirection`.
     PROPERTY(int, TeachHeroMoveDir, kNoDirection);
-    /// Each is null in a fight that has none.
+    /// Null in a fight that has none.
     FightScript* getScript() const { return script_.get(); }
-    TeachHeroArmature* getTeachHero() const { return teachHero_.get(); }
+    /// The scripted hero, null in a fight that has none. Held here, as the mage leaves the map before the fight ends.
+    PROPERTY(RefPtr<TeachHeroArmature>, TeachHero);
 
 private:
     using SkillButtons = std::vector<RefPtr<SkillButton>>;
@@ -440,7 +441,6 @@ private:
     std::unique_ptr<WaveSpawner> waves_;
     std::unique_ptr<StageEvents> events_;
     std::unique_ptr<FightScript> script_;
-    RefPtr<TeachHeroArmature> teachHero_;
 
     std::vector<RefPtr<EquipmentBaseDataTable>> dropEquipment_;
     std::vector<int> dropGems_;
