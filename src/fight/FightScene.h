@@ -139,7 +139,8 @@ public:
     /// Dims the map's tiles for at least `seconds`; a longer darkness is not shortened.
     void darkenMap(float seconds, Color3 tint = {85, 85, 85});
 
-    const std::vector<RefPtr<ConveyEnterArmature>>& getConveyEnterArmatureVector() const { return portals_; }
+    /// The portals made from the map's convey points, in the map's order.
+    PROPERTY(std::vector<RefPtr<ConveyEnterArmature>>, ConveyEnterArmatureVector);
     const std::vector<RefPtr<NpcArmature>>& getNpcVector() const { return villagers_; }
 
     PROPERTY(KZObjectTMXLayer*, MapLayer, nullptr);
@@ -292,9 +293,10 @@ public:
     PROPERTY(bool, IsTeaching, false);
     /// Where the scripted hero is to walk: a facing, or `kNoDirection`.
     PROPERTY(int, TeachHeroMoveDir, kNoDirection);
-    /// Each is null in a fight that has none.
+    /// Null in a fight that has none.
     FightScript* getScript() const { return script_.get(); }
-    TeachHeroArmature* getTeachHero() const { return teachHero_.get(); }
+    /// The scripted hero, null in a fight that has none. Held here, as the mage leaves the map before the fight ends.
+    PROPERTY(RefPtr<TeachHeroArmature>, TeachHero);
 
 private:
     using SkillButtons = std::vector<RefPtr<SkillButton>>;
@@ -434,13 +436,11 @@ private:
     Node* effectLayer_ = nullptr;
 
     std::vector<RefPtr<HeroArmature>> heroes_;
-    std::vector<RefPtr<ConveyEnterArmature>> portals_;
     std::vector<RefPtr<NpcArmature>> villagers_;
     RefPtr<ActorBase> nowBoss_;
     std::unique_ptr<WaveSpawner> waves_;
     std::unique_ptr<StageEvents> events_;
     std::unique_ptr<FightScript> script_;
-    RefPtr<TeachHeroArmature> teachHero_;
 
     std::vector<RefPtr<EquipmentBaseDataTable>> dropEquipment_;
     std::vector<int> dropGems_;

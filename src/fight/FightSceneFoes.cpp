@@ -83,12 +83,13 @@ void FightScene::addRushBosses() {
     const auto* row = BossDataTable::getRow(StageID_);
     if (!row) return logError("The boss table has no boss for boss rush {}", StageID_);
 
-    const int portalCount = static_cast<int>(portals_.size());
+    const auto& portals = ConveyEnterArmatureVector_;
+    const int portalCount = static_cast<int>(portals.size());
     for (int i = 0; i < kRushBossesAtOnce; ++i) {
         auto* boss = addBoss(row->getID(), row->getLevel() + kRushLevelBonus);
         if (!boss) return;
         const int spot = CommonUtil::getRand(0, portalCount);
-        boss->place(spot == portalCount ? MapLayer_->getEndPoint() : portals_[spot]->getPosition() + kBelowPortal);
+        boss->place(spot == portalCount ? MapLayer_->getEndPoint() : portals[spot]->getPosition() + kBelowPortal);
         boss->restartFlight(0);  // or its fall would go on from where it was made
     }
 }

@@ -85,7 +85,7 @@ void FightScene::updateZoom(float dt) {
     forEachLayer(*MapLayer_, [this](KZTMXLayer& layer) {
         if (layer.getLayerName() != KZObjectTMXLayer::kBgLayer) layer.setScale(MapShowScale_);
     });
-    const Vec2 focus = GameMode_ == GameModeTeach ? teachHero_->getPosition() : Hero_->getPosition();
+    const Vec2 focus = GameMode_ == GameModeTeach ? TeachHero_->getPosition() : Hero_->getPosition();
     checkScrollLayer(focus, focus);
 }
 

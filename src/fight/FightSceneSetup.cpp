@@ -106,7 +106,7 @@ void FightScene::addPortals() {
     for (KZMapConvey* convey : MapLayer_->getMapConveyVector()) {
         auto* portal = ConveyEnterArmature::createConveyEnter(this, convey);
         getActorLayer()->addChild(portal);
-        portals_.emplace_back(portal);
+        ConveyEnterArmatureVector_.emplace_back(portal);
         const int id = convey->getConveyID();
         if (id >= 0 && id < std::ssize(kPortalTints)) portal->getActorArmature()->setColor(kPortalTints[id]);
     }
@@ -156,11 +156,11 @@ bool FightScene::addHeroes() {
 bool FightScene::addScriptedHero() {
     const bool isFather = GameMode_ == GameModeTeach;
     if (!isFather && !events_->isMeetingMage()) return true;
-    teachHero_ = TeachHeroArmature::createHero(this, isFather ? kTutorialHero : kHeroTwo);
-    if (!teachHero_) return false;
-    teachHero_->place(MapLayer_->getStartPoint() + Vec2(isFather ? kFatherHeadStart : kMageHeadStart, 0));
-    getActorLayer()->addChild(teachHero_);
-    if (isFather) getActorLayer()->addChild(PetArmature::createPet(this, teachHero_, pet::kTutorial));
+    TeachHero_ = TeachHeroArmature::createHero(this, isFather ? kTutorialHero : kHeroTwo);
+    if (!TeachHero_) return false;
+    TeachHero_->place(MapLayer_->getStartPoint() + Vec2(isFather ? kFatherHeadStart : kMageHeadStart, 0));
+    getActorLayer()->addChild(TeachHero_);
+    if (isFather) getActorLayer()->addChild(PetArmature::createPet(this, TeachHero_, pet::kTutorial));
     return true;
 }
 
