@@ -8,6 +8,10 @@
 
 namespace zeko {
 
+namespace {
+constexpr float kButtonSide = 68;
+}  // namespace
+
 SkillButton* SkillButton::createSkillButton(FightScene* scene, ActorSkillDataTable* skill) {
     auto* button = make<SkillButton>();
     button->setFightScene(scene);
@@ -15,8 +19,8 @@ SkillButton* SkillButton::createSkillButton(FightScene* scene, ActorSkillDataTab
     button->setName(fmt::format("btSkill{}", skill->getSkillID()));
     button->loadTextureNormal(
         fmt::format("ui/skillScene/imgUI_skillIcon{}{}.png", skill->getHeroID(), skill->getSkillID()));
-    button->setFixedSize({68, 68});
-    button->sweep_ = addCoolDownSweep(button, "ui/skillScene/imgUI_skillCoolTimeBg.png");
+    button->setFixedSize({kButtonSide, kButtonSide});
+    button->sweep_ = addCoolDownSweep(button, "ui/skillScene/imgUI_skillCoolTimeBg.png", kButtonSide);
     return button;
 }
 
