@@ -100,7 +100,7 @@ SkillArmature* SkillArmature::createSkill(FightScene* scene, HeroArmature* hero,
     skill->setIsCheckReachBorder(!traits->explodes);
     skill->launch(dir, pointTypeX, pointTypeY, heroPoint);
     skill->isTravelling_ = skillData->getMoveType() == kTravellingMoveType;
-    if (traits->lifetime > 0) skill->runAction(act::after(traits->lifetime, [skill] { skill->setStatus(StatusDead); }));
+    if (traits->lifetime > 0) skill->runAction(act::after(traits->lifetime, [skill] { skill->leave(); }));
     return skill;
 }
 
@@ -114,7 +114,7 @@ void SkillArmature::onAttackEvent(bool isFirstOfPass) {
 void SkillArmature::checkStatus(float dt) {
     if (isIn(StatusDead)) return;
     if (isIn(StatusReset)) settle(SkillData_->getIsCheckLineIntersect());
-    if (getPositionX() < -kOffMapMargin || getPositionX() > getMapWidth() + kOffMapMargin) return setStatus(StatusDead);
+    if (getPositionX() < -kOffMapMargin || getPositionX() > getMapWidth() + kOffMapMargin) return leave();
 
     if (isTravelling_) setPositionX(getPositionX() + signOf(getDir()) * traits_->speed * dt);
     if (SkillData_->getIsCheckLineIntersect()) fall(dt);

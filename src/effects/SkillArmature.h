@@ -17,6 +17,9 @@ public:
     void checkStatus(float dt) override;
     void checkAttack();
 
+    /// The skill's row, and the hero who cast it: every hit is his.
+    PROPERTY(RefPtr<ActorSkillDataTable>, SkillData);
+    PROPERTY(RefPtr<HeroArmature>, ParentHero);
     PROPERTY(float, HurtPercent, 1);
 
     struct Traits;
@@ -28,8 +31,6 @@ private:
     void strike(ActorBase& foe);
 
     const Traits* traits_ = nullptr;
-    RefPtr<ActorSkillDataTable> SkillData_;
-    RefPtr<HeroArmature> ParentHero_;
 };
 
 }  // namespace zeko

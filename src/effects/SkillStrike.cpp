@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Scheduler.h"
 #include "engine/skeleton/Armature.h"
 
 namespace zeko {
@@ -30,8 +31,9 @@ void SkillStrike::initEventListener() {
         if (event == "attack") onAttackEvent(isFirstOfPass);
         if (event == "move") isTravelling_ = true;
     });
+    // The animation ends inside the armature's update: the strike stays whole until that is over.
     getActorArmature()->setMovementListener([this](MovementEvent event, const std::string&) {
-        if (event == MovementEvent::Complete) setStatus(StatusDead);
+        if (event == MovementEvent::Complete) Scheduler::post(keepAlive(this, [this] { leave(); }));
         isPassFresh_ = true;
     });
 }
@@ -72,6 +74,11 @@ void SkillStrike::fall(float dt) {
         restartFlight(0);
     }
     if (isIn(StatusLand) && dropHeavily(dt)) setStatus(StatusWaiting);
+}
+
+void SkillStrike::leave() {
+    storeStatus(StatusDead);
+    removeFromParent();
 }
 
 bool SkillStrike::reaches(const ActorBase& foe) const {

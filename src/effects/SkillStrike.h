@@ -25,6 +25,8 @@ protected:
     void fall(float dt);
     // Skipping what is in the air keeps a travelling strike from hitting the same foe on every tick.
     bool reaches(const ActorBase& foe) const;
+    // Spent and off the layer at once.
+    void leave();
 
     // `isFirstOfPass` when no other event has come before it in this pass of the animation.
     virtual void onAttackEvent(bool isFirstOfPass) = 0;

@@ -3,6 +3,7 @@
 #include "effects/ClearEnemySkillArmature.h"
 #include "effects/HeroBullet.h"
 #include "effects/SkillArmature.h"
+#include "engine/core/Scheduler.h"
 #include "engine/skeleton/Armature.h"
 #include "support/Arena.h"
 
@@ -189,6 +190,23 @@ TEST_F(HeroEffects, ASkillPassesEnteringFoesAndEndsWhenSweptAway) {
     skill->setStatus(StatusDead);
     run(kTick);
     EXPECT_FALSE(skill->getParent());
+}
+
+TEST_F(HeroEffects, ASkillOutlivesItsLastFrameUntilTheEngineIsFreeButLeavesTheMapAtOnce) {
+    startFight(kHeroTwo);
+    const auto ended = cast(3, {600, kGround});
+    ended->getActorArmature()->update(1.5f);
+    EXPECT_FALSE(ended->isIn(StatusDead));
+    EXPECT_TRUE(ended->getParent());
+    Scheduler::runPosted();
+    EXPECT_TRUE(ended->isIn(StatusDead));
+    EXPECT_FALSE(ended->getParent());
+
+    // Only the mage's firebolt is let past the map's ends.
+    const auto strayed = cast(1, {scene->getMapLayer()->getMapSize().width + 201, kGround});
+    strayed->checkStatus(kTick);
+    EXPECT_TRUE(strayed->isIn(StatusDead));
+    EXPECT_FALSE(strayed->getParent());
 }
 
 TEST_F(HeroEffects, TheClearingStrikeHalvesOrdinaryFoesScratchesBossesAndSkipsTheDead) {
