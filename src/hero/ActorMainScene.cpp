@@ -137,6 +137,7 @@ void ActorMainScene::resetActorAttr() {
     setText(root, "levelBitmapFontLabel", level);
     const auto neededExp = static_cast<float>(std::max(hero.getUpgradeExpValue(), 1));
     ui::child<ui::LoadingBar>(root, "expBar")->setPercent(static_cast<float>(hero.getExpValue()) / neededExp * 100);
+    // In the VX view too: a switch of hero there would otherwise leave the other hero's fighting value standing.
     setText(root, "fightingBitmapFontLabel",
             CommonUtil::GetTextValue("fightingTitle") + std::to_string(hero.getFightingValue()));
 
@@ -160,6 +161,7 @@ void ActorMainScene::resetActorSpine() {
     ActorDataTable& hero = *getSelActorData();
     const UserEquipmentDataTable* costume = hero.getEquipment(eq_sort::kCostume);
     const bool showsCostume = costume && flags::isSet(keys::isShowSZ(selHeroIndex_));
+    // The VX view writes its caption where the switch stands, and shows no costume whatever the switch says.
     ui::child(root, "showSZPanel")->setVisible(costume && changeMode_ == Mode::Equipment);
     ui::child<ui::CheckBox>(root, "showSZPanel/showSZCheckBox")->setSelected(showsCostume);
 

@@ -81,6 +81,7 @@ bool ActorMainScene::guideStrengthening() {
 
 bool ActorMainScene::pointAtOtherHero() {
     const int other = selHeroIndex_ == kHeroOne ? kHeroTwo : kHeroOne;
+    // A tab that is still locked only answers with a toast; the guide goes on to this hero's own clothes instead.
     if (!hasJoined(other)) return false;
     removeKeyEventListener();
     showSpotlightFromBelow({.target = getHeroTab(other), .tipID = kSwitchHeroTip});

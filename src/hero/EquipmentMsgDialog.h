@@ -43,6 +43,7 @@ private:
     /// Says why, if the hero cannot wear the piece.
     bool checkWearable() const;
     void strengthen();
+    void stillUpgradeButton();
     void reportMaterialShortage(int propsID);
     void offerStonePack();
     void askToOpenHole();

@@ -38,7 +38,7 @@ void EquipmentMsgDialog::close() {
 
 void EquipmentMsgDialog::sell() {
     UserEquipmentDataTable::removeEquipmentData(getPiece()->getID());
-    finishSale(getPiece()->getSellValue());
+    finishSale(getPiece()->getSellValue(), Closing::Quietly);
 }
 
 void EquipmentMsgDialog::wearOrTakeOff() {
@@ -60,7 +60,7 @@ void EquipmentMsgDialog::wearOrTakeOff() {
         keeper->resetBackPagePanel();
         keeper->checkOptTip();
     }
-    dismiss();
+    dismissQuietly();
 }
 
 bool EquipmentMsgDialog::checkWearable() const {
@@ -84,6 +84,7 @@ void EquipmentMsgDialog::strengthen() {
 
     // The rank-up guide keeps pointing until the top level is reached, or until the player can go no further.
     if (!isRankUpGuideOn()) removeSpotlight();
+    stillUpgradeButton();
     if (!checkFunds(cost.payType, cost.price, this)) return finishRankUpGuide();
     if (UserPropsDataTable::getStock(cost.propsID) < cost.propsCount) {
         finishRankUpGuide();
@@ -101,6 +102,14 @@ void EquipmentMsgDialog::strengthen() {
     playEffect(sounds::kHeroUpgrade);
     playOnce("ZEKO-HeroUpgrade", *getRoot(), kFlashPosition, kFlashZ);
     saveThen([this, cost] { showImprovement(cost.propsID); });
+}
+
+void EquipmentMsgDialog::stillUpgradeButton() {
+    Node* button = ui::child(getRoot(), "btUpgrade");
+    button->stopAllActions();
+    // Stopped in the middle of a beat of the guide, it would stay swollen and tinted.
+    button->setScale(1);
+    button->setColor(colors::kWhite);
 }
 
 void EquipmentMsgDialog::reportMaterialShortage(int propsID) {

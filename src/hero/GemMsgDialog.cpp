@@ -135,7 +135,7 @@ void GemMsgDialog::takeOut(EquipmentMsgDialog* pieceDialog) {
 
 void GemMsgDialog::sellStack() {
     UserGemDataTable::removeGemDataByGemID(gem_->getGemID());
-    finishSale(getStackValue());
+    finishSale(getStackValue(), Closing::Quietly);
 }
 
 }  // namespace zeko

@@ -47,7 +47,12 @@ void ItemDialog::saveThen(std::function<void()> done) {
     });
 }
 
-void ItemDialog::finishSale(int gold) {
+void ItemDialog::dismissQuietly() {
+    setIsCallBackFun(false);
+    dismiss();
+}
+
+void ItemDialog::finishSale(int gold, Closing closing) {
     UserDataTable::player()->addGold(gold);
     UserDataTable::queueMoney();
     refreshTopPanels(this);
@@ -55,7 +60,7 @@ void ItemDialog::finishSale(int gold) {
         keeper->showSellGold(gold);
         keeper->resetBackPagePanel();
     }
-    dismiss();
+    closing == Closing::Quietly ? dismissQuietly() : dismiss();
 }
 
 }  // namespace zeko

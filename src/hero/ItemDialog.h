@@ -24,8 +24,11 @@ protected:
     ItemKeeper* getKeeper() const { return getOpener<ItemKeeper>(); }
     /// `flushThen`, deaf to taps meanwhile. The screens below show the new money before `done` runs.
     void saveThen(std::function<void()> done);
+    /// Closes without the opener's callback, when the screen below has already rebuilt the lit icon's box.
+    void dismissQuietly();
+    enum class Closing { WithCallback, Quietly };
     /// Pays for an item that has been removed, and closes. The next flush stores the sale.
-    void finishSale(int gold);
+    void finishSale(int gold, Closing closing);
 
     bool acceptsTaps() const override { return !saving_ && KZDialogBase::acceptsTaps(); }
 

@@ -102,7 +102,7 @@ void PetMsgDialog::close() {
 
 void PetMsgDialog::sell() {
     UserPetDataTable::removePetData(getPet()->getID());
-    finishSale(getPet()->getSellValue());
+    finishSale(getPet()->getSellValue(), Closing::WithCallback);
 }
 
 void PetMsgDialog::followOrStay() {

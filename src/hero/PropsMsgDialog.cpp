@@ -83,8 +83,7 @@ void PropsMsgDialog::finishUse(const std::string& toast) {
         }
         if (!toast.empty()) CommonUtil::showToast(toast);
         // The icon that was lit has gone with the old backpack page.
-        setIsCallBackFun(false);
-        dismiss();
+        dismissQuietly();
     });
 }
 

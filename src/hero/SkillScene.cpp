@@ -32,6 +32,8 @@ bool canStudy(const ActorSkillDataTable& skill) {
     return skill.getLevel() == 0 && ActorDataTable::hero(skill.getHeroID())->getLevel() >= skill.getNeedHeroLevel();
 }
 
+/// The guide points only at a button that takes the touch: a skill already learned, or out of the hero's reach, has
+/// none to press, and the player would be shut in under the shade.
 bool isTaught(const ActorSkillDataTable& skill) {
     return skill.getHeroID() == kHeroOne && skill.getSkillID() == kTaughtSkill && canStudy(skill) &&
            UserDataTable::player()->getStageID() <= kLastTaughtStage && !flags::isSet(keys::kIsFinishSkillTeach);

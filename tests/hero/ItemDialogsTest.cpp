@@ -138,6 +138,33 @@ TEST_F(ItemDialogsTest, PillsSaveEveryBonusOfTheHero) {
     EXPECT_EQ(UserPropsDataTable::getStock(602), 0);
 }
 
+// Selling and wearing rebuild the boxes below, lit icon and all, so only a plain close runs the opener's callback.
+TEST_F(ItemDialogsTest, OnlyAPlainCloseRunsTheOpenersCallback) {
+    Piece::insertEquipmentData(1000, 1, 0);
+    UserGemDataTable::insertGemData(0);
+    openHeroScreen();
+    const struct {
+        const char *icon, *dialog, *action;
+        bool callsBack;
+    } cases[] = {{"btItemBox_0", "EquipmentMsgDialog", "EquipmentMsgDialog/btClose", true},
+                 {"btActorEq_0", "EquipmentMsgDialog", "btInstall", false},
+                 {"btItemBox_0", "EquipmentMsgDialog", "sellPanel/btSell", false},
+                 {"backPackPanel/gemButton", "GemMsgDialog", "GemMsgDialog/btSell", false}};
+    for (const auto& [icon, dialogName, action, callsBack] : cases) {
+        game.play(fmt::format("tap {}\n until {}", icon, dialogName));
+        auto* dialog = static_cast<KZDialogBase*>(playtest::findNodes(dialogName).at(0));
+        bool calledBack = false;
+        dialog->callBackFun = [&calledBack, unlight = dialog->callBackFun] {
+            calledBack = true;
+            unlight();
+        };
+        game.play(fmt::format("tap {}\n gone {}", action, dialogName));
+        EXPECT_EQ(calledBack, callsBack) << action;
+        EXPECT_TRUE(playtest::findNodes(std::string("ActorMainScene/") + ItemHighlight::kName).empty()) << action;
+        game.run(0.1f);
+    }
+}
+
 TEST_F(ItemDialogsTest, TheStarPreviewIsWhatThePieceBecomes) {
     Piece* sword = Piece::insertEquipmentData(1001, 6, 0, {{"addPAttackValue", 50.0f}});
     UserPropsDataTable::setStock(700, 40);
@@ -259,6 +286,23 @@ TEST_F(ItemDialogsTest, BothLessonsOfAPieceStandTogether) {
     ASSERT_EQ(pointers().size(), 1u);
     EXPECT_TRUE(pointsAt(pointers()[0], "EquipmentMsgDialog/btInstall"));
     game.play("expect-default qianghuaTeachID 2\n tap btInstall\n gone EquipmentMsgDialog");
+}
+
+// A press in the middle of the guide's beat leaves the button at rest, not swollen and tinted.
+TEST_F(ItemDialogsTest, TheUpgradeButtonComesToRestWhenPressed) {
+    Piece::insertEquipmentData(1000, 1, 0);
+    UserPropsDataTable::setStock(500, 2);
+    setMoney(1000, 0);
+    game.play("set qianghuaTeachID 1");
+    openFirstItem();
+    auto* button = playtest::findNodes("EquipmentMsgDialog/btUpgrade").at(0);
+    for (float waited = 0; button->getScaleX() < 1.05f && waited < 3; waited += 0.02f) game.run(0.02f);
+    ASSERT_GT(button->getScaleX(), 1.05f) << "the guide makes it beat";
+    game.play("tap btUpgrade");
+    EXPECT_EQ(button->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(button->getScaleX(), 1);
+    EXPECT_EQ(button->getColor(), colors::kWhite);
+    game.play("until text=Lv.2\n tap EquipmentMsgDialog/btClose");
 }
 
 TEST_F(ItemDialogsTest, TheTitleSaysMaxAtLevelElevenUnlessThePieceGrows) {
