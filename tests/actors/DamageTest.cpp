@@ -35,9 +35,9 @@ TEST_F(Damage, DependsOnWhoHitsWhomWithWhat) {
         ActorBase *attacker, *target;
         int attackerHurtType, targetHurtType, combo, loss;
     };
-    for (const Case& c :
-         {Case{foe, hero, 0, 0, 0, 39}, Case{foe, hero, 1, 0, 0, 44}, Case{foe, hero, 0, 1, 0, 66},
-          Case{foe, hero, 1, 1, 25, 41}, Case{hero, foe, 0, 0, 25, 84}, Case{hero, foe, 1, 0, 25, 42}}) {
+    for (const Case& c : {Case{foe, hero, 0, 0, 0, 39}, Case{foe, hero, 1, 0, 0, 44}, Case{foe, hero, 0, 1, 0, 66},
+                          Case{foe, hero, 1, 1, 25, 41}, Case{foe, hero, 1, 2, 0, 100}, Case{hero, foe, 0, 0, 25, 84},
+                          Case{hero, foe, 1, 0, 25, 42}}) {
         c.attacker->setHurtType(c.attackerHurtType);
         c.target->setHurtType(c.targetHurtType);
         scene->setComboNum(c.combo);
