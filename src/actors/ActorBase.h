@@ -174,7 +174,8 @@ public:
     // One tick along the path, through setPosition.
     void advanceFlight(float dt) { advanceFlight(dt, BlowSpanX_, BlowSpanY_); }
     void advanceFlight(float dt, float spanX, float spanY);
-    // Also true past the top, so that one long tick cannot step over it.
+    // Rising, and within 30 of standing still either way. A tick of the longest frame (0.05 s) at the steepest
+    // span (3) changes Vy by 45, so no tick steps over that window.
     bool hasReachedApex() const;
     // Rebounds from the ground with the impact factors; false when too slow to leave it again.
     bool bounce();

@@ -70,7 +70,7 @@ bool ActorBase::dropHeavily(float dt) {
 }
 
 bool ActorBase::hasReachedApex() const {
-    return StartVY_ > 0 && Vy_ <= kApexSpeed;
+    return StartVY_ > 0 && std::abs(Vy_) <= kApexSpeed;
 }
 
 bool ActorBase::bounce() {

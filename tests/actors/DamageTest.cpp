@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "support/Arena.h"
 
 namespace zeko {
@@ -35,9 +36,9 @@ TEST_F(Damage, DependsOnWhoHitsWhomWithWhat) {
         ActorBase *attacker, *target;
         int attackerHurtType, targetHurtType, combo, loss;
     };
-    for (const Case& c :
-         {Case{foe, hero, 0, 0, 0, 39}, Case{foe, hero, 1, 0, 0, 44}, Case{foe, hero, 0, 1, 0, 66},
-          Case{foe, hero, 1, 1, 25, 41}, Case{hero, foe, 0, 0, 25, 84}, Case{hero, foe, 1, 0, 25, 42}}) {
+    for (const Case& c : {Case{foe, hero, 0, 0, 0, 39}, Case{foe, hero, 1, 0, 0, 44}, Case{foe, hero, 0, 1, 0, 66},
+                          Case{foe, hero, 1, 1, 25, 41}, Case{foe, hero, 1, 2, 0, 100}, Case{hero, foe, 0, 0, 25, 84},
+                          Case{hero, foe, 1, 0, 25, 42}}) {
         c.attacker->setHurtType(c.attackerHurtType);
         c.target->setHurtType(c.targetHurtType);
         scene->setComboNum(c.combo);
@@ -157,6 +158,27 @@ TEST_F(Buffs, PoisonTakesTwoPercentEachSecondAndKillsEvenTheInvincible) {
     EXPECT_EQ(foe->getChildrenCount(), 1);
     run(1);
     EXPECT_EQ(foe->getStatus(), StatusDead);
+}
+
+TEST_F(Buffs, PoisonTakesAPointFromAFrailBodyAndWeaknessTintsOverIt) {
+    const auto tint = [&] {
+        const Color3 colour = hero->getActorSpine()->getColor();
+        return std::array{colour.r, colour.g, colour.b};
+    };
+    hero->setTempHPValue(40);
+    hero->storeHPValue(40);
+    hero->addFuShiBuff(3);
+    run(0.5f);
+    EXPECT_EQ(tint(), (std::array<uint8_t, 3>{150, 255, 150}));
+    hero->addShuaiRuoBuff(1);
+    run(0.52f);
+    EXPECT_EQ(hero->getHPValue(), 39);
+    EXPECT_EQ(tint(), (std::array<uint8_t, 3>{255, 150, 150}));
+    run(1);
+    EXPECT_EQ(hero->getHPValue(), 38);
+    EXPECT_EQ(tint(), (std::array<uint8_t, 3>{150, 255, 150}));
+    run(1);
+    EXPECT_EQ(tint(), (std::array<uint8_t, 3>{255, 255, 255}));
 }
 
 TEST_F(Buffs, AHeroIsHeldUntilTheLastHoldingBuffHasRunOut) {

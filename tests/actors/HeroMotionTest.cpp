@@ -31,11 +31,24 @@ TEST_F(HeroMotion, AJumpRises129AndASecondOneAnother239) {
     EXPECT_EQ(hero->getJumpIndex(), 0);
 }
 
-TEST_F(HeroMotion, ALongTickCannotStepOverTheTopOfAJump) {
-    jump();
-    run(0.38f);  // Vy is about 36, and the next tick takes it below -30
-    hero->checkStatus(0.11f);
-    ASSERT_TRUE(reach(StatusWaiting));
+TEST_F(HeroMotion, TheTopOfAnArcIsWhereARiseSlowsToThirtyEitherWay) {
+    struct Case {
+        float startVY, vy;
+        bool apex;
+    };
+    for (const Case& c : {Case{280, 31, false}, Case{280, 30, true}, Case{280, -30, true}, Case{280, -31, false},
+                          Case{0, 0, false}, Case{-100, -20, false}}) {
+        hero->setStartVY(c.startVY);
+        hero->setVy(c.vy);
+        EXPECT_EQ(hero->hasReachedApex(), c.apex) << c.startVY << " " << c.vy;
+    }
+}
+
+TEST_F(HeroMotion, TheLongestFrameStillCatchesTheTopOfAKnockDown) {
+    constexpr float kLongestFrame = 0.05f;
+    knockDown();
+    for (int frame = 0; frame < 100 && !hero->isIn(StatusWaiting); ++frame) run(kLongestFrame, kLongestFrame);
+    EXPECT_EQ(hero->getStatus(), StatusWaiting);
     EXPECT_EQ(hero->getHPValue(), 1000);
 }
 
