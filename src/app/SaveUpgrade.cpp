@@ -89,7 +89,9 @@ int SaveUpgrade::storedVersion() {
     return defaults().getInt(keys::kBaseDBVersion);
 }
 
-// The save itself is asked rather than the stored version, which is 0 for a new save that has every column.
+// The save itself is asked rather than the stored version, which is 0 for a new save that has every column. Adding a
+// column that is there fails, and every failed statement is logged as an error; so only the missing ones are added,
+// which leaves every save with the same columns, also one whose stamp is newer than its columns.
 void SaveUpgrade::upgradeSchema() {
     if (!SqliteUtil::getInstance()->getDB().isOpen()) return;
     for (const Attribute attribute : kBonusAttributes)
