@@ -1,5 +1,7 @@
 #include "app/SaveUpgrade.h"
 
+#include <algorithm>
+
 #include "data/Flags.h"
 #include "data/SaveSeeding.h"
 #include "data/Tables.h"
@@ -34,21 +36,29 @@ void addColumnIfMissing(TableName table, std::string_view column, std::string_vi
         save.execute(fmt::format("alter table {} add {} {} default 0", sqlName(table), column, type));
 }
 
-/// Growing equipment became unique and lost its extras. Of duplicates the highest level stays, and of those the last.
+/// Growing equipment became unique and lost its extras. The save is walked from its end, and the kept pieces from the
+/// last kept: of duplicates the highest level stays, and of equal levels the later piece. A winner takes the loser's
+/// place in the list, which keeps the order of the statements that follow.
 void keepOneOfEachGrowingPiece() {
-    std::map<int, UserEquipmentDataTable*> kept;
+    RowList<UserEquipmentDataTable> kept;
     const auto pieces = UserEquipmentDataTable::findRows(
         [](const auto& piece) { return piece.getEqLevelID() == equipment::kGrowingGrade; });
-    for (UserEquipmentDataTable* piece : pieces) {
-        const auto [entry, isFirst] = kept.emplace(piece->getEqID(), piece);
-        if (isFirst) continue;
-        if (piece->getLevel() >= entry->second->getLevel()) std::swap(piece, entry->second);
-        UserEquipmentDataTable::removeEquipmentData(piece->getID());
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        const auto same = std::ranges::find_if(
+            kept.rbegin(), kept.rend(), [&](const auto& keeper) { return keeper->getEqID() == (*piece)->getEqID(); });
+        if (same == kept.rend()) {
+            kept.push_back(*piece);
+        } else if ((*same)->getLevel() >= (*piece)->getLevel()) {
+            UserEquipmentDataTable::removeEquipmentData((*piece)->getID());
+        } else {
+            UserEquipmentDataTable::removeEquipmentData((*same)->getID());
+            *same = *piece;
+        }
     }
 
     RowMap noExtras;
     for (const Attribute attribute : kBonusAttributes) noExtras[bonusColumn(attribute)] = 0;
-    for (const auto& [eqID, piece] : kept) {
+    for (const auto& piece : kept) {
         if (piece->getIsBestQuality()) piece->queueUpdate(noExtras);
     }
 }
@@ -79,7 +89,9 @@ int SaveUpgrade::storedVersion() {
     return defaults().getInt(keys::kBaseDBVersion);
 }
 
-// The save itself is asked rather than the stored version, which is 0 for a new save that has every column.
+// The save itself is asked rather than the stored version, which is 0 for a new save that has every column. Adding a
+// column that is there fails, and every failed statement is logged as an error; so only the missing ones are added,
+// which leaves every save with the same columns, also one whose stamp is newer than its columns.
 void SaveUpgrade::upgradeSchema() {
     if (!SqliteUtil::getInstance()->getDB().isOpen()) return;
     for (const Attribute attribute : kBonusAttributes)

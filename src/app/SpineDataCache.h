@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "Prelude.h"
@@ -26,17 +27,19 @@ public:
     void forgetGame();
 
 private:
-    struct FinishedLoad {
-        std::string name;
-        SkeletonDataPtr data;
-    };
+    /// Runs once a frame while requests are outstanding and completes the oldest finished one, if there is one.
+    void completeNext(int round);
+    void keepCompleting(int round);
 
-    void onParsed(FinishedLoad load);
-    void completeNext();
-
+    // The loader fills both; the engine thread reads the skeletons and empties the queue.
+    mutable std::mutex doneMutex_;
     std::map<std::string, SkeletonDataPtr> skeletons_;
-    std::deque<std::function<void()>> callbacks_;
-    std::deque<FinishedLoad> doneQueue_;
+    /// The callbacks of the requests that the loader has finished, oldest first.
+    std::deque<std::function<void()>> doneQueue_;
+
+    int outstanding_ = 0;
+    /// A completion step posted before forgetGame belongs to the earlier game, and stops.
+    int round_ = 0;
     Worker loader_;
 };
 

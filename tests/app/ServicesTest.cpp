@@ -9,6 +9,7 @@
 #include "data/EnemyDataTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
 #include "support/RecordingAudio.h"
@@ -137,22 +138,36 @@ TEST(TextTableTest, FillsMarksByHandAndReportsWhatIsMissingOrMalformed) {
     EXPECT_TRUE(errors.contains("absent"));
 }
 
-TEST(SpineDataCacheTest, CompletesOneRequestAFrameInOrderUnreadableOnesIncluded) {
+// In lockstep the loader parses at the end of each frame, as in a scripted run.
+TEST(SpineDataCacheTest, CompletesOneRequestAFrameInOrderFromTheNextFrameUnreadableOnesIncluded) {
     const Stage stage;
     const ErrorRecorder errors;
+    Worker::setLockstep(true);
     SpineDataCache& cache = *SpineDataCache::getInstance();
     std::string done;
     const std::string hero = "actor/hero/ZEKO-Hero0/heroOne";
     cache.addSkeletonDataAsync(hero + ".json", hero + ".atlas", "hero", [&] { done += 'h'; });
     cache.addSkeletonDataAsync("absent.json", "absent.atlas", "absent", [&] { done += 'a'; });
-    Worker::waitForAll();
+    cache.addSkeletonDataAsync(hero + ".json", hero + ".atlas", "silent", {});
     EXPECT_EQ(cache.getSkeletonDataByName("hero"), nullptr);
-    stage.step(2);
-    EXPECT_EQ(done, "h");
-    stage.step();
-    EXPECT_EQ(done, "ha");
+    Worker::waitForAll();
+
+    for (const std::string expected : {"h", "ha", "ha"}) {
+        stage.step();
+        EXPECT_EQ(done, expected);
+    }
     EXPECT_NE(cache.getSkeletonDataByName("hero"), nullptr);
+    EXPECT_NE(cache.getSkeletonDataByName("silent"), nullptr);
     EXPECT_EQ(cache.getSkeletonDataByName("absent"), nullptr);
+    EXPECT_FALSE(Scheduler::hasPosted());
+
+    // Once all are done, a new request starts the completions again.
+    stage.step(3);
+    cache.addSkeletonDataAsync(hero + ".json", hero + ".atlas", "again", [&] { done += 'g'; });
+    Worker::waitForAll();
+    stage.step();
+    EXPECT_EQ(done, "hag");
+    Worker::setLockstep(false);
 }
 
 }  // namespace
