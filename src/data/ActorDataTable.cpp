@@ -17,9 +17,10 @@ void freeSlotOf(const UserEquipmentDataTable& piece) {
         other->setUsedHeroID(kNoHero);
         other->updateData();
     }
+    // Column names ignore case, so "canUseheroID" is the canUseHeroID column.
     DBManager::getInstance()->queueUpdate(
         TableName::UserEquipment, {{"usedHeroID", kNoHero}},
-        {{"eqSortID", piece.getEqSortID()}, {"canUseHeroID", piece.getCanUseHeroID()}});
+        {{"eqSortID", piece.getEqSortID()}, {"canUseheroID", piece.getCanUseHeroID()}});
 }
 
 template <class Item>

@@ -23,11 +23,11 @@ Icon* tappedIcon(Ref* sender, ui::TouchEventType type) {
 template <class Dialog, class Icon>
 void openHighlighted(Icon* icon, Node* parent, bool flag) {
     if (!icon) return;
-    KZDialogBase* dialog = Dialog::createDialog(parent, icon, flag);
     auto* highlight = ItemEffectBox::createItemEffectBox(icon->getBoxSize());
     if (Node* box = icon->getParentNode()) box->addChild(highlight);
-    dialog->setCloseCallback([highlight = RefPtr(highlight)] { highlight->removeFromParent(); });
+    KZDialogBase* dialog = Dialog::createDialog(parent, icon, flag);
     dialog->show(parent);
+    dialog->setCloseCallback([highlight = RefPtr(highlight)] { highlight->removeFromParent(); });
 }
 
 }  // namespace
