@@ -95,6 +95,9 @@ TEST_F(ChapterMap, EachGiftIsIntroducedOnceAndNeverOverADialog) {
     EXPECT_FALSE(shows("clip"));
     game.play("tap StageMsgDialog/btClose");
     expectSpotlight("btTimeReward", 2015, stage(6));
+    // Under the button the hand is turned over, not round, so that it stays the same hand.
+    const auto& hand = node<Sprite>("imgLocalTip");
+    EXPECT_TRUE(hand.isFlippedY() && hand.getRotation() == 0);
     EXPECT_TRUE(shows("btTimeReward/tipSign"));
 
     game.play("key escape\n gone SelStageScene");
