@@ -150,6 +150,7 @@ void SelStageScene::wireEntry(ui::Button* button, std::function<KZDialogBase*()>
     // The button stays off while its dialog is open, so that the dialog is opened once however often it is tapped.
     onTap(button, [this, button, createDialog = std::move(createDialog)] {
         removeSpotlight();
+        // With the lesson taken down the music comes back too, rather than staying low over the map.
         setMusicLowered(false);
         KZDialogBase* dialog = createDialog();
         if (!dialog) return;
