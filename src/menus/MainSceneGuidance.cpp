@@ -181,7 +181,8 @@ void MainScene::showGuide(const Guide& guide) {
     // The chapter's hole has a shape of its own, which takes in the title too.
     scrollTo(guide.button);
     auto* hole = ui::child<ui::Button>(guide.button, guide.button->getName());
-    const Vec2 point = centerOf(guide.button);
+    // The hand points down at the top of the picture; lower, the lit chapter would hide it.
+    const Vec2 point = centerOf(guide.button) + Vec2(0, guide.button->getContentSize().height / 2);
     showSpotlight({.target = hole,
                    .touched = guide.button,
                    .point = point,

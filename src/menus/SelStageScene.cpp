@@ -147,13 +147,18 @@ void SelStageScene::initBossRush() {
 }
 
 void SelStageScene::wireEntry(ui::Button* button, std::function<KZDialogBase*()> createDialog) {
-    onTap(button, [this, createDialog = std::move(createDialog)] {
-        if (isCovered()) return;  // A second finger.
+    // The button stays off while its dialog is open, so that the dialog is opened once however often it is tapped.
+    onTap(button, [this, button, createDialog = std::move(createDialog)] {
         removeSpotlight();
+        // With the lesson taken down the music comes back too, rather than staying low over the map.
         setMusicLowered(false);
         KZDialogBase* dialog = createDialog();
         if (!dialog) return;
-        dialog->setCloseCallback([this] { resetTopPanel(); });
+        button->setTouchEnabled(false);
+        dialog->setCloseCallback([this, button] {
+            button->setTouchEnabled(true);
+            resetTopPanel();
+        });
         dialog->show(this);
     });
 }

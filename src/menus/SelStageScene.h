@@ -50,6 +50,7 @@ private:
     void checkStageTip();
     void showStageSpotlight(ui::Button* button, int tipID);
     void showTowerSpotlight(ui::Button* tower);
+    /// The spotlight's point is measured from the button's middle.
     void guideTo(ui::Button* button, const Spotlight& spotlight);
 
     MainScene* mainScene_;

@@ -168,7 +168,15 @@ void SelStageScene::showStageSpotlight(ui::Button* button, int tipID) {
 
 void SelStageScene::showTowerSpotlight(ui::Button* tower) {
     auto* hole = ui::child<ui::Button>(tower, "btTaskStage");
-    guideTo(tower, {.target = hole, .touched = tower, .tipID = tips::kTower, .tipOffsetY = -200, .holeScale = 0.85f});
+    // The hand points down at the tower's top, since the lit tower would hide it anywhere lower.
+    const Vec2 top(0, tower->getContentSize().height / 2);
+    guideTo(tower, {.target = hole,
+                    .touched = tower,
+                    .point = top,
+                    .tipID = tips::kTower,
+                    .tipOffsetY = -200,
+                    .holeScale = 0.85f,
+                    .holeOffset = -top});
 }
 
 void SelStageScene::guideTo(ui::Button* button, const Spotlight& spotlight) {
@@ -177,7 +185,7 @@ void SelStageScene::guideTo(ui::Button* button, const Spotlight& spotlight) {
     whenUncovered([this, button, spotlight] {
         scrollTo(button);
         Spotlight placed = spotlight;
-        placed.point = centerOf(button);
+        placed.point += centerOf(button);
         showSpotlight(placed);
         setMusicLowered(true);
     });

@@ -60,7 +60,7 @@ Spotlight Spotlight::fromBelowRight(ui::PictureWidget* button, bool pulsing) {
 
 Spotlight Spotlight::fromBelow(ui::PictureWidget* button, Vec2 point) {
     return {
-        .target = button, .point = point, .pointerRotation = 180, .bob = {0, -6}, .pointerGap = {0, -64}, .calm = true};
+        .target = button, .point = point, .pointerFlipped = true, .bob = {0, -6}, .pointerGap = {0, -64}, .calm = true};
 }
 
 void Spotlight::show(Node* host) const {
@@ -91,6 +91,10 @@ void Spotlight::showPointer(Node* host) const {
     pointer->setAnchorPoint({0.5f, 0});
     pointer->setPosition(closeVariant ? point : point + pointerGap);
     pointer->setRotation(pointerRotation);
+    if (pointerFlipped) {
+        pointer->setFlippedY(true);
+        pointer->setAnchorPoint({0.5f, 1});
+    }
     host->addChild(pointer, kPointerZ, kPointerName);
     if (calm) return quiver(pointer, bob);
 

@@ -29,6 +29,8 @@ struct Spotlight {
     Vec2 point;
     /// 0 points down from above.
     float pointerRotation = 0;
+    /// The hand hangs upside down from `point + pointerGap`, pointing up without changing hands.
+    bool pointerFlipped = false;
     Vec2 bob{0, 48};
     /// From `point` to the pointer's anchor, the fingertip unless it is calm.
     Vec2 pointerGap{0, 10};

@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 #include "data/Tables.h"
+#include "engine/scene/Director.h"
 #include "menus/SelStageScene.h"
 
 namespace zeko {
@@ -38,6 +39,30 @@ TEST_F(ChapterMap, ShowsStarsTheCurrentStageAndLocks) {
         until TaskStageMsgDialog 1)");
 }
 
+TEST_F(ChapterMap, AStageButtonRestsWhileItsDialogIsOpenAndAnotherFingerOpensItsOwn) {
+    startAt(23);
+    openChapter(2);
+    const auto touch = [](TouchPhase phase, int finger, const std::string& name) {
+        Director::getInstance()->getInput().touch(phase, finger, node(name).getWorldBox().center());
+    };
+    touch(TouchPhase::Began, 0, stage(3));
+    touch(TouchPhase::Began, 1, stage(2));
+    touch(TouchPhase::Ended, 0, stage(3));
+    auto& current = node<ui::Button>(stage(3));
+    EXPECT_FALSE(current.isTouchEnabled());
+    // The second finger lands on a stage under the dialog, which opens a dialog of its own.
+    touch(TouchPhase::Ended, 1, stage(2));
+    game.run(0.5);
+    EXPECT_EQ(count("StageMsgDialog"), 2u);
+    EXPECT_FALSE(node<ui::Button>(stage(2)).isTouchEnabled());
+
+    game.play("tap btClose\n run 0.5\n tap btClose\n run 0.5");
+    EXPECT_FALSE(shows("StageMsgDialog"));
+    EXPECT_TRUE(current.isTouchEnabled() && node<ui::Button>(stage(2)).isTouchEnabled());
+    EXPECT_FALSE(node<ui::Button>(stage(4)).isTouchEnabled());
+    game.play("tap SelStageScene/btStage_3\n until StageMsgDialog 1");
+}
+
 TEST_F(ChapterMap, TheBossRushTalksOnceAndIsNeverPartOfTheStageGuidance) {
     startAt(2, "set isFinishDialogue_10000 false");
     openChapter(200);
@@ -70,6 +95,9 @@ TEST_F(ChapterMap, EachGiftIsIntroducedOnceAndNeverOverADialog) {
     EXPECT_FALSE(shows("clip"));
     game.play("tap StageMsgDialog/btClose");
     expectSpotlight("btTimeReward", 2015, stage(6));
+    // Under the button the hand is turned over, not round, so that it stays the same hand.
+    const auto& hand = node<Sprite>("imgLocalTip");
+    EXPECT_TRUE(hand.isFlippedY() && hand.getRotation() == 0);
     EXPECT_TRUE(shows("btTimeReward/tipSign"));
 
     game.play("key escape\n gone SelStageScene");

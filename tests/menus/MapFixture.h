@@ -86,6 +86,11 @@ protected:
         EXPECT_TRUE(shows("clip/text=" + DialogueDataTable::getTalk(tipID, -1).at(0)->getMsg()));
         EXPECT_TRUE(playtest::isReachable(node(button)));
         EXPECT_FALSE(playtest::isReachable(node(other)));
+        // The lit button is drawn over the hand, and may hide no more than its tip.
+        const Rect hand = node("imgLocalTip").getWorldBox();
+        const Rect lit = node(button).getWorldBox();
+        const float hidden = std::min(hand.maxY(), lit.maxY()) - std::max(hand.minY(), lit.minY());
+        EXPECT_LE(hidden, hand.size.height / 2);
         game.play(fmt::format("shot build/shots/map-tip-{}.png", tipID));
     }
 

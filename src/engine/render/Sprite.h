@@ -40,6 +40,7 @@ public:
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedY() const { return flippedY_; }
 
     /// A new sprite with this one's picture, size, insets and flips, such as for a stencil.
     Sprite* clonePicture() const;
