@@ -24,11 +24,12 @@ void stepAside(Node* node, float distance) {
     node->runAction(act::ease(Ease::BackOut, act::moveBy(0.75f, {-distance, 0})));
 }
 
-/// From beyond the screen's right edge to `inset` inside the design area's, whatever the screen's width. Moved a fixed
-/// distance in from the screen's edge instead, the wide rows of our layout would end up cut off by it on a wide screen.
-void slideIn(Node* node, float inset, float delay) {
+/// From `overhang` beyond the screen's width to `inset` inside the design area's right edge, whatever the screen's
+/// width. Moved a fixed distance in from where it starts instead, the wide rows of our layout would end up cut off by
+/// the screen's edge on a wide screen.
+void slideIn(Node* node, float overhang, float inset, float delay) {
     const Vec2 home(kDesignSize.width - inset, node->getPositionY());
-    node->setPositionX(CommonUtil::getVisibleSize().width + node->getContentSize().width);
+    node->setPositionX(CommonUtil::getVisibleSize().width + overhang);
     node->runAction(act::sequence(act::delay(delay), act::ease(Ease::BackOut, act::moveTo(0.5f, home))));
 }
 
@@ -84,11 +85,11 @@ void GameEndDialog::revealShortcuts() {
     for (const char* name : {"btEquipment", "btDrug", "btBuff", "btSkill"}) {
         ui::Widget* shortcut = ui::child(root_, name);
         shortcut->setVisible(true);
-        slideIn(shortcut, 380, std::exchange(delay, delay + kStagger));
+        slideIn(shortcut, 0, 380, std::exchange(delay, delay + kStagger));
     }
     ui::Widget* gift = ui::child(root_, "btGift_1");
     gift->setVisible(channel::hasGifts());
-    slideIn(gift, 300, delay);
+    slideIn(gift, 40, 300, delay);
 
     if (flags::isFirstTime(keys::isShowedGift(kComfortGift))) {
         SqliteUtil::getInstance()->checkShowDialogue(kComfortTalk, -1, this, [this] { openComfortGift(); });

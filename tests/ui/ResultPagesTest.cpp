@@ -67,6 +67,21 @@ TEST_P(ResultPagesTest, TheLosePagesShortcutsLeadOnAndComeBack) {
     EXPECT_EQ(dynamic_cast<FightScene&>(*CommonUtil::getRunningScene()).getStageID(), 24);
 }
 
+TEST_P(ResultPagesTest, TheShortcutsSlideInFromJustBeyondTheScreensEdge) {
+    endFight(24, GameStatusLose, "set isShowedGift_1 true");
+    game.play("tap GiftDialog/btClose\n gone GiftDialog 1\n tap btHelp");
+    const float screenWidth = CommonUtil::getVisibleSize().width;
+    const std::tuple<const char*, float, float> slides[] = {
+        {"btEquipment", 0, 580}, {"btDrug", 0, 580}, {"btBuff", 0, 580}, {"btSkill", 0, 580}, {"btGift_1", 40, 660}};
+    std::vector<Node*> buttons;
+    for (const auto& [name, overhang, home] : slides) {
+        buttons.push_back(playtest::findNodes(std::string("GameEndDialog/") + name).at(0));
+        EXPECT_FLOAT_EQ(buttons.back()->getPositionX(), screenWidth + overhang) << name;
+    }
+    game.play("run 2");
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_FLOAT_EQ(buttons[i]->getPositionX(), std::get<2>(slides[i]));
+}
+
 TEST_P(ResultPagesTest, ABeginnerWhoHasSeenNoneOfTheScreensFindsTheWayBack) {
     game.play(R"(
         set baseDBVersion 31
