@@ -21,11 +21,12 @@ constexpr float kChargeFadeTime = 0.5f;
 
 }  // namespace
 
-EnemyBars::EnemyBars(const std::string& name, Color3 nameColor, float bodyHeight)
+EnemyBars::EnemyBars(Node& enemy, const std::string& name, Color3 nameColor, float bodyHeight)
     : lifeBar_(OverheadBar::addTo(*this, bodyHeight + kHeadroom)),
       NameTextBMFont_(ui::TextBMFont::create(name, "fonts/zekoNormalText.fnt")),
       chargeGauge_(Node::create()),
-      chargeBar_(ui::LoadingBar::create("ui/imgComboBarFg.png", 0)) {
+      chargeBar_(ui::LoadingBar::create("ui/imgComboBarFg.png", 0)),
+      lifeBarShowTime_(kLifeBarShowTime) {
     lifeBar_->setCascadeOpacityEnabled(true);
 
     NameTextBMFont_->setScale(kNameScale);
@@ -42,7 +43,7 @@ EnemyBars::EnemyBars(const std::string& name, Color3 nameColor, float bodyHeight
     chargeGauge_->setPosition(kChargePosition);
     chargeGauge_->setScale(0.75f, 0.8f);
     chargeGauge_->setVisible(false);
-    addChild(chargeGauge_);
+    enemy.addChild(chargeGauge_);
 }
 
 void EnemyBars::showLife(float percent) {
@@ -61,7 +62,7 @@ void EnemyBars::setLife(float percent) {
 void EnemyBars::tick(float dt) {
     if (lifeBarShowTime_ <= 0) return;
     lifeBarShowTime_ -= dt;
-    if (lifeBarShowTime_ <= 0) fadeLifeBar();
+    if (lifeBarShowTime_ < 0) fadeLifeBar();
 }
 
 void EnemyBars::fadeLifeBar() {

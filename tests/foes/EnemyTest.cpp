@@ -67,6 +67,9 @@ TEST_F(Enemy, ComesInUnderEveryoneWithItsLooksThrownInOrder) {
 
         const auto enemy = add(makeEnemy(kMushroom, 500));
         EXPECT_EQ(enemy->getLocalZOrder(), zOrder);
+        // It is placed before its body is widened, and takes the extra width with its first move.
+        EXPECT_EQ(enemy->getCollisionRect().size.width, enemy->getActorSize().width);
+        enemy->setPosition(enemy->getPosition());
         EXPECT_EQ(enemy->getCollisionRect().size.width, enemy->getActorSize().width + extraWidth);
         EXPECT_EQ(enemy->getDir(), dir);
         EXPECT_EQ(enemy->getBaseZOrder(), baseZOrder);
