@@ -59,6 +59,8 @@ void EnemyBars::setLife(float percent) {
     lifeBar_->setPercent(percent);
 }
 
+// The bar fades on the tick that takes its time below zero. A count that lands on zero exactly would leave it up until
+// the life next changes, but the fight's fixed tick steps past zero.
 void EnemyBars::tick(float dt) {
     if (lifeBarShowTime_ <= 0) return;
     lifeBarShowTime_ -= dt;
