@@ -58,7 +58,8 @@ float getControlAngle(Vec2 from, Vec2 to) {
 }
 
 // Each map is measured against the smallest scale, not against the scale of the fight before: a narrow map after a
-// narrower one would otherwise be zoomed out past its own edges.
+// narrower one would otherwise be zoomed out past its own edges. A map narrower than the screen comes out above 1: its
+// zoomed-out view is the whole map stretched to the screen's width.
 float zoomedOutScale(float viewWidth, float mapWidth) {
     if (viewWidth / mapWidth <= kSmallestScale) return kSmallestScale;
     return viewWidth / std::min(mapWidth, kStandardMapWidth);

@@ -44,13 +44,12 @@ BossArmature* BossArmature::createBoss(FightScene* scene, int bossType, int leve
     if (!boss->initBoss(scene, bossType, level, position)) return nullptr;
 
     const BossDataTable& row = *boss->getBossData();
-    const int hp = saturatingInt(2 * static_cast<float>(row.getHPValue()));
-    boss->setHPValue(hp);
-    boss->setTempHPValue(hp);
+    boss->initVitals(saturatingInt(2 * static_cast<float>(row.getHPValue())));
     boss->setHurtType(row.getHurtType());
     boss->setAttackValue((row.getHurtType() == kPhysical ? row.getPAttackValue() : row.getSAttackValue()) / 2);
     boss->setPDefenseValue(row.getPDefenseValue());
     boss->setSDefenseValue(row.getSDefenseValue());
+    boss->addGroundShadow();
     boss->setHitValue(std::min(boss->getHitValue(), HeroArmature::kHitCap));
     boss->setMissValue(std::min(boss->getMissValue(), HeroArmature::kMissCap));
     return boss;

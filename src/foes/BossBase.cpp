@@ -21,31 +21,43 @@ constexpr float kLaterRageTime = 10;
 bool BossBase::initBoss(FightScene* scene, int bossType, int level, Vec2 position) {
     static constexpr Reach kReaches[] = {{480, 320}, {320, 960}, {320, 480}, {480, 480}, {360, 480}, {520, 720}};
 
-    BossData_ = BossDataTable::getBossDataByLevel(bossType, level);
-    if (!BossData_ || bossType >= std::ssize(kReaches)) {
+    if (bossType < 0 || bossType >= std::ssize(kReaches)) {
         logError("There is no boss {}", bossType);
         return false;
     }
     setActorType(bossType);
     setFightScene(scene);
+    // Placed before it has a body: the first move after it is added puts its body, z-order and shadow in step.
+    setPosition(position);
+    BossData_ = BossDataTable::getBossDataByLevel(bossType, level);
+    if (!BossData_) {
+        logError("There is no boss {} at level {}", bossType, level);
+        return false;
+    }
     AttackRange_ = kReaches[bossType];
 
     initActorArmature(BossData_->getArmatureName());
     initEventListener();
     setActorSize(BossData_->getActorSize());
-    setCollisionAnchorPoint({0.5f, 0});
-    setIsCheckCollisionMapRect(false);
-    setBaseZOrder(kBaseZOrder);
-    setPosition(position);
-    addButtonShadow({}, kShadowScale);
     setStatus(StatusWaiting);
+    return true;
+}
 
+void BossBase::initVitals(int hp) {
+    setHPValue(hp);
+    setTempHPValue(hp);
     setMPValue(BossData_->getMPValue());
     setTempMPValue(BossData_->getMPValue());
     setMoveSpanValue(static_cast<float>(BossData_->getMoveSpeedValue()));
+    setCollisionAnchorPoint({0.5f, 0});
+    setIsCheckCollisionMapRect(false);
     setHitValue(static_cast<float>(BossData_->getHitValue()));
     setMissValue(static_cast<float>(BossData_->getMissValue()));
-    return true;
+}
+
+void BossBase::addGroundShadow() {
+    setBaseZOrder(kBaseZOrder);
+    addButtonShadow({}, kShadowScale);
 }
 
 void BossBase::initEventListener() {

@@ -28,9 +28,13 @@ protected:
 
     explicit BossBase(ActorKind kind) : ActorBase(kind) {}
 
-    // The row, the body and all attributes but HP, attack and defence. False, with an error logged, for an unknown
-    // type.
+    // The place, the row, the armature, the body's size and the first status. False, with an error logged, for an
+    // unknown type or level.
     bool initBoss(FightScene* scene, int bossType, int level, Vec2 position);
+    // HP (and its maximum), MP, speed, the body's anchor, hit and miss from the row. Then come attack and defence, and
+    // last the ground shadow.
+    void initVitals(int hp);
+    void addGroundShadow();
     // One tick of walking, flying or attacking, by status.
     void move(float dt);
     // Counts `rageTime` down; at its end the boss calms down and shrinks back to `calmScale`. True on that tick.

@@ -59,18 +59,22 @@ EnemyArmature* EnemyArmature::createEnemy(FightScene* scene, int enemyID, int le
     enemy->EnemyData_ = row;
     enemy->setActorType(enemyID);
     enemy->setFightScene(scene);
+    enemy->addButtonShadow({}, kShadowScale);
     enemy->setIsBoss(isBoss);
     enemy->setIsForcedStatus(isForced);
-    const int enteringZOrder = kFirstEnteringZOrder + CommonUtil::getRand(0, 1);
     enemy->initEnemyData();
     enemy->initBody();
-    enemy->initEventListener();
-    enemy->setDir(CommonUtil::getRand(kFacingLeft, kFacingRight));
-    enemy->setBaseZOrder(kBaseZOrder + CommonUtil::getRand(0, 1));
+    // Placed while its body is still anchored at its middle: the anchor at its feet comes with its first move.
     enemy->setPosition(position);
     // Until it first moves, an enemy that is still coming in is drawn under everyone already on the map.
-    enemy->setLocalZOrder(enteringZOrder);
+    enemy->setLocalZOrder(kFirstEnteringZOrder + CommonUtil::getRand(0, 1));
+    enemy->initOverlays();
+    enemy->initEventListener();
     enemy->setStatus(StatusReset);
+    enemy->setCollisionAnchorPoint({0.5f, 0});
+    enemy->setDir(CommonUtil::getRand(kFacingLeft, kFacingRight));
+    enemy->setBulletName("");
+    enemy->setBaseZOrder(kBaseZOrder + CommonUtil::getRand(0, 1));
     return enemy;
 }
 
@@ -127,7 +131,6 @@ void EnemyArmature::easeAfterLosses() {
 
 void EnemyArmature::initBody() {
     const EnemyDataTable& row = *EnemyData_;
-    addButtonShadow({}, kShadowScale);
     if (row.getArmatureType() == 0) {
         initActorArmature(row.getArmatureName());
         body_ = getActorArmature();
@@ -140,12 +143,15 @@ void EnemyArmature::initBody() {
         body_->setScale(kEliteScale);
     }
     setActorSize(row.getActorSize() * (IsBoss_ ? kEliteScale : 1));
-    setCollisionAnchorPoint({0.5f, 0});
+}
+
+void EnemyArmature::initOverlays() {
+    const EnemyDataTable& row = *EnemyData_;
     extraCollisionWidth_ = static_cast<float>(5 * CommonUtil::getRand(0, 20));
 
     std::string name = fmt::format("Lv {} .{}", row.getLevel(), row.getName());
     if (IsBoss_) name += CommonUtil::GetTextValue("eliteEnemyNameTip");
-    bars_ = make<EnemyBars>(name, IsBoss_ ? colors::kRed : colors::kWhite, getActorSize().height);
+    bars_ = make<EnemyBars>(*this, name, IsBoss_ ? colors::kRed : colors::kWhite, getActorSize().height);
     addChild(bars_, kBarsZOrder);
 
     enterEffect_ = Armature::create("EnemyEnter");

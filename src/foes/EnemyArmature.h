@@ -66,6 +66,7 @@ private:
     void initEnemyData();
     void easeAfterLosses();
     void initBody();
+    void initOverlays();
     void initEventListener();
 
     bool admits(ActorStatusEnum status) const;

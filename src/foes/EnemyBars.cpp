@@ -21,11 +21,12 @@ constexpr float kChargeFadeTime = 0.5f;
 
 }  // namespace
 
-EnemyBars::EnemyBars(const std::string& name, Color3 nameColor, float bodyHeight)
+EnemyBars::EnemyBars(Node& enemy, const std::string& name, Color3 nameColor, float bodyHeight)
     : lifeBar_(OverheadBar::addTo(*this, bodyHeight + kHeadroom)),
       NameTextBMFont_(ui::TextBMFont::create(name, "fonts/zekoNormalText.fnt")),
       chargeGauge_(Node::create()),
-      chargeBar_(ui::LoadingBar::create("ui/imgComboBarFg.png", 0)) {
+      chargeBar_(ui::LoadingBar::create("ui/imgComboBarFg.png", 0)),
+      lifeBarShowTime_(kLifeBarShowTime) {
     lifeBar_->setCascadeOpacityEnabled(true);
 
     NameTextBMFont_->setScale(kNameScale);
@@ -42,7 +43,7 @@ EnemyBars::EnemyBars(const std::string& name, Color3 nameColor, float bodyHeight
     chargeGauge_->setPosition(kChargePosition);
     chargeGauge_->setScale(0.75f, 0.8f);
     chargeGauge_->setVisible(false);
-    addChild(chargeGauge_);
+    enemy.addChild(chargeGauge_);
 }
 
 void EnemyBars::showLife(float percent) {
@@ -58,10 +59,12 @@ void EnemyBars::setLife(float percent) {
     lifeBar_->setPercent(percent);
 }
 
+// The bar fades on the tick that takes its time below zero. A count that lands on zero exactly would leave it up until
+// the life next changes, but the fight's fixed tick steps past zero.
 void EnemyBars::tick(float dt) {
     if (lifeBarShowTime_ <= 0) return;
     lifeBarShowTime_ -= dt;
-    if (lifeBarShowTime_ <= 0) fadeLifeBar();
+    if (lifeBarShowTime_ < 0) fadeLifeBar();
 }
 
 void EnemyBars::fadeLifeBar() {

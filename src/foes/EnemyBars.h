@@ -14,12 +14,13 @@ namespace zeko {
 
 class OverheadBar;
 
-// What an enemy shows around its body: its name and life bar overhead, and the charge of its attack at its feet.
+// What an enemy shows around its body: its name and life bar overhead, and the charge of its attack at its feet. The
+// charge hangs on the enemy itself, so that it stays in view while the overhead bars are hidden.
 class EnemyBars : public Node {
 public:
     static constexpr float kFullCharge = 100;
 
-    EnemyBars(const std::string& name, Color3 nameColor, float bodyHeight);
+    EnemyBars(Node& enemy, const std::string& name, Color3 nameColor, float bodyHeight);
 
     // Brings the life bar up for a few seconds, with the name above it.
     void showLife(float percent);
@@ -41,7 +42,7 @@ private:
     ui::TextBMFont* NameTextBMFont_;
     Node* chargeGauge_;
     ui::LoadingBar* chargeBar_;
-    float lifeBarShowTime_ = 0;
+    float lifeBarShowTime_;
 };
 
 }  // namespace zeko

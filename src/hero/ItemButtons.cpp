@@ -302,8 +302,8 @@ ui::ImageView* createItemBox(float side) {
     return box;
 }
 
-EquipmentButton* addItemIcon(Node* box, UserEquipmentDataTable* piece, Node* dialogParent, bool isLockAttr) {
-    return putInBox(EquipmentButton::createButton(box, piece, 1, nullptr, box->getContentSize(), isLockAttr),
+EquipmentButton* addItemIcon(Node* box, UserEquipmentDataTable* piece, Node* dialogParent, bool isLockAttr, int count) {
+    return putInBox(EquipmentButton::createButton(box, piece, count, nullptr, box->getContentSize(), isLockAttr),
                     dialogParent);
 }
 

@@ -139,7 +139,8 @@ ui::ImageView* createItemBox(float side);
 
 // Each fills the box with the item's icon. A tap opens its dialog, for looking only, on `dialogParent`; without one
 // the icon is a mere picture and lets touches through.
-EquipmentButton* addItemIcon(Node* box, UserEquipmentDataTable* piece, Node* dialogParent, bool isLockAttr = false);
+EquipmentButton* addItemIcon(Node* box, UserEquipmentDataTable* piece, Node* dialogParent, bool isLockAttr = false,
+                             int count = 1);
 GemButton* addItemIcon(Node* box, UserGemDataTable* gem, Node* dialogParent, int count = 1);
 PropsButton* addItemIcon(Node* box, UserPropsDataTable* props, Node* dialogParent, bool showCount = true);
 PetButton* addItemIcon(Node* box, UserPetDataTable* pet, Node* dialogParent);

@@ -122,10 +122,12 @@ void StoreScene::resetTopPanel() {
 }
 
 void StoreScene::releasedScene() {
-    closeScreen([this] {
-        returnToOpener();
-        if (auto* fight = getOpener<FightScene>(); fight && !fight->isPaused()) fight->buyResetMsg();
-    });
+    closeScreen();
+}
+
+// The fight shows what was bought before it goes on.
+void StoreScene::refreshFight(FightScene& fight) {
+    fight.buyResetMsg();
 }
 
 // ---- The tabs ----

@@ -32,6 +32,7 @@ public:
     void releasedScene() override;
     /// Refreshes the counters of a fight below, too.
     void resetTopPanel() override;
+    void refreshFight(FightScene& fight) override;
     /// Rebuilds the chosen tab.
     void resetItemListView();
 

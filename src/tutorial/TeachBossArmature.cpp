@@ -22,11 +22,11 @@ TeachBossArmature* TeachBossArmature::createBoss(FightScene* scene, Vec2 positio
     if (!boss->initBoss(scene, BossArmature::SwordDemon, 1, position)) return nullptr;
     boss->targetHero_ = scene->getHero();
     if (scene->getGameMode() == GameModeTeach) boss->targetHero_ = scene->getTeachHero();
-    boss->setHPValue(kLife);
-    boss->setTempHPValue(kLife);
+    boss->initVitals(kLife);
     boss->setAttackValue(kAttack);
     boss->setPDefenseValue(kDefense);
     boss->setSDefenseValue(kDefense);
+    boss->addGroundShadow();
     return boss;
 }
 

@@ -80,6 +80,7 @@ void KZBaseLayer::returnToOpener() {
     auto* fight = getOpener<FightScene>();
     if (!fight || fight->getGameStatus() == GameStatusWin || fight->getGameStatus() == GameStatusLose) return;
     fight->actorStatusResetMsg();
+    refreshFight(*fight);
     fight->resume();
 }
 

@@ -11,6 +11,8 @@ class TextWidget;
 
 namespace zeko {
 
+class FightScene;
+
 /// A full-screen menu layer: it hears the back key and may have a top panel with the player's gold and ingots.
 ///
 /// A screen that opens over another calls `openOver` and `loadScreen` as it is built, and `closeScreen` from its
@@ -59,6 +61,8 @@ protected:
     void closeScreen();
     /// Lets a fight go on with the heroes' new values, or calls a screen's `onScreenAboveClosed`.
     void returnToOpener();
+    /// Called by `returnToOpener` on a fight that is still on, after the heroes are reset and before it goes on.
+    virtual void refreshFight(FightScene& /*fight*/) {}
 
     bool acceptsTaps() const override { return getIsTouchButtonEnabel() && !closing_; }
 

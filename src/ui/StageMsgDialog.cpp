@@ -87,7 +87,7 @@ void StageMsgDialog::initDropEqListView() {
     }
     for (const auto& drop : stageData_->DropEqDataVector) {
         if (drop.rate < kLeastListedRate) continue;
-        addItemIcon(addDropCell(), UserEquipmentDataTable::createPreview(drop.eqID, drop.level), this, true);
+        addItemIcon(addDropCell(), UserEquipmentDataTable::createPreview(drop.eqID, drop.level), this, true, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FoeArena.h"
 #include "effects/EnemyBullet.h"
 #include "engine/core/Random.h"
+#include "foes/EnemyBars.h"
 #include "foes/EnemyKinds.h"
 #include "foes/KillRewards.h"
 #include "foes/NpcArmature.h"
@@ -67,6 +68,9 @@ TEST_F(Enemy, ComesInUnderEveryoneWithItsLooksThrownInOrder) {
 
         const auto enemy = add(makeEnemy(kMushroom, 500));
         EXPECT_EQ(enemy->getLocalZOrder(), zOrder);
+        // It is placed before its body is widened, and takes the extra width with its first move.
+        EXPECT_EQ(enemy->getCollisionRect().size.width, enemy->getActorSize().width);
+        enemy->setPosition(enemy->getPosition());
         EXPECT_EQ(enemy->getCollisionRect().size.width, enemy->getActorSize().width + extraWidth);
         EXPECT_EQ(enemy->getDir(), dir);
         EXPECT_EQ(enemy->getBaseZOrder(), baseZOrder);
@@ -263,6 +267,25 @@ TEST_F(Villager, LandsAndSaysARealClosingLineOnceTheMapIsCleared) {
     run(kTick);
     EXPECT_EQ(said(*talker), "12345");
     EXPECT_EQ(said(*mute), "hello");
+}
+
+// The life bar stays up for the whole of its five seconds and fades only once they are past.
+TEST_F(Enemy, ItsLifeBarFadesOnlyOnceItsTimeIsPast) {
+    const auto holder = add(makeEnemy(kMushroom, 500));
+    const struct {
+        float first, then;
+        bool fades;
+    } cases[] = {{5, 0, false}, {4.99f, 0.02f, true}};
+    for (const auto& [first, then, fades] : cases) {
+        auto* bars = make<EnemyBars>(*holder, "Lv 1 .Mushroom", colors::kWhite, 100);
+        holder->addChild(bars);
+        const Node& lifeBar = *bars->getChildren().front();
+        bars->showLife(50);
+        bars->tick(first);
+        bars->tick(then);
+        run(0.5f);
+        EXPECT_EQ(lifeBar.getOpacity() < 255, fades) << first;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "actors/MapGeometry.h"
+
 namespace zeko {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr float kShortestSpawnLength = 252;
 /// From 0 (rightwards) to 180 (leftwards), whether the segment climbs or sinks.
 float rawAngle(Vec2 from, Vec2 to) {
     const Vec2 direction = (to - from).normalized();
-    return std::abs(toDegrees(std::atan2(direction.y, direction.x)));
+    return std::abs(std::atan2(direction.y, direction.x) * kDegreesPerRadian);
 }
 
 }  // namespace

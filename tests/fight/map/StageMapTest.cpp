@@ -126,9 +126,16 @@ TEST(MapLine, TheAngleIsFoldedByTheWayItWasDrawn) {
         float angle;
         bool isSpawnLine;
     } cases[] = {
-        {{0, 0}, {252, 0}, 0, false},        {{300, 0}, {0, 0}, 0, true},          {{0, 0}, {400, 200}, 26.565f, true},
-        {{0, 300}, {300, 0}, 135, true},     {{310, 0}, {0, 300}, 45, false},      {{0, 0}, {0, 300}, 90, false},
-        {{0, 0}, {100, 370}, 74.876f, true}, {{0, 0}, {100, 375}, 75.069f, false},
+        {{0, 0}, {252, 0}, 0, false},
+        {{300, 0}, {0, 0}, 0, true},
+        {{0, 0}, {400, 200}, 26.565f, true},
+        {{0, 300}, {300, 0}, 135, true},
+        {{310, 0}, {0, 300}, 45, false},
+        {{0, 0}, {0, 300}, 90, false},
+        {{0, 0}, {100, 370}, 74.876f, true},
+        {{0, 0}, {100, 375}, 75.069f, false},
+        // Turned into degrees by the fight's own factor, this one comes out at 75 exactly and is too steep.
+        {{0, 0}, {100, 373.204926f}, 75, false},
     };
     for (const auto& [from, to, angle, isSpawnLine] : cases) {
         const auto* line = KZMapLine::create(from, to);
