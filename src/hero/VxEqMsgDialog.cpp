@@ -59,7 +59,8 @@ void VxEqMsgDialog::showMaterials() {
     for (; slot < eq_sort::kSlotCount; ++slot) {
         const int eqID = equipment::id(ActorID_, slot, getMaterialGrade());
         auto* piece = UserEquipmentDataTable::createPreview(eqID, EquipmentInfo::kTopLevel);
-        markMaterial(slot, addItemIcon(boxOf(slot), piece, nullptr), piece->getName(), !findTopPieces(eqID).empty());
+        markMaterial(slot, addItemIcon(boxOf(slot), piece, nullptr, /*isLockAttr=*/false, /*count=*/0),
+                     piece->getName(), !findTopPieces(eqID).empty());
     }
     for (const auto [propsID, count] : getNeededStones()) {
         auto* stones = UserPropsDataTable::createPreview(propsID, count);
