@@ -113,7 +113,7 @@ void TaskScene::afterRewardDialog(bool wasFirstTask) {
     constexpr int kNextTaskTip = 4004;
     setIsTouchButtonEnabel(true);
     resetTopPanel();
-    if (selTaskType_ != task::kMain) {
+    if (getSelTaskType() != task::kMain) {
         stampAsClaimed(itemListView_->getItem(selItemIndex_));
         return resetMsg();
     }
