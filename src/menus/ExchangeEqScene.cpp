@@ -34,8 +34,10 @@ ExchangeEqScene::ExchangeEqScene(Node* from) {
 
 void ExchangeEqScene::showStocks() {
     for (int costume = 0; costume < kCostumeCount; ++costume) {
+        // Taking the row gives a player who never held the token one of his own, at 0.
+        const auto* stock = UserPropsDataTable::getPropsDataTableByPropID(props::kFirstCostumeToken + costume);
         ui::child<ui::TextBMFont>(rootNode_, fmt::format("propsCountBitmapFontLabel_{}", costume))
-            ->setString(fmt::format("库存 {}", UserPropsDataTable::getStock(props::kFirstCostumeToken + costume)));
+            ->setString(fmt::format("库存 {}", stock ? stock->getCount() : 0));
     }
 }
 

@@ -91,21 +91,24 @@ TaskScene::TaskScene(Node* from, int taskType) {
         tabs_[type] = onTap(rootNode_, fmt::format("btTaskTitle_{}", type), [this, type] { selectTab(type); });
     }
 
+    setSelTaskType(taskType);
     playEffect(sounds::kButton);
-    selectTab(taskType);
+    selectTab(getSelTaskType());
     // The tip tells a new player to take the reward, so it waits until there is one.
-    if (selTaskData_ && selTaskType_ == task::kMain && selTaskData_->getTaskID() == 0 && isClaimable(*selTaskData_))
+    if (selTaskData_ && getSelTaskType() == task::kMain && selTaskData_->getTaskID() == 0 && isClaimable(*selTaskData_))
         showSpotlight(kFirstTaskTip);
 }
 
 void TaskScene::selectTab(int taskType) {
-    if (std::exchange(selTaskType_, taskType) == taskType) return;
+    if (getSelTaskType() == taskType && isInitTab_) return;
+    isInitTab_ = true;
+    setSelTaskType(taskType);
     for (int type = 0; type < task::kTypeCount; ++type) tabs_[type]->setBright(type == taskType);
     initTaskList();
 }
 
 void TaskScene::initTaskList() {
-    taskList_ = UserTaskDataTable::getTaskDataListByTaskTypeID(selTaskType_);
+    taskList_ = UserTaskDataTable::getTaskDataListByTaskTypeID(getSelTaskType());
     selItemIndex_ = 0;
     selTaskData_ = taskList_.empty() ? nullptr : taskList_.front();
     itemListView_->removeAllItems();

@@ -22,6 +22,9 @@ public:
 
     void releasedScene() override { closeScreen(); }
 
+    /// The tab shown, and the type of the tasks listed.
+    PROPERTY(int, SelTaskType, task::kMain);
+
 private:
     // TaskScene.cpp
     void selectTab(int taskType);
@@ -49,7 +52,7 @@ private:
     ui::Button* btGet_;
     std::array<ui::Widget*, task::kTypeCount> tabs_{};
 
-    int selTaskType_ = -1;
+    bool isInitTab_ = false;
     RowList<UserTaskDataTable> taskList_;
     int selItemIndex_ = 0;
     RefPtr<UserTaskDataTable> selTaskData_;

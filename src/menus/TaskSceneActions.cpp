@@ -60,6 +60,7 @@ GrantedItems grantRewards(const UserTaskDataTable& row) {
 }  // namespace
 
 void TaskScene::handleTask() {
+    // The lesson is over once its button is used: the back key, taken while it stood, works again.
     Spotlight::remove(this, btGet_);
     resetKeyEventListener();
     if (!selTaskData_ || selTaskData_->getIsReceiveReward()) return;
@@ -113,7 +114,7 @@ void TaskScene::afterRewardDialog(bool wasFirstTask) {
     constexpr int kNextTaskTip = 4004;
     setIsTouchButtonEnabel(true);
     resetTopPanel();
-    if (selTaskType_ != task::kMain) {
+    if (getSelTaskType() != task::kMain) {
         stampAsClaimed(itemListView_->getItem(selItemIndex_));
         return resetMsg();
     }

@@ -85,6 +85,17 @@ TEST_F(CommunityTest, ACostumeCostsAHundredOfItsOwnToken) {
         gone ActivityScene 1)");
 }
 
+TEST_F(CommunityTest, AStockNeverHeldIsShownAsNoneAndKeptFromThenOn) {
+    game.play(
+        "include saves/mid-game.play\n sql delete from userpropsdata where propsID = 2000\n"
+        "include saves/world-map.play");
+    openActivities();
+    game.play(R"(
+        tap itemButton#0
+        until "text=库存 0" 0
+        expect "select count from userpropsdata where propsID = 2000" 0)");
+}
+
 TEST_F(CommunityTest, TheLeaderboardShowsWhateverRowsTheHostHandsIn) {
     const PictureServer server;
     const std::string& address = server.address;
