@@ -42,6 +42,12 @@ protected:
         return screen_.take();
     }
 
+    /// What the server was asked for so far. Its threads write the list, so it is read under their lock.
+    std::vector<std::string> paths() {
+        const std::lock_guard lock(mutex_);
+        return paths_;
+    }
+
     bool askForCommunity() {
         manager_.checkIsOpenKTPlay();
         GameData::settle();
@@ -52,9 +58,9 @@ protected:
     DBManager& manager_ = *DBManager::getInstance();
     RecordingPresenter& screen_ = RecordingPresenter::install();
     std::string url_;
-    std::vector<std::string> paths_;
 
 private:
+    std::vector<std::string> paths_;
     httplib::Server server_;
     std::thread thread_;
     std::mutex mutex_;
@@ -67,7 +73,7 @@ TEST_F(WebServiceTest, OnlyAPlainNumberUpTo31IsADay) {
         reply(body);
         EXPECT_EQ(askForDay(), std::string("bar wait, no bar, ") + day);
     }
-    EXPECT_EQ(paths_.back(), "/game/getWebDateTime.php");
+    EXPECT_EQ(paths().back(), "/game/getWebDateTime.php");
 
     const std::string failure = "bar wait, no bar, toast 网络异常，无法领取奖励，请检测网络状态或稍候重试！, -1";
     for (const char* body : {"07", "32", "-1", "+7", "", " ", "7\n", "<html>", "99999999999999999999"}) {
@@ -89,7 +95,7 @@ TEST_F(WebServiceTest, TheCommunityOpensOnOkAndStaysOpen) {
     EXPECT_TRUE(askForCommunity());
     reply("off");
     EXPECT_TRUE(askForCommunity());
-    EXPECT_EQ(paths_, std::vector<std::string>(3, "/game/zekoKTPlay.php"));
+    EXPECT_EQ(paths(), std::vector<std::string>(3, "/game/zekoKTPlay.php"));
     EXPECT_EQ(screen_.take(), "");
 }
 
@@ -115,7 +121,7 @@ TEST_F(WebServiceTest, APictureIsDownloadedOnceAndAFailureNeverCallsBack) {
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[1], received[0]);
     EXPECT_EQ(received[1]->getPixelSize().width, 3);
-    EXPECT_EQ(paths_.size(), 3u);
+    EXPECT_EQ(paths().size(), 3u);
 }
 
 TEST_F(WebServiceTest, APictureAskedForTwiceInFlightArrivesTwiceAndTheFirstIsServedAfter) {
@@ -130,7 +136,7 @@ TEST_F(WebServiceTest, APictureAskedForTwiceInFlightArrivesTwiceAndTheFirstIsSer
     GameData::settle();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_NE(received[0], received[1]);
-    EXPECT_EQ(paths_.size(), 2u);
+    EXPECT_EQ(paths().size(), 2u);
 
     fetch();
     ASSERT_EQ(received.size(), 3u);
