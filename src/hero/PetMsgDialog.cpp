@@ -85,6 +85,7 @@ void PetMsgDialog::resetMsg() {
     const bool evolves = owned && pet.getPetID() < pet::kEvolutionOffset;
     setShown("btUpgrade", evolves);
     if (!evolves) ui::child(getRoot(), "btDo")->setPositionX(kDesignCenter.x);
+    // Our layout puts evolving beside taking along; with taking along gone it would stand off to one side alone.
     if (!IsShowBottomButton_) ui::child(getRoot(), "btUpgrade")->setPositionX(kDesignCenter.x);
 }
 
@@ -102,7 +103,7 @@ void PetMsgDialog::close() {
 
 void PetMsgDialog::sell() {
     UserPetDataTable::removePetData(getPet()->getID());
-    finishSale(getPet()->getSellValue(), Closing::WithCallback);
+    finishSale(getPet()->getSellValue(), Closing::Quietly);
 }
 
 void PetMsgDialog::followOrStay() {
@@ -116,7 +117,7 @@ void PetMsgDialog::followOrStay() {
         playEffect(sounds::kInstall);
     }
     refreshKeeper();
-    dismiss();
+    dismissQuietly();
 }
 
 void PetMsgDialog::unlockPickUp() {

@@ -142,6 +142,8 @@ TEST_F(ItemDialogsTest, PillsSaveEveryBonusOfTheHero) {
 TEST_F(ItemDialogsTest, OnlyAPlainCloseRunsTheOpenersCallback) {
     Piece::insertEquipmentData(1000, 1, 0);
     UserGemDataTable::insertGemData(0);
+    UserPetDataTable::insertPetData(1, 1);
+    UserPetDataTable::insertPetData(2, 1);
     openHeroScreen();
     const struct {
         const char *icon, *dialog, *action;
@@ -149,7 +151,10 @@ TEST_F(ItemDialogsTest, OnlyAPlainCloseRunsTheOpenersCallback) {
     } cases[] = {{"btItemBox_0", "EquipmentMsgDialog", "EquipmentMsgDialog/btClose", true},
                  {"btActorEq_0", "EquipmentMsgDialog", "btInstall", false},
                  {"btItemBox_0", "EquipmentMsgDialog", "sellPanel/btSell", false},
-                 {"backPackPanel/gemButton", "GemMsgDialog", "GemMsgDialog/btSell", false}};
+                 {"backPackPanel/gemButton", "GemMsgDialog", "GemMsgDialog/btSell", false},
+                 {"backPackPanel/petButton", "PetMsgDialog", "PetMsgDialog/btDo", false},
+                 {"btActorEq_5/petButton", "PetMsgDialog", "PetMsgDialog/btDo", false},
+                 {"backPackPanel/petButton", "PetMsgDialog", "PetMsgDialog/sellPanel/btSell", false}};
     for (const auto& [icon, dialogName, action, callsBack] : cases) {
         game.play(fmt::format("tap {}\n until {}", icon, dialogName));
         auto* dialog = static_cast<KZDialogBase*>(playtest::findNodes(dialogName).at(0));
