@@ -159,7 +159,13 @@ void PetMsgDialog::playEvolution(const std::string& oldArmature) {
     shade->setOpacity(0);
     shade->runAction(act::fadeIn(kEntranceSeconds));
 
-    const Vec2 home = ui::child(getRoot(), "imgBox")->getPosition();
+    Node* box = ui::child(getRoot(), "imgBox");
+    PetButton* newIcon = PetButton::createButton(box, getPet(), source_->getActorData(), box->getContentSize());
+    newIcon->setTouchEnabled(false);
+    newIcon->setVisible(false);
+    newIcon->addToBox();
+
+    const Vec2 home = box->getPosition();
     Node* before = addFigure(this, oldArmature, home, kShadeZ + 1, "oldPetArmature");
     Node* after = addFigure(this, getPet()->getArmatureName(), kDesignCenter, kShadeZ + 2, "newPetArmature");
     after->setVisible(false);
@@ -174,10 +180,9 @@ void PetMsgDialog::playEvolution(const std::string& oldArmature) {
         shade->runAction(act::fadeOut(kReturnSeconds));
         after->runAction(act::spawn(act::scaleTo(kReturnSeconds, kFigureScale), act::moveTo(kReturnSeconds, home)));
     };
-    const auto finish = [this, shade, before, after] {
+    const auto finish = [this, shade, before, after, newIcon] {
         for (Node* prop : {static_cast<Node*>(shade), before, after}) prop->removeFromParent();
-        // The new form sparkles in its box, as the icon of every item dialog does.
-        showIcon();
+        newIcon->setVisible(true);
         resetMsg();
     };
     runAction(act::sequence(act::delay(kEntranceSeconds), act::repeat(act::after(kFlickerSeconds, flicker), kFlickers),
