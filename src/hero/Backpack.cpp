@@ -131,6 +131,7 @@ void Backpack::rebuild(ActorDataTable* hero) {
     const std::vector<Entry> entries = listEntries(hero);
     // There is always an empty box: full pages are followed by an empty one.
     pageCount_ = static_cast<int>(entries.size()) / kBoxCount + 1;
+    // A sale or a switch of hero can empty the last page; we never stand on a page past the end, as in 3/2.
     pageIndex_ = std::min(pageIndex_, pageCount_ - 1);
 
     for (int index = 0; index < kBoxCount; ++index) {

@@ -85,6 +85,7 @@ void PetMsgDialog::resetMsg() {
     const bool evolves = owned && pet.getPetID() < pet::kEvolutionOffset;
     setShown("btUpgrade", evolves);
     if (!evolves) ui::child(getRoot(), "btDo")->setPositionX(kDesignCenter.x);
+    // Our layout puts evolving beside taking along; with taking along gone it would stand off to one side alone.
     if (!IsShowBottomButton_) ui::child(getRoot(), "btUpgrade")->setPositionX(kDesignCenter.x);
 }
 
@@ -102,7 +103,7 @@ void PetMsgDialog::close() {
 
 void PetMsgDialog::sell() {
     UserPetDataTable::removePetData(getPet()->getID());
-    finishSale(getPet()->getSellValue(), Closing::WithCallback);
+    finishSale(getPet()->getSellValue(), Closing::Quietly);
 }
 
 void PetMsgDialog::followOrStay() {
@@ -116,7 +117,7 @@ void PetMsgDialog::followOrStay() {
         playEffect(sounds::kInstall);
     }
     refreshKeeper();
-    dismiss();
+    dismissQuietly();
 }
 
 void PetMsgDialog::unlockPickUp() {
@@ -158,7 +159,13 @@ void PetMsgDialog::playEvolution(const std::string& oldArmature) {
     shade->setOpacity(0);
     shade->runAction(act::fadeIn(kEntranceSeconds));
 
-    const Vec2 home = ui::child(getRoot(), "imgBox")->getPosition();
+    Node* box = ui::child(getRoot(), "imgBox");
+    PetButton* newIcon = PetButton::createButton(box, getPet(), source_->getActorData(), box->getContentSize());
+    newIcon->setTouchEnabled(false);
+    newIcon->setVisible(false);
+    newIcon->addToBox();
+
+    const Vec2 home = box->getPosition();
     Node* before = addFigure(this, oldArmature, home, kShadeZ + 1, "oldPetArmature");
     Node* after = addFigure(this, getPet()->getArmatureName(), kDesignCenter, kShadeZ + 2, "newPetArmature");
     after->setVisible(false);
@@ -173,10 +180,9 @@ void PetMsgDialog::playEvolution(const std::string& oldArmature) {
         shade->runAction(act::fadeOut(kReturnSeconds));
         after->runAction(act::spawn(act::scaleTo(kReturnSeconds, kFigureScale), act::moveTo(kReturnSeconds, home)));
     };
-    const auto finish = [this, shade, before, after] {
+    const auto finish = [this, shade, before, after, newIcon] {
         for (Node* prop : {static_cast<Node*>(shade), before, after}) prop->removeFromParent();
-        // The new form sparkles in its box, as the icon of every item dialog does.
-        showIcon();
+        newIcon->setVisible(true);
         resetMsg();
     };
     runAction(act::sequence(act::delay(kEntranceSeconds), act::repeat(act::after(kFlickerSeconds, flicker), kFlickers),

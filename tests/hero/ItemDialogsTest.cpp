@@ -92,6 +92,26 @@ TEST_F(ItemDialogsTest, APetsServicesAreRefusedOneIngotShort) {
     game.play("until RechargeDialog");
 }
 
+// The evolved pet waits hidden in its box through the show, and comes back plain: only the first icon sparkles.
+TEST_F(ItemDialogsTest, APetEvolvesForItsLastIngotsAndReturnsToItsBoxPlain) {
+    UserPetDataTable::insertPetData(1, 1);
+    setMoney(0, 200);
+    openFirstItem();
+    game.play("tap btUpgrade\n tap IconTipDialog/btDo\n until bgShowLayout");
+    Node* box = playtest::findNodes("PetMsgDialog/imgBox").at(0);
+    ASSERT_EQ(box->getChildren().size(), 1u);
+    Node* icon = box->getChildren()[0];
+    EXPECT_FALSE(icon->isVisible());
+    game.play("gone bgShowLayout 4");
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(box->getChildren().size(), 1u);
+    EXPECT_EQ(icon->getChildByName(ItemHighlight::kName), nullptr);
+    EXPECT_EQ(game.sql("select petID from userpetdata"), (std::vector<std::string>{"101"}));
+    EXPECT_EQ(UserDataTable::player()->getIngotValue(), 0);
+    game.play("gone PetMsgDialog/btUpgrade 0");
+    EXPECT_EQ(playtest::findNodes("PetMsgDialog/btDo").at(0)->getPositionX(), 480);
+}
+
 TEST_F(ItemDialogsTest, MissingStonesBringAToastThenATalkThenTheOfferAtOnce) {
     Piece::insertEquipmentData(1001, 4, 0);
     UserPropsDataTable::setStock(501, 2);
@@ -142,6 +162,8 @@ TEST_F(ItemDialogsTest, PillsSaveEveryBonusOfTheHero) {
 TEST_F(ItemDialogsTest, OnlyAPlainCloseRunsTheOpenersCallback) {
     Piece::insertEquipmentData(1000, 1, 0);
     UserGemDataTable::insertGemData(0);
+    UserPetDataTable::insertPetData(1, 1);
+    UserPetDataTable::insertPetData(2, 1);
     openHeroScreen();
     const struct {
         const char *icon, *dialog, *action;
@@ -149,7 +171,10 @@ TEST_F(ItemDialogsTest, OnlyAPlainCloseRunsTheOpenersCallback) {
     } cases[] = {{"btItemBox_0", "EquipmentMsgDialog", "EquipmentMsgDialog/btClose", true},
                  {"btActorEq_0", "EquipmentMsgDialog", "btInstall", false},
                  {"btItemBox_0", "EquipmentMsgDialog", "sellPanel/btSell", false},
-                 {"backPackPanel/gemButton", "GemMsgDialog", "GemMsgDialog/btSell", false}};
+                 {"backPackPanel/gemButton", "GemMsgDialog", "GemMsgDialog/btSell", false},
+                 {"backPackPanel/petButton", "PetMsgDialog", "PetMsgDialog/btDo", false},
+                 {"btActorEq_5/petButton", "PetMsgDialog", "PetMsgDialog/btDo", false},
+                 {"backPackPanel/petButton", "PetMsgDialog", "PetMsgDialog/sellPanel/btSell", false}};
     for (const auto& [icon, dialogName, action, callsBack] : cases) {
         game.play(fmt::format("tap {}\n until {}", icon, dialogName));
         auto* dialog = static_cast<KZDialogBase*>(playtest::findNodes(dialogName).at(0));
