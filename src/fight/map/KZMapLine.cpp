@@ -8,11 +8,13 @@ namespace {
 
 constexpr int kSteepestSpawnAngle = 74;
 constexpr float kShortestSpawnLength = 252;
+/// Rounded to the figure that the maps were tuned with: the exact one drops a leftward floor to 179 degrees.
+constexpr float kDegreesPerRadian = 57.29578f;
 
 /// From 0 (rightwards) to 180 (leftwards), whether the segment climbs or sinks.
 float rawAngle(Vec2 from, Vec2 to) {
     const Vec2 direction = (to - from).normalized();
-    return std::abs(toDegrees(std::atan2(direction.y, direction.x)));
+    return std::abs(std::atan2(direction.y, direction.x) * kDegreesPerRadian);
 }
 
 }  // namespace

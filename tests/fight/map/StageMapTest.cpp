@@ -120,6 +120,7 @@ TEST_F(StageMap, PolylinesBecomeFloorsOrCeilings) {
     EXPECT_TRUE(map->getCollisionRectVector().empty());
 }
 
+// The last case runs leftwards within a hair of level: it stays level instead of folding to 89.
 TEST(MapLine, TheAngleIsFoldedByTheWayItWasDrawn) {
     const struct {
         Vec2 from, to;
@@ -128,7 +129,7 @@ TEST(MapLine, TheAngleIsFoldedByTheWayItWasDrawn) {
     } cases[] = {
         {{0, 0}, {252, 0}, 0, false},        {{300, 0}, {0, 0}, 0, true},          {{0, 0}, {400, 200}, 26.565f, true},
         {{0, 300}, {300, 0}, 135, true},     {{310, 0}, {0, 300}, 45, false},      {{0, 0}, {0, 300}, 90, false},
-        {{0, 0}, {100, 370}, 74.876f, true}, {{0, 0}, {100, 375}, 75.069f, false},
+        {{0, 0}, {100, 370}, 74.876f, true}, {{0, 0}, {100, 375}, 75.069f, false}, {{300, 0}, {0, 3e-5f}, 0, true},
     };
     for (const auto& [from, to, angle, isSpawnLine] : cases) {
         const auto* line = KZMapLine::create(from, to);
