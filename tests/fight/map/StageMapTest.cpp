@@ -208,5 +208,17 @@ TEST_F(StageMap, CloudsDriftOffTheLeftAndComeBackOnTheRight) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(StageMap, ACloudWrapsOnlyOnceItsRightEdgeIsPastFiftyPointsOffTheMap) {
+    auto* map = read("roadBgLayer", "");
+    KZMapCloud* cloud = map->getCloudVector().front().get();
+    const float width = cloud->getContentSize().width;
+    cloud->setDriftSpeed(1);
+    cloud->setPositionX(-49 - width);
+    cloud->check(map, 0.01f);
+    EXPECT_EQ(cloud->getPositionX(), -50 - width);
+    cloud->check(map, 0.01f);
+    EXPECT_EQ(cloud->getPositionX(), 1600);
+}
+
 }  // namespace
 }  // namespace zeko
