@@ -22,8 +22,8 @@ public:
     void initCloud(const KZObjectTMXLayer* map, float span);
     void check(const KZObjectTMXLayer* map, float dt);
 
-private:
-    float DriftSpeed_ = 0.5f;
+    /// Points drifted to the left in 0.01 s.
+    PROPERTY(float, DriftSpeed, 0.5f);
 };
 
 }  // namespace zeko

@@ -73,6 +73,7 @@ void carry(FightScene& scene, ActorBase& rider, Direction direction, Vec2 delta)
     if (direction == Direction::Up || direction == Direction::Down) {
         rider.setPosition(rider.getPosition() + delta);
     } else if (rider.getStartVY() <= 0) {
+        // Off before the step, so that the hero's own move cannot scroll the view on top of the follow below.
         if (hero) hero->setIsCheckScrollLayer(false);
         rider.place(rider.getPosition() + delta);
         if (hero) followWithCamera(scene, delta.x);

@@ -16,6 +16,7 @@ public:
 
     /// Takes a Direction by its number and ignores any other value.
     void setMoveDir(int dir);
+    virtual Direction getMoveDir() const { return MoveDir_; }
     void CheckMoveUpdate(FightScene* scene, float dt);
 
     /// Not owned: its layer or one of the map's lists keeps it alive.

@@ -120,6 +120,7 @@ TEST_F(StageMap, PolylinesBecomeFloorsOrCeilings) {
     EXPECT_TRUE(map->getCollisionRectVector().empty());
 }
 
+// The last case runs leftwards within a hair of level: it stays level instead of folding to 89.
 TEST(MapLine, TheAngleIsFoldedByTheWayItWasDrawn) {
     const struct {
         Vec2 from, to;
@@ -136,6 +137,7 @@ TEST(MapLine, TheAngleIsFoldedByTheWayItWasDrawn) {
         {{0, 0}, {100, 375}, 75.069f, false},
         // Turned into degrees by the fight's own factor, this one comes out at 75 exactly and is too steep.
         {{0, 0}, {100, 373.204926f}, 75, false},
+        {{300, 0}, {0, 3e-5f}, 0, true},
     };
     for (const auto& [from, to, angle, isSpawnLine] : cases) {
         const auto* line = KZMapLine::create(from, to);
@@ -212,6 +214,18 @@ TEST_F(StageMap, CloudsDriftOffTheLeftAndComeBackOnTheRight) {
         EXPECT_LE(cloud->getOpacity(), 120);
     }
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StageMap, ACloudWrapsOnlyOnceItsRightEdgeIsPastFiftyPointsOffTheMap) {
+    auto* map = read("roadBgLayer", "");
+    KZMapCloud* cloud = map->getCloudVector().front().get();
+    const float width = cloud->getContentSize().width;
+    cloud->setDriftSpeed(1);
+    cloud->setPositionX(-49 - width);
+    cloud->check(map, 0.01f);
+    EXPECT_EQ(cloud->getPositionX(), -50 - width);
+    cloud->check(map, 0.01f);
+    EXPECT_EQ(cloud->getPositionX(), 1600);
 }
 
 }  // namespace
