@@ -83,6 +83,8 @@ void EnemyArmature::setStatus(ActorStatusEnum status) {
         case StatusReset: return enter();
         case StatusWaiting: setVx(0); return setStatus(getIsLineIntersect() ? StatusRunning : StatusLand);
         case StatusRunning: setIsBySkillHurt(false); return bars_->hideCharge();
+        // A jump starts its flight where the enemy stands: measured from where its last flight began, it would
+        // snap back there on its first step.
         case StatusJump: return restartFlight(kFoeJumpSpeed, getVx());
         case StatusLand:
         case StatusStunned: return restartFlight(0, getVx());
