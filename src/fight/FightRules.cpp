@@ -23,10 +23,12 @@ constexpr float kHeroScreenHeight = 240;
 float trailHero(const CameraView& view, float x, float from, float to) {
     const float step = to - from;
     const float held = view.facesRight ? view.viewWidth / 3 : view.viewWidth * 2 / 3;
-    const float resting = held - view.scale * to;
-    const bool isShortOfHeld = step > 0 ? x <= resting : x >= resting;
+    // Measured where he is drawn: a hero who has just been caught up with sits on his third to the last bit.
+    const float onScreen = view.scale * to + x;
+    const bool isShortOfHeld = step > 0 ? onScreen <= held : onScreen >= held;
     if (step == 0 || isShortOfHeld) return x;
     if ((step > 0) != view.facesRight) return x - step;
+    const float resting = held - view.scale * to;
     const float overtaken = x - kCatchUp * step;
     return view.facesRight ? std::max(overtaken, resting) : std::min(overtaken, resting);
 }

@@ -84,6 +84,7 @@ void FightScene::saveLoot(bool isVeryFirstMap) {
         UserEquipmentDataTable::insertEquipmentData(piece->getEqID(), piece->getLevel(), holes, bonuses);
         if (piece->getEqID() == kPieceThatReplacesStarter) hasGivenFirstPiece_ = true;
     }
+    // Once a fight: the store opened over the fight saves as well, before the fight's own save at its end.
     if (isVeryFirstMap && !std::exchange(hasGivenFirstPiece_, true)) {
         UserEquipmentDataTable::insertEquipmentData(kStarterPiece, 1, 1);
     }

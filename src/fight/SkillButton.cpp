@@ -15,7 +15,7 @@ constexpr float kButtonSide = 68;
 SkillButton* SkillButton::createSkillButton(FightScene* scene, ActorSkillDataTable* skill) {
     auto* button = make<SkillButton>();
     button->setFightScene(scene);
-    button->skillData_ = skill;
+    button->setSkillData(skill);
     button->setName(fmt::format("btSkill{}", skill->getSkillID()));
     button->loadTextureNormal(
         fmt::format("ui/skillScene/imgUI_skillIcon{}{}.png", skill->getHeroID(), skill->getSkillID()));
@@ -34,7 +34,7 @@ void SkillButton::setAvailable(bool available) {
 }
 
 bool SkillButton::canPay() const {
-    return FightScene_->getHero()->getMPValue() >= skillData_->getUseMPValue();
+    return FightScene_->getHero()->getMPValue() >= SkillData_->getUseMPValue();
 }
 
 bool SkillButton::isFree() const {
@@ -56,7 +56,7 @@ void SkillButton::resetSkillStatus() {
 void SkillButton::checkCoolTime(float dt) {
     if (CoolTimeValue_ > 0) {
         CoolTimeValue_ -= dt;
-        sweep_->setPercentage(CoolTimeValue_ / static_cast<float>(std::max(skillData_->getCoolTime(), 1)) * 100);
+        sweep_->setPercentage(CoolTimeValue_ / static_cast<float>(std::max(SkillData_->getCoolTime(), 1)) * 100);
     }
     if (CoolTimeValue_ > 0) return;
     // Every tick without time left ends the cooling, also for a cast that had none to count (a skill of cool time 0):

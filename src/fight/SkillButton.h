@@ -18,7 +18,6 @@ public:
 
     static SkillButton* createSkillButton(FightScene* scene, ActorSkillDataTable* skill);
 
-    ActorSkillDataTable* getSkillData() const { return skillData_; }
     void setAvailable(bool available);
     /// Matches the button to `CoolTimeValue` and the steered hero's MP.
     void resetSkillStatus();
@@ -30,11 +29,13 @@ public:
     void doCoolTime();
 
     PROPERTY(FightScene*, FightScene, nullptr);
+    /// The player's row of the skill that the button casts.
+    PROPERTY(RefPtr<ActorSkillDataTable>, SkillData);
     PROPERTY(bool, IsCooling, false);
-    /// A finger that came down on the button has not been lifted yet.
-    PROPERTY(bool, IsHeld, false);
     /// Seconds of cool-down left.
     PROPERTY(float, CoolTimeValue, 0.0f);
+    /// A finger that came down on the button has not been lifted yet.
+    PROPERTY(bool, IsHeld, false);
 
 private:
     bool canPay() const;
@@ -45,7 +46,6 @@ private:
     void addMeteor(Vec2 position) const;
     void strikeRandomEnemy() const;
 
-    RefPtr<ActorSkillDataTable> skillData_;
     ProgressTimer* sweep_ = nullptr;
 };
 

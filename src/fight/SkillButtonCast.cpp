@@ -82,33 +82,33 @@ void SkillButton::doCoolTime() {
     // Cooling first, so that the change of MP leaves this button alone.
     IsCooling_ = true;
     CoolTimeValue_ =
-        isFree() ? kTutorialCoolTime : static_cast<float>(skillData_->getCoolTime()) * coolTimeFactor(*hero);
-    if (!isFree()) hero->setMPValue(hero->getMPValue() - skillData_->getUseMPValue());
+        isFree() ? kTutorialCoolTime : static_cast<float>(SkillData_->getCoolTime()) * coolTimeFactor(*hero);
+    if (!isFree()) hero->setMPValue(hero->getMPValue() - SkillData_->getUseMPValue());
     setAvailable(false);
     sweep_->setPercentage(100);
 
     hero->setStatus(ActorBase::StatusSkillShow);
     showTitle();
-    analytics::reportSkillUse(*skillData_);
+    analytics::reportSkillUse(*SkillData_);
     hero->setInvincibleTime(kInvincibleSeconds);
-    skillData_->practise();
-    if (const auto* schedule = SkillSchedule::find(skillData_->getHeroID(), skillData_->getSkillID())) {
+    SkillData_->practise();
+    if (const auto* schedule = SkillSchedule::find(SkillData_->getHeroID(), SkillData_->getSkillID())) {
         scheduleStrikes(*schedule);
     }
 }
 
 void SkillButton::showTitle() const {
     const std::string picture =
-        fmt::format("actor/hero/skill/title/imgSkillName_{}{}.png", skillData_->getHeroID(), skillData_->getSkillID());
+        fmt::format("actor/hero/skill/title/imgSkillName_{}{}.png", SkillData_->getHeroID(), SkillData_->getSkillID());
     showBanner(*FightScene_, picture, FightScene_->getHero()->getPosition() + kTitleAboveHero, kTitleTiming);
 }
 
 void SkillButton::scheduleStrikes(const SkillSchedule& schedule) {
-    const bool isSoared = skillData_->getIsSoaring();
+    const bool isSoared = SkillData_->getIsSoaring();
     const auto scheduleAll = [this](const std::vector<SkillSchedule::Strike>& strikes) {
         for (const auto& strike : strikes) {
             for (const int dir : directionsOf(strike.facing, FightScene_->getHero()->getDir())) {
-                FightScene_->AddSkill(dir, strike.delay, skillData_, strike.pointTypeX, strike.pointTypeY,
+                FightScene_->AddSkill(dir, strike.delay, SkillData_, strike.pointTypeX, strike.pointTypeY,
                                       strike.hurtPercent);
             }
         }
@@ -122,7 +122,7 @@ void SkillButton::scheduleStrikes(const SkillSchedule& schedule) {
 
 /// The meteors are this button's own actions, so a hero switch, which rebuilds the buttons, ends the rain.
 void SkillButton::startRain() {
-    const Rain rain = skillData_->getIsSoaring() ? kSoaredRain : kRain;
+    const Rain rain = SkillData_->getIsSoaring() ? kSoaredRain : kRain;
     const RefPtr<Node> picture = addRainPicture(*FightScene_);
     for (int i = 0; i < rain.randomStrikes; ++i) {
         runAction(act::after(kRainDelay + kRandomStrikeSpacing * i, [this, picture, i] {
@@ -137,7 +137,7 @@ void SkillButton::startRain() {
 
 void SkillButton::addMeteor(Vec2 position) const {
     FightScene_->getEffectLayer()->addChild(
-        SkillArmature::createSkill(FightScene_, FightScene_->getHeroTwo(), skillData_, kFacingLeft, 0, 0, position, 1));
+        SkillArmature::createSkill(FightScene_, FightScene_->getHeroTwo(), SkillData_, kFacingLeft, 0, 0, position, 1));
 }
 
 void SkillButton::strikeRandomEnemy() const {

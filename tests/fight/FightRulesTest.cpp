@@ -44,6 +44,9 @@ TEST(FightRules, TheCameraTrailsTheHero) {
         {"overtakes him to the left", false, -500, 800, 790, -485},
         {"stops at the left end", false, -5, 100, 90, 0},
         {"stops at the right end", true, -1095, 1900, 1910, -1100},
+        // Where he is drawn rounds to two thirds exactly, though the offset is a hair past the one that puts him there.
+        {"leaves a hero drawn at two thirds going right", false, -400.099945f, 990.1f, 1000.1f, -400.099945f},
+        {"leaves a hero drawn at two thirds going left", false, -400.100006f, 1010.1f, 1000.1f, -400.100006f},
     };
     for (const Case& c : cases) {
         const Vec2 offset = followHero({900, 2000, 1, c.facesRight, false}, c.offset, {c.from, 100}, {c.to, 100});
