@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foes/BossBase.h"
 
 namespace zeko {
@@ -49,7 +51,7 @@ private:
     void castVolley();
     void moNvNormalAttack();
     // Puts the trap on the map, on the floor nearest to it. False when there is none.
-    bool layTrap(Trap& trap);
+    void layTrap(Trap& trap, std::optional<ActorStatusEnum> status = std::nullopt);
 
     float RageCoolTime_ = kCalmTime;
     float RageTime_ = 5;

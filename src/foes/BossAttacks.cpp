@@ -57,7 +57,7 @@ void BossArmature::landFirstAttack(ActorBase& target) {
         case Witch: return;
         case TreeKing: {
             auto* thorns = XJ2DiChiArmature::createXJ2DiChi(getFightScene(), target.getPosition(), getAttackValue(), 0);
-            if (layTrap(*thorns)) thorns->setStatus(StatusAttack);
+            layTrap(*thorns, StatusAttack);
             break;
         }
         default: hitDirectly(target);
@@ -77,7 +77,7 @@ void BossArmature::landSecondAttack(ActorBase& target) {
             const Vec2 spot = target.getPosition() + Vec2(CommonUtil::getRand(-kThornScatter, kThornScatter), 0);
             auto* thorns = XJ2DiChiArmature::createXJ2DiChi(getFightScene(), spot, 0, kThornPercent);
             const bool liesInWait = CommonUtil::getRand(0, 3) == 0;
-            if (layTrap(*thorns) && !liesInWait) thorns->setStatus(StatusAttack);
+            layTrap(*thorns, liesInWait ? StatusWaiting : StatusAttack);
             return;
         }
         case CorpseKing: target.addFuShiBuff(kPoisonSeconds); [[fallthrough]];
@@ -112,10 +112,11 @@ void BossArmature::moNvNormalAttack() {
     }
 }
 
-bool BossArmature::layTrap(Trap& trap) {
-    if (!trap.findFloor()) return false;
+// The trap is armed before it joins the layer, so it never spends a frame in the wrong state there.
+void BossArmature::layTrap(Trap& trap, std::optional<ActorStatusEnum> status) {
+    if (!trap.findFloor()) return;
+    if (status) trap.setStatus(*status);
     getFightScene()->getActorLayer()->addChild(&trap);
-    return true;
 }
 
 }  // namespace zeko

@@ -28,7 +28,7 @@ bool Trap::findFloor() {
     const float startY = getPositionY();
     const float farthest = std::max(startY, getFightScene()->getMapLayer()->getMapSize().height - startY);
     const auto probe = [this](float y) {
-        setPositionY(std::max(y, 0.f));
+        setPositionY(y);
         return checkLineIntersect();
     };
     for (float reach = kProbeStep; reach < farthest + kProbeStep; reach += kProbeStep) {
