@@ -126,6 +126,7 @@ void BossArmature::die() {
     scene.setHeroKillEnemyCount(scene.getHeroKillEnemyCount() + 1);
     shareExperience(scene, getBossData()->getDropExpValue(), getBossData()->getLevel());
     scene.getHero()->updateFightSceneMsg();
+    setCurrentSegment("byAttack");
 
     clearField();
     BossLoot(*this).dropGold();

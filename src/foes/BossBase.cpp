@@ -85,7 +85,7 @@ void BossBase::setStatus(ActorStatusEnum status) {
         case StatusSkillShow: return setCurrentSegment("attack1");
         case StatusByAttack:
         case StatusBlow: return setCurrentSegment("byAttack");
-        case StatusDead: setCurrentSegment("byAttack"); return die();
+        case StatusDead: return die();
         default: return;
     }
 }

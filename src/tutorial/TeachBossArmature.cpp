@@ -50,6 +50,7 @@ void TeachBossArmature::onAttackEvent() {
 }
 
 void TeachBossArmature::die() {
+    setCurrentSegment("byAttack");
     FightScene& scene = *getFightScene();
     scene.setWaveID(1);
     scene.setHeroKillEnemyCount(scene.getHeroKillEnemyCount() + 1);
