@@ -16,6 +16,7 @@ constexpr Color4 kNameShadow{40, 20, 20, 255};
 constexpr Vec2 kNameShadowOffset{1.5f, -1.5f};
 constexpr float kLifeBarShowTime = 5;
 constexpr float kLifeBarFadeTime = 1;
+constexpr uint8_t kOpaque = 255;
 constexpr Vec2 kChargePosition{0, -20};
 constexpr float kChargeFadeTime = 0.5f;
 
@@ -49,8 +50,10 @@ EnemyBars::EnemyBars(Node& enemy, const std::string& name, Color3 nameColor, flo
 void EnemyBars::showLife(float percent) {
     setLife(percent);
     lifeBarShowTime_ = kLifeBarShowTime;
+    // A bar still at full opacity is left alone, even when its fade was started this very tick.
+    if (lifeBar_->getOpacity() == kOpaque) return;
     lifeBar_->stopAllActions();
-    lifeBar_->setOpacity(255);
+    lifeBar_->setOpacity(kOpaque);
     NameTextBMFont_->stopAllActions();
     NameTextBMFont_->setPosition(lifeBar_->getPosition() + Vec2(0, lifeBar_->getBarHeight()));
 }

@@ -279,12 +279,31 @@ TEST_F(Enemy, ItsLifeBarFadesOnlyOnceItsTimeIsPast) {
     for (const auto& [first, then, fades] : cases) {
         auto* bars = make<EnemyBars>(*holder, "Lv 1 .Mushroom", colors::kWhite, 100);
         holder->addChild(bars);
+        run(0.1f);  // the bar's fade at creation has begun
         const Node& lifeBar = *bars->getChildren().front();
         bars->showLife(50);
         bars->tick(first);
         bars->tick(then);
         run(0.5f);
         EXPECT_EQ(lifeBar.getOpacity() < 255, fades) << first;
+    }
+}
+
+// A change of life in the tick that starts the fade leaves the bar, still fully opaque, to fade on; one during the
+// fade shows it again at once.
+TEST_F(Enemy, ItsLifeBarComesBackOnlyOnceItHasBegunToFade) {
+    const auto holder = add(makeEnemy(kMushroom, 500));
+    for (const auto& [faded, shown] : {std::pair{0.f, false}, {0.5f, true}}) {
+        auto* bars = make<EnemyBars>(*holder, "Lv 1 .Mushroom", colors::kWhite, 100);
+        holder->addChild(bars);
+        run(0.1f);  // the bar's fade at creation has begun
+        const Node& lifeBar = *bars->getChildren().front();
+        bars->showLife(50);
+        bars->tick(5.01f);
+        run(faded);
+        bars->showLife(40);
+        run(1.5f);
+        EXPECT_EQ(lifeBar.getOpacity() == 255, shown) << faded;
     }
 }
 
