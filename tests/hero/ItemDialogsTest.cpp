@@ -442,5 +442,19 @@ TEST_F(ItemDialogsTest, AVxPieceTakesOnlyPlainPiecesAtTheTopLevel) {
     game.play("until activationedBitmapFontLabel\n gone VxEqMsgDialog/btDo 0");
 }
 
+// The materials are counted when the dialog opens; a piece that has gone since then is simply not taken.
+TEST_F(ItemDialogsTest, AVxPieceUnlocksWithoutASlotsPieceThatHasGone) {
+    for (const int eqID : {1004, 1104, 1204, 1304, 1404}) Piece::insertEquipmentData(eqID, 11, 0);
+    UserPropsDataTable::setStock(504, 20);
+    UserPropsDataTable::setStock(510, 5);
+    openHeroScreen();
+    VxEqMsgDialog::createDialog(screen, kHeroOne, 0)->show(screen);
+    game.run(0.5f);
+    Piece::removeEquipmentData(
+        Piece::findRows([](const auto& piece) { return piece.getEqID() == 1404; }).at(0)->getID());
+    game.play("tap VxEqMsgDialog/btDo\n gone VxEqMsgDialog");
+    EXPECT_TRUE(game.sql("select id from userequipmentdata where eqLevelID = 4").empty());
+}
+
 }  // namespace
 }  // namespace zeko
