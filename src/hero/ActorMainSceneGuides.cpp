@@ -63,8 +63,9 @@ void ActorMainScene::checkWearGuide() {
         auto* box = static_cast<ui::Button*>(icon->getParentNode().get());
         return showSpotlightFromBelow({.target = box, .touched = icon, .tipID = kWearTip, .tipOffsetY = kLowTip});
     }
-    // It may have been put on already, from the result dialog.
-    if (UserEquipmentDataTable::findRow([](const auto& piece) { return piece.getEqID() == kFirstLoot; })) {
+    // It may have been put on already, from the result dialog. One on another page still waits for its pointer.
+    if (UserEquipmentDataTable::findRow(
+            [](const auto& piece) { return piece.getEqID() == kFirstLoot && piece.getUsedHeroID() != kNoHero; })) {
         flags::set(keys::kIsFinishEquipmentOpt);
     }
 }

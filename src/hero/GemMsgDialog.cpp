@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "hero/EquipmentMsgDialog.h"
+#include "ui/KZBaseLayer.h"
 #include "ui/Payment.h"
 
 namespace zeko {
@@ -107,6 +108,7 @@ void GemMsgDialog::setInto(UserEquipmentDataTable* piece) {
     ItemKeeper* keeper = getKeeper();
     if (!keeper) return dismiss();
     if (iconButton_->getCount() <= 1) {
+        if (auto* screen = getOpener<KZBaseLayer>()) screen->resetTopPanel();
         keeper->resetActorPanel();
         keeper->resetBackPagePanel();
         return dismiss();

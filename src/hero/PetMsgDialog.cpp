@@ -131,7 +131,8 @@ void PetMsgDialog::askToEvolve() {
     auto* question = IconTipDialog::createDialog(
         CommonUtil::GetTextValue("petUpgradeTitle"), CommonUtil::GetTextValue("petUpgradeMsg"),
         "ui/goods/equipment/0/0-0.png", "ui/btUI_evolution.png", [this] {
-            if (payIngots(kEvolutionIngots, this, {.toastKey = "noCoinToFindTreasure"})) doUpgrade();
+            if (payIngots(kEvolutionIngots, this, {.toastKey = "noCoinToFindTreasure", .toastFirst = true}))
+                doUpgrade();
         });
     Node* box = ui::child(question, "mainPanel/imgIconBox");
     box->removeChildByName("iconImageView");

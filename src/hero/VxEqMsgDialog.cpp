@@ -85,6 +85,8 @@ void VxEqMsgDialog::unlock() {
     std::vector<int> takenIDs;
     for (int sort = 0; sort < eq_sort::kSlotCount; ++sort) {
         const auto candidates = findTopPieces(equipment::id(ActorID_, sort, getMaterialGrade()));
+        // A piece gone since the marks were drawn leaves its slot with nothing to give.
+        if (candidates.empty()) continue;
         const auto plain =
             std::ranges::find_if(candidates, [](const auto& piece) { return !piece->getIsBestQuality(); });
         if (plain == candidates.end()) return toast("bestEqNotToActivation");

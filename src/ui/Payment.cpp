@@ -21,11 +21,16 @@ void offerGold(Node* host) {
     IngotToGoldDialog::createDialog(host)->show(host);
 }
 
-void showShortage(bool ofGold, Node* host, const Shortage& shortage) {
+void offerMore(bool ofGold, Node* host, const Shortage& shortage) {
     if (shortage.offerMore) ofGold ? offerGold(host) : offerIngots(host, shortage.onOfferClosed);
+}
+
+void showShortage(bool ofGold, Node* host, const Shortage& shortage) {
+    if (!shortage.toastFirst) offerMore(ofGold, host, shortage);
     const char* usualKey = ofGold ? "goldNotEnoughToBuy" : "ingotNotEnoughToBuy";
     CommonUtil::showToast(CommonUtil::GetTextValue(shortage.toastKey.empty() ? usualKey : shortage.toastKey),
                           shortage.toastSeconds);
+    if (shortage.toastFirst) offerMore(ofGold, host, shortage);
 }
 
 }  // namespace

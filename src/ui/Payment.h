@@ -21,6 +21,8 @@ struct Shortage {
     float toastSeconds = CommonUtil::kToastSeconds;
     /// False shows the toast alone.
     bool offerMore = true;
+    /// True puts up the toast before the offer instead of after it.
+    bool toastFirst = false;
     /// Runs when the ingot packs close, after the top panels of the screens around the host have been refreshed.
     std::function<void()> onOfferClosed{};
 };

@@ -221,6 +221,17 @@ TEST_P(HeroGuides, WearingLeadsOnToStrengthening) {
                  expect "select usedHeroID from userequipmentdata where eqID = 1400" 0)");
 }
 
+// The lesson waits for its piece: on a later page of the backpack it is pointed at once the page is turned to.
+TEST_P(HeroGuides, WearingWaitsForAPieceOnALaterPage) {
+    std::string fill = kNewcomer;
+    for (int i = 0; i < 20; ++i)
+        fill += "sql insert into userequipmentdata (userID, eqID, eqSortID) values (1, 1001, 0)\n";
+    start(fill + "sql insert into userequipmentdata (userID, eqID, eqSortID) values (1, 1400, 4)");
+    game.play("tap btActor\n until ActorMainScene\n run 1\n gone ActorMainScene/clip 0");
+    EXPECT_FALSE(flags::isSet("isFinishEquipmentOpt"));
+    game.play("tap backPackPanel/btNext\n until ActorMainScene/clip");
+}
+
 TEST_P(HeroGuides, RankingUp) {
     start(
         "set isFinishShengJieOpt false\n sql update userdata set stageID = 4\n sql update userequipmentdata set level "

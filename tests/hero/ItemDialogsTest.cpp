@@ -218,6 +218,20 @@ TEST_F(ItemDialogsTest, TheStarDialogHidesThePieceFromTheNextFrame) {
     EXPECT_TRUE(pieceLayout->isVisible());
 }
 
+// Setting the last gem of a stack closes its dialog on a hero screen that shows the money of the moment.
+TEST_F(ItemDialogsTest, SettingTheLastGemShowsThePresentMoney) {
+    Piece::insertEquipmentData(1001, 1, 2);
+    UserGemDataTable::insertGemData(0);
+    openHeroScreen();
+    game.play("tap backPackPanel/gemButton\n until GemMsgDialog/eqItemListView/btDo");
+    setMoney(777, 0);
+    const auto rows = playtest::findNodes("eqItemListView/btDo");
+    ASSERT_FALSE(rows.empty());
+    static_cast<ui::ListView*>(playtest::findNodes("eqItemListView").at(0))->scrollToBottom(0);
+    game.play(fmt::format("run 0.5\n tap eqItemListView/btDo#{}\n gone GemMsgDialog", rows.size() - 1));
+    EXPECT_EQ(textOf("ActorMainScene/topMsgPanel/goldLabel"), "777");
+}
+
 // A set gem is lit in its own hole, in the piece's dialog and in the rows of the gem dialog alike.
 TEST_F(ItemDialogsTest, ASetGemIsLitInItsOwnHole) {
     Piece* sword = Piece::insertEquipmentData(1001, 1, 2);
@@ -426,6 +440,20 @@ TEST_F(ItemDialogsTest, AVxPieceTakesOnlyPlainPiecesAtTheTopLevel) {
               (std::vector<std::string>{"10.0", "14.0"}));
     reopen();
     game.play("until activationedBitmapFontLabel\n gone VxEqMsgDialog/btDo 0");
+}
+
+// The materials are counted when the dialog opens; a piece that has gone since then is simply not taken.
+TEST_F(ItemDialogsTest, AVxPieceUnlocksWithoutASlotsPieceThatHasGone) {
+    for (const int eqID : {1004, 1104, 1204, 1304, 1404}) Piece::insertEquipmentData(eqID, 11, 0);
+    UserPropsDataTable::setStock(504, 20);
+    UserPropsDataTable::setStock(510, 5);
+    openHeroScreen();
+    VxEqMsgDialog::createDialog(screen, kHeroOne, 0)->show(screen);
+    game.run(0.5f);
+    Piece::removeEquipmentData(
+        Piece::findRows([](const auto& piece) { return piece.getEqID() == 1404; }).at(0)->getID());
+    game.play("tap VxEqMsgDialog/btDo\n gone VxEqMsgDialog");
+    EXPECT_TRUE(game.sql("select id from userequipmentdata where eqLevelID = 4").empty());
 }
 
 }  // namespace
