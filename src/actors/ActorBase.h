@@ -170,6 +170,8 @@ public:
     virtual void setFallDown(int dir, int speedX, int speedY, float blowSpanX, float blowSpanY);
     // Starts a flight from the current position: clock and Vy 0.
     void restartFlight(float startVY, float vx = 0);
+    // The same, but the current vertical speed carries over until the first tick recomputes it.
+    void startFlightSegment(float startVY, float vx);
     void setFlightSpans(float spanX, float spanY);
     // One tick along the path, through setPosition.
     void advanceFlight(float dt) { advanceFlight(dt, BlowSpanX_, BlowSpanY_); }

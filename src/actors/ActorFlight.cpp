@@ -30,17 +30,21 @@ bool ActorBase::startKnock(ActorStatusEnum status, int dir, int speedX, int spee
     if (speedX != 0) speedX += rollSpread(kKnockSpread);
     setStatus(status);
     setFlightSpans(spanX, spanY);
-    restartFlight(static_cast<float>(speedY), signOf(dir) * static_cast<float>(speedX));
+    startFlightSegment(static_cast<float>(speedY), signOf(dir) * static_cast<float>(speedX));
     return true;
 }
 
 void ActorBase::restartFlight(float startVY, float vx) {
+    startFlightSegment(startVY, vx);
+    Vy_ = 0;
+}
+
+void ActorBase::startFlightSegment(float startVY, float vx) {
     NowTime_ = TimeX_ = TimeY_ = 0;
     StartX_ = getPositionX();
     StartY_ = getPositionY();
     StartVY_ = startVY;
     Vx_ = vx;
-    Vy_ = 0;
 }
 
 void ActorBase::setFlightSpans(float spanX, float spanY) {

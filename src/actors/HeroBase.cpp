@@ -131,7 +131,7 @@ void HeroBase::enterJump() {
 void HeroBase::enterComboStep() {
     constexpr const char* kSteps[] = {"attackOne", "attackTwo", "attackThree"};
     setCurrentSegment(kSteps[AttackIndex_]);
-    if (AttackIndex_ == kWarriorComboSteps - 1) restartFlight(kLungeSpeed.y, signOf(getDir()) * kLungeSpeed.x);
+    if (AttackIndex_ == kWarriorComboSteps - 1) startFlightSegment(kLungeSpeed.y, signOf(getDir()) * kLungeSpeed.x);
 }
 
 void HeroBase::enterJumpDownAttack() {

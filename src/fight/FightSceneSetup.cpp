@@ -31,6 +31,8 @@ namespace {
 /// By convey id; any other portal keeps its own colours.
 constexpr Color3 kPortalTints[] = {{152, 255, 154}, {255, 244, 152}, {255, 200, 152}, {255, 152, 164}};
 
+/// The weather of a map covers all of its width and reaches far above any stage.
+constexpr float kMapParticlesHeight = 999999;
 constexpr float kFatherHeadStart = 100;
 constexpr float kMageHeadStart = 500;
 
@@ -124,7 +126,11 @@ void FightScene::addMapParticles(const char* file, const char* layerName) {
     Node* layer = MapLayer_->getChildByName(layerName);
     auto* particles = layer ? ParticleSystem::create(file) : nullptr;
     if (!particles) return;
-    particles->setPosVar({MapLayer_->getMapSize().width, 0});
+    const float mapWidth = MapLayer_->getMapSize().width;
+    particles->setPosition({0, 0});
+    particles->setPosVar({mapWidth, 0});
+    particles->setAnchorPoint({0, 0});
+    particles->setContentSize({mapWidth, kMapParticlesHeight});
     particles->setPositionType(ParticleSystem::PositionType::Grouped);
     layer->addChild(ParticleBatchNode::create(particles));
 }

@@ -42,6 +42,23 @@ TEST_F(HeroCombat, TheComboPushesTwiceThenLaunchesAndLapsesAfterASecond) {
     EXPECT_EQ(perform(StatusAttack), "attackOne");
 }
 
+TEST_F(HeroCombat, TheLungeAndKnocksLeaveTheFallingSpeedToTheFirstTick) {
+    perform(StatusAttack);
+    perform(StatusAttack);
+    hero->setVy(-50);
+    hero->setStatus(StatusAttack);
+    EXPECT_EQ(hero->getStartVY(), 100);
+    EXPECT_EQ(hero->getVx(), 120);
+    EXPECT_EQ(hero->getVy(), -50);
+
+    hero->setBlow(kFacingRight, 0, 240);
+    EXPECT_EQ(hero->getStatus(), StatusBlow);
+    EXPECT_EQ(hero->getVy(), -50);
+    hero->setFallDown(kFacingRight, 0, 200, 2, 3);
+    EXPECT_EQ(hero->getStartVY(), 200);
+    EXPECT_EQ(hero->getVy(), -50);
+}
+
 TEST_F(HeroCombat, EachMoveHasItsOwnReachDamageAndKnockBack) {
     UserPropsDataTable::setHurtPropsCount(100);  // doubles all of them
     struct Case {

@@ -6,9 +6,11 @@
 #include "data/Tables.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefault.h"
+#include "engine/particle/ParticleSystem.h"
 #include "fight/FightScene.h"
 #include "fight/StageMaps.h"
 #include "fight/WaveSpawner.h"
+#include "fight/map/KZObjectTMXLayer.h"
 #include "playtest/FightBot.h"
 #include "support/Playtest.h"
 
@@ -90,6 +92,23 @@ TEST_F(FightModes, AStageBringsItsGroupsAndEndsWithAnExitOrAWin) {
     follow();
     ASSERT_TRUE(killAllUntil(isWon));
     EXPECT_EQ(met, (std::map<Foe, int>{{{0, false}, 10}, {{2, false}, 3}}));
+}
+
+TEST_F(FightModes, TheMapsWeatherSpansItsWholeWidthFromTheLowerLeft) {
+    enter(GameModeNormal, 1);
+    Node* layer = scene->getMapLayer()->getChildByName("fgLayer");
+    ASSERT_NE(layer, nullptr);
+    const ParticleSystem* weather = nullptr;
+    for (Node* child : layer->getChildren()) {
+        if (dynamic_cast<ParticleBatchNode*>(child) && !child->getChildren().empty()) {
+            weather = dynamic_cast<ParticleSystem*>(child->getChildren().front().get());
+        }
+    }
+    ASSERT_NE(weather, nullptr);
+    const float width = scene->getMapLayer()->getMapSize().width;
+    EXPECT_EQ(weather->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(weather->getContentSize(), Size(width, 999999));
+    EXPECT_EQ(weather->getPosition(), Vec2(0, 0));
 }
 
 TEST_F(FightModes, AMapEndsEvenIfNoEnemyEverComes) {

@@ -82,7 +82,7 @@ void carry(FightScene& scene, ActorBase& rider, Direction direction, Vec2 delta)
 }
 
 void carryRiders(FightScene& scene, KZMapLine* platform, Direction direction, Vec2 delta) {
-    for (ActorBase* actor : scene.findActors<ActorBase>()) {
+    for (ActorBase* actor : scene.findActors<ActorBase>() | std::views::reverse) {
         if (actor->getKind() == ActorKind::Pet || !rides(*actor, platform, direction)) continue;
         if (direction == Direction::Down && handOverToAnotherFloor(scene, *actor, platform)) continue;
         carry(scene, *actor, direction, delta);
