@@ -196,7 +196,7 @@ void HeroArmature::die() {
     // The body flies backwards in StatusNone; the tick hands the fight over once it has come to rest.
     setIsInitPostion(true);
     setFlightSpans(kDefaultSpanX, kDefaultSpanY);
-    restartFlight(kDeathFlightSpeedY, getDir() == kFacingRight ? kDeathFlightLeftwards : kDeathFlightRightwards);
+    startFlightSegment(kDeathFlightSpeedY, getDir() == kFacingRight ? kDeathFlightLeftwards : kDeathFlightRightwards);
     setIsLineIntersect(false);
     storeStatus(StatusNone);
 }

@@ -42,7 +42,7 @@ TEST_F(HeroCombat, TheComboPushesTwiceThenLaunchesAndLapsesAfterASecond) {
     EXPECT_EQ(perform(StatusAttack), "attackOne");
 }
 
-TEST_F(HeroCombat, TheLungeAndKnocksLeaveTheFallingSpeedToTheFirstTick) {
+TEST_F(HeroCombat, TheLungeKnocksAndDeathFlightLeaveTheFallingSpeedToTheFirstTick) {
     perform(StatusAttack);
     perform(StatusAttack);
     hero->setVy(-50);
@@ -56,6 +56,12 @@ TEST_F(HeroCombat, TheLungeAndKnocksLeaveTheFallingSpeedToTheFirstTick) {
     EXPECT_EQ(hero->getVy(), -50);
     hero->setFallDown(kFacingRight, 0, 200, 2, 3);
     EXPECT_EQ(hero->getStartVY(), 200);
+    EXPECT_EQ(hero->getVy(), -50);
+
+    hero->storeStatus(StatusWaiting);
+    hero->setHPValue(0);
+    EXPECT_EQ(hero->getStatus(), StatusNone);
+    EXPECT_EQ(hero->getStartVY(), 240);
     EXPECT_EQ(hero->getVy(), -50);
 }
 
