@@ -1,5 +1,6 @@
 #include "engine/ui/Widgets.h"
 #include "fight/FightFixture.h"
+#include "menus/MapFixture.h"
 
 namespace zeko {
 namespace {
@@ -37,6 +38,20 @@ TEST_F(FightTick, TheSignPointsAtTheLastFarFoeUnlessOneIsNear) {
     foe->setHPValue(1000);
     foe->setVisible(false);
     pointsAt(foe);
+}
+
+TEST_F(FightTick, TheNearFoeAddedLastSpeaksAndTheNextLineComesTwentyNineSecondsLater) {
+    std::vector<std::string>& heard = HeardEffects::listen();
+    const float x = hero->getPositionX();
+    addFoe(x + 300)->setActorType(3);
+    addFoe(x - 479)->setActorType(7);
+    addFoe(x + 480)->setActorType(9);
+    run(kTick);
+    EXPECT_EQ(heard, std::vector<std::string>{"audio/enemySaySound_7.mp3"});
+    run(28.9f);
+    EXPECT_EQ(heard.size(), 1u);
+    run(0.2f);
+    EXPECT_EQ(heard.back(), "audio/enemySaySound_7.mp3");
 }
 
 }  // namespace
