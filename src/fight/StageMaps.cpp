@@ -13,7 +13,6 @@ namespace {
 /// Only a stage's first three maps are lent to towers and endless floors.
 constexpr int kLastLentMap = 2;
 constexpr int kMostDraws = 500;
-constexpr int kFirstBossRushMap = 200;
 
 std::string drawFromChapter(int chapter) {
     const int firstStage = chapter * kStagesPerChapter;
@@ -53,7 +52,8 @@ std::string drawTowerMap(GameMode mode, int tower) {
 
 std::string choose(GameMode mode, int stageID, int sceneID) {
     if (mode == GameModeTeach) return "map/teach.tmx";
-    if (mode == GameModeMoku) return fileName(kFirstBossRushMap + stageID, sceneID);
+    // A boss rush's maps are numbered 20 and then the rush's own number: 203 for the fourth, 2012 for the thirteenth.
+    if (mode == GameModeMoku) return fmt::format("map/Normal-20{}-{}.tmx", stageID, sceneID);
     if (isEndlessMode(mode)) return drawFromChapter(sceneID % kChapterCount);
     if (!isTaskMode(mode)) return fileName(stageID, sceneID);
 

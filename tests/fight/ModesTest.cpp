@@ -183,6 +183,11 @@ TEST_F(FightModes, TheBossRushIsWonAfterTwentyEightBossesAndThePrincessComesOnce
     }
 }
 
+TEST_F(FightModes, ABossRushsMapsAreNumberedTwentyAndThenTheRush) {
+    EXPECT_EQ(stage_maps::choose(GameModeMoku, 3, 1), "map/Normal-203-1.tmx");
+    EXPECT_EQ(stage_maps::choose(GameModeMoku, 12, 0), "map/Normal-2012-0.tmx");
+}
+
 TEST_F(FightModes, ATowerRemembersItsMapButTrustsOnlyRealOnes) {
     defaults().setString("taskModeMapFile2", "map/Normal-21-1.tmx");
     EXPECT_EQ(stage_maps::choose(GameModeTask, 2, 0), "map/Normal-21-1.tmx");
