@@ -27,7 +27,8 @@ ClearSkill::ClearSkill(FightScene& scene, ui::Button* button)
 void ClearSkill::onClick() {
     playEffect(sounds::kButton);
     auto* player = UserDataTable::player();
-    if (player->getIngotValue() < kIngotPrice) return scene_.offerIngots("ingotNotEnoughToUseCS");
+    // Showing the HUD again makes the button touchable while it may still be cooling.
+    if (player->getIngotValue() < kIngotPrice || isCooling()) return scene_.offerIngots("ingotNotEnoughToUseCS");
     if (scene_.getEnemyCount() < kFewestEnemies) return CommonUtil::showToast("当前妖怪数不足3，无法使用特殊技能！");
 
     player->addIngots(-kIngotPrice);

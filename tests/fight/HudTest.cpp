@@ -195,6 +195,21 @@ TEST_F(FightHud, TheClearSkillNeedsThreeEnemiesAndTenIngots) {
     EXPECT_EQ(player->getIngotValue(), 2);
 }
 
+TEST_F(FightHud, TheClearSkillStillCoolingWhenTheHudComesBackOffersIngotsInstead) {
+    const Node* clear = findDeep(scene, "btClear");
+    auto* player = UserDataTable::player();
+    player->setIngotValue(30);
+    addFoe(900);
+    addFoe(1100);
+    tap(clear);
+    ASSERT_EQ(player->getIngotValue(), 20);
+
+    scene->setShowUI(true);
+    tap(clear);
+    EXPECT_EQ(player->getIngotValue(), 20);
+    EXPECT_TRUE(scene->getIsShowTip());
+}
+
 TEST_F(FightHud, AComboLapsesWithoutHits) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(i == 0 || !findDeep(scene, "addAttackBitmapFontLabel")->isVisible());
