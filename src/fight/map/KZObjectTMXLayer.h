@@ -43,7 +43,8 @@ public:
     /// An empty map.
     static KZObjectTMXLayer* create();
     /// Reads a map; without objects, only its size and its tables. A file that is missing or malformed, or that
-    /// lacks one of the four layers, is logged as an error and gives null.
+    /// lacks one of the four layers, is logged as an error and gives null rather than an empty map: the fight has
+    /// nowhere to put its heroes on a map without layers, so it is left at once instead.
     static KZObjectTMXLayer* create(int stageID, const std::string& tmxFile, bool withObjects, FightScene* scene);
 
     /// The first layer whose LayerName matches, or null.
