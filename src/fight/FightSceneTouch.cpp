@@ -210,7 +210,8 @@ void FightScene::endAttackTouch(bool mayAttack) {
 
 void FightScene::touchControl(ui::Widget* sender, TouchEventType type) {
     if (auto* button = dynamic_cast<SkillButton*>(sender)) {
-        // A skill button is part of the attack area: pressing it attacks, and it can be swiped.
+        // A skill button is part of the attack area: pressing it attacks, and it can be swiped. The lift reaches the
+        // attack area also when the cast is refused (stunned, knocked, dead), or the hero would go on guarding.
         button->setIsHeld(type == TouchEventType::Began || type == TouchEventType::Moved);
         rightTouchControl(button, type);
         if (type == TouchEventType::Ended && acceptsTouches()) castSkill(button);
