@@ -101,6 +101,8 @@ void UserEquipmentDataTable::updateData() {
 }
 
 void UserEquipmentDataTable::deriveFrom(const EquipmentBaseDataTable& definition) {
+    // The kind decides whether the piece stops at level 11, not the grade and sort the row came with: a preview has
+    // neither yet, and a growing piece or a costume shown at level 30 must not be shown at 11.
     const bool isOrdinary =
         definition.getEqLevelID() <= equipment::kLastOrdinaryGrade && definition.getEqSortID() < eq_sort::kCostume;
     const int level = isOrdinary ? std::min(getLevel(), kTopLevel) : getLevel();
