@@ -141,6 +141,7 @@ void LoginScene::checkOpenSetButton() {
     constexpr float kOpenSeconds = 5;
     btSet_->getRenderer()->setRotation(isSetOpen_ ? 0 : 180);
     for (int place = 0; place < std::ssize(fanButtons_); ++place) {
+        // Also when folding: an opening still under way would make the folded button touchable again.
         fanButtons_[place]->stopAllActions();
         (isSetOpen_ ? unfold : fold)(fanButtons_[place], place);
     }
