@@ -25,7 +25,9 @@ std::string formatFightTime(float seconds);
 /// The direction from `from` to `to` in degrees clockwise from the right, 0 to 360.
 float getControlAngle(Vec2 from, Vec2 to);
 
-/// The scale of a map when zoomed out: as small as allowed, but never narrower than the screen.
+/// The scale of a map when zoomed out: as small as allowed, but never narrower than the screen. It owes nothing to
+/// the fight before: measured against that fight's scale, a map a little wider than the screen would be shrunk
+/// narrower than it.
 float zoomedOutScale(float viewWidth, float mapWidth);
 
 struct CameraView {

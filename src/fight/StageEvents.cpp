@@ -65,6 +65,7 @@ bool StageEvents::isMeetingMage() const {
            !scene_.getIsUnLockHeroTwo();
 }
 
+// Only the stage itself: a tower floor or a rush with the same numbers tells another story.
 bool StageEvents::isRescueMap() const {
     return isNormalMap(story::kMageStage, 1) && !isSet(keys::kIsCreatedBossToStage3);
 }
