@@ -71,11 +71,9 @@ void FightScene::updateTouchTimers(float dt) {
         TouchRightTime_ += std::min(dt, kLongestHoldStep);
         if (TouchRightTime_ >= kHoldToDefend) Hero_->setStatus(StatusDefense);
     }
-    if (TouchLeftTime_ < kDoubleTapWindow) {
-        TouchLeftTime_ += dt;
-    } else if (!Hero_->getIsRunDouble()) {
-        TouchLeftCount_ = 0;
-    }
+    // The window closes on the tick that reaches its end, not on the one after it.
+    if (TouchLeftTime_ < kDoubleTapWindow) TouchLeftTime_ += dt;
+    if (TouchLeftTime_ >= kDoubleTapWindow && !Hero_->getIsRunDouble()) TouchLeftCount_ = 0;
 }
 
 // ---- The stick

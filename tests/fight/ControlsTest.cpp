@@ -82,7 +82,7 @@ TEST_F(FightControls, AThirdFingerCannotLetGoOfTheStick) {
 }
 
 TEST_F(FightControls, OnlyAQuickSecondTouchStartsTheFastRun) {
-    for (const float gap : {0.25f, 0.35f}) {
+    for (const float gap : {0.25f, 0.29f, 0.31f, 0.35f}) {
         touch(Began, stick(40));
         touch(Ended, stick(40));
         run(gap);
