@@ -54,6 +54,8 @@ void ActorSkillDataTable::updateData() {
     const SkillDataTable* definition = SkillDataTable::getSkillData(HeroID_, SkillID_);
     if (!definition) return;
     SkillInfo::operator=(*definition);
+    // An unlearned skill is described and priced as at level 1. So is a level below 0, which only a damaged save
+    // holds: taken as it is, it would need a negative proficiency and quote a number below the first level's.
     NeedProficiencyValue_ = definition->getNeedProficiencyValue() * std::max(getLevel(), 1);
     Msg_ = fillIn(definition->getMsg(), getPower());
 }
